@@ -47,6 +47,14 @@ TEST_F(RequestLockReleaseTest, AnyAnswerToTheLockedRequestReleasesItAndNoOtherDo
         {"the timed chest's open refused", game::CdFlag::CHEST, P::CD_CHEST, header(2, 5), true},
         {"the timed chest's open cut short", game::CdFlag::CHEST, P::CD_CHEST, header(2), true},
         {"a new timed chest", game::CdFlag::CHEST, P::CD_CHEST, join(header(1), chestTail), false},
+        {"the activity chest's claim accepted", game::CdFlag::ACTIVITY_CHEST, P::CD_CHEST,
+         join(header(6), chestTail), true},
+        {"the activity chest's claim refused", game::CdFlag::ACTIVITY_CHEST, P::CD_CHEST, header(6, 5), true},
+        {"the activity chest's claim cut short", game::CdFlag::ACTIVITY_CHEST, P::CD_CHEST, header(6), true},
+        {"an activity chest told", game::CdFlag::ACTIVITY_CHEST, P::CD_CHEST, join(header(4), chestTail),
+         false},
+        {"the timed chest's open, for the activity chest's claim", game::CdFlag::ACTIVITY_CHEST, P::CD_CHEST,
+         join(header(2), chestTail), false},
     };
     auto& locks = engine::ButtonCoolDownManager::getInstatnce();
     for (const Case& c : cases) {

@@ -21,6 +21,7 @@
 #include "game/module/mail/view/MailViewFixture.h"
 #include "game/module/mainUI/HudFixture.h"
 #include "game/module/map/country/view/MarchSetUpFixture.h"
+#include "game/module/task/TaskFixture.h"
 
 #include "engine/display/DefaultAlertRender.h"
 #include "engine/display/JAlert.h"
@@ -40,6 +41,7 @@
 #include "game/customUI/Skin/BuildingBaseSkin.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/CityData.h"
+#include "game/data/datas/ChestCDData.h"
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/datas/PrisonInfoData.h"
 #include "game/data/datas/SearchPlayInfoData.h"
@@ -51,6 +53,7 @@
 #include "game/data/vo/ItemVo.h"
 #include "game/data/vo/TreasuryItemVo.h"
 #include "game/data/vo/UserNameInfo.h"
+#include "game/data/vo/chest/ChestCDInfoReceiveVo.h"
 #include "game/data/vo/march/MapMarchDataReceiveVo.h"
 #include "game/data/vo/prison/PrisonerDataVo.h"
 #include "game/data/vo/titleOperation/TitleOperationInfoVo.h"
@@ -77,6 +80,7 @@
 #include "game/module/centralCity/view/ChangeNameView.h"
 #include "game/module/centralCity/view/RenameEntry.h"
 #include "game/module/chat/view/room/ChatCreateRoomPage.h"
+#include "game/module/city/interfaces/IChestAct.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/panel/BuildingMediator.h"
 #include "game/module/city/panel/TaskReceiveButton.h"
@@ -90,6 +94,7 @@
 #include "game/module/general/view/GeneralStationAlertRender.h"
 #include "game/module/mail/view/WriteMailMediator.h"
 #include "game/module/mail/view/write/WriteMailSkin.h"
+#include "game/module/mainUI/view/chest/CompensateSuspend.h"
 #include "game/module/map/country/view/buildUI/ArmyMarchingItem.h"
 #include "game/module/map/country/view/buildUI/ArmyMarchingList.h"
 #include "game/module/map/country/view/buildUI/ArmyMarchingMediator.h"
@@ -484,6 +489,42 @@ public:
     }
 };
 
+// Day 3 claimed from its reward dialog, which closes; the second time through the dialog opened again,
+// or through the window's own claim.
+class SignInDayDialog : public SignIn {
+public:
+    explicit SignInDayDialog(bool windowAfter) : _windowAfter(windowAfter) {}
+    std::function<void()> open() override {
+        SignIn::open();
+        return [this, presses = std::make_shared<int>(0)] {
+            if (_windowAfter && (*presses)++ > 0) return press("dayLogin:claim");
+            press("dayLogin:day3");
+            press("dayItem:claim");
+        };
+    }
+
+private:
+    bool _windowAfter;
+};
+
+// The daily page with two ready tasks, the first started; the second press on it or on the other row.
+class TaskStart : public On<tasktest::TaskFixture> {
+public:
+    explicit TaskStart(bool otherRow) : _otherRow(otherRow) {}
+    std::function<void()> open() override {
+        hold(1, tasktest::DAY_A, 1, 600);
+        hold(2, tasktest::DAY_B, 1, 1800);
+        openWindow(1);
+        return [this, presses = std::make_shared<int>(0)] {
+            const bool other = _otherRow && (*presses)++ > 0;
+            press(std::string("taskButton:") + (other ? "2" : "1"));
+        };
+    }
+
+private:
+    bool _otherRow;
+};
+
 // The daily points' chest of 20 points, reached: its pop-up claims it and closes.
 class LivenessClaim : public On<citypanel::CityPanelFixture> {
 public:
@@ -538,6 +579,29 @@ public:
             driver->frame();
         };
     }
+};
+
+// The HUD's activity chest, open: its pop-up claims it and closes.
+class ActivityChest : public On<hudtest::HudFixture> {
+public:
+    std::function<void()> open() override {
+        auto chest = std::make_shared<game::ChestCDInfoReceiveVo>();
+        chest->nData = 4;
+        chest->nStartTime = uint32_t(citypanel::kNow - 100);
+        chest->nEndTime = uint32_t(citypanel::kNow + 3600);
+        game::ChestCDData::getInstance().updateActChest(chest);
+        game::InterFaceManager::getInstance().update(&game::IChestAct::update);
+        city();
+        loadAtlases();
+        return [this] {
+            EXPECT_TRUE(HudFixture::press("compensateButton"));
+            driver->frame();
+            auto popUp = dialogOf<game::CompensateSuspend>();
+            press(popUp ? popUp->claimButton().get() : nullptr);
+            driver->frame();
+        };
+    }
+    void cleanUp() override { game::ChestCDData::getInstance().removeAct(); }
 };
 
 // The king's title panel for player 70002: title 1 free to give, title 2 held by Ann.
@@ -726,8 +790,13 @@ const std::vector<Row>& rows() {
         {"the treasury's take-out at term", 5123, on<Treasury>(Treasury::TAKE_OUT)},
         {"the treasury's early take-out", 5123, on<Treasury>(Treasury::TAKE_OUT_EARLY)},
         {"the sign-in window's claim", 5014, on<SignIn>()},
+        {"a sign-in day's claim from its dialog, opened again", 5014, on<SignInDayDialog>(false)},
+        {"a sign-in day's claim from its dialog, then the window's", 5014, on<SignInDayDialog>(true)},
+        {"a timed task's start", 5012, on<TaskStart>(false)},
+        {"a timed task's start, then another ready row's", 5012, on<TaskStart>(true)},
         {"the daily points chest's claim", 5028, on<LivenessClaim>()},
         {"the timed chest's open", 5135, on<TimedChest>()},
+        {"the activity chest's claim", 5135, on<ActivityChest>()},
         {"a title given", 5129, on<Title>(true)},
         {"a title taken", 5129, on<Title>(false)},
         {"a prisoner released", 5120, on<Prisoner>(false)},

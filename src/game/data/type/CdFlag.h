@@ -33,6 +33,8 @@ public:
     static inline const std::string LIVENESS = "liveness";
     // The timed chest's open: its pop-up keeps its button, the only way out, and sends nothing.
     static inline const std::string CHEST = "chest";
+    // The activity chest's claim: its pop-up closes at once, and the chest stays until the answer.
+    static inline const std::string ACTIVITY_CHEST = "activity_chest";
     static inline const std::string STATION = "station";
 };
 

@@ -38,8 +38,11 @@
 #include "game/module/task/view/mainTaskView/taskItem2.h"
 #include "game/module/task/view/taskDefailPage.h"
 #include "game/module/vip/view/VipTurnpageMediator.h"
+#include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/support/LoopbackGameConnection.h"
+#include "game/net/support/WireBytes.h"
 #include "runtime/app/Clock.h"
+#include "runtime/codec/ByteArray.h"
 #include "runtime/display/Image.h"
 
 namespace tasktest {
@@ -291,6 +294,52 @@ TEST_F(TaskWindowTest, ADailyTaskIsStartedSpedUpAndClaimedByItsButton) {
     rt::Clock::advanceMs(400);
     claimable->button()->dispatchEventWith(rt::PackButton::TRIGGERED, true);
     EXPECT_EQ(taskActions(server, 3), (std::vector<uint32_t>{3, 2, 2}));
+}
+
+// The server's 5012 answer to a start: refused (only its head), or accepted.
+void startAnswer(uint16_t result) {
+    nettest::WireBytes body;
+    body.u16(3).u16(result);
+    if (result == 0) body.u32(0).u32(0).u32(0).u32(0).u64(0, 0).u32(0).u32(0);
+    rt::ByteArray bytes(nettest::serverFrame(5012, body), rt::Endian::Little);
+    game::ReceiveActionManger::getInstance().receiveMsg(bytes);
+}
+
+TEST_F(TaskWindowTest, AStartWaitsForItsAnswerAndARefusalLetsThePlayerStartAgain) {
+    nettest::LoopbackGameConnection server;
+    hold(1, DAY_A, 1, 600);
+    hold(2, DAY_B, 1, 1800);
+    auto window = openWindow(1);
+    ASSERT_TRUE(window);
+    auto page = timedPage(*window, 1);
+    ASSERT_TRUE(page);
+    citypanel::PanelFinger finger(windows, alerts, [this] { frame(); });
+    finger.settle();
+    ASSERT_TRUE(finger.press("taskButton:1"));
+    // Until the answer both ready rows still read start, and neither starts again.
+    for (size_t i : {0u, 1u}) {
+        EXPECT_EQ(row(*page, i)->button()->text(), TypeTexts::word("task.start"));
+        EXPECT_TRUE(row(*page, i)->button()->cooling()) << "row " << i;
+    }
+    finger.press("taskButton:1");
+    finger.press("taskButton:2");
+    EXPECT_EQ(taskActions(server, 1), std::vector<uint32_t>{3});
+
+    // A refusal ends the wait: the player may start a task again.
+    startAnswer(5);
+    EXPECT_FALSE(row(*page, 1)->button()->cooling());
+    ASSERT_TRUE(finger.press("taskButton:2"));
+    EXPECT_EQ(taskActions(server, 2), (std::vector<uint32_t>{3, 3}));
+
+    // So does an accepted start; the server's refresh then shows it running and the other row waiting.
+    startAnswer(0);
+    EXPECT_FALSE(row(*page, 0)->button()->cooling());
+    hold(2, DAY_B, 2, 1800);
+    changed();
+    EXPECT_EQ(row(*page, 0)->taskId().toString(), "2") << "the running task comes first";
+    EXPECT_EQ(row(*page, 0)->button()->text(), TypeTexts::word("task.speed"));
+    EXPECT_TRUE(row(*page, 0)->button()->enabled());
+    EXPECT_FALSE(row(*page, 1)->button()->enabled()) << "another ready daily task waits";
 }
 
 TEST_F(TaskWindowTest, TheTimedPagesCountDownAndPromptThePlayersTheyDoNotServe) {

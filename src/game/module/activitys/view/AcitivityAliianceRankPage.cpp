@@ -22,6 +22,10 @@ void AcitivityAliianceRankPage::advanceJudgeSizeLayout() {
     _content2->setX(ActivityRowParts::DIALOG_SIDE);
 }
 
+void AcitivityAliianceRankPage::refresh() {
+    if (_list) _list->showStore();
+}
+
 void AcitivityAliianceRankPage::dispose() {
     if (isDisposed()) return;
     ActivityData::getInstance().clearAllianceRank();

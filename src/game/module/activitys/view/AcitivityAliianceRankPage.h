@@ -18,6 +18,8 @@ public:
     std::string renderId() const override { return RENDER_ID; }
     void advanceJudgeSizeLayout() override;
     const std::shared_ptr<ActivityAllianceRankList>& rankList() const { return _list; }
+    // A later complete ranking is shown here, in place of a second dialog.
+    void refresh();
 
     void dispose() override;
 

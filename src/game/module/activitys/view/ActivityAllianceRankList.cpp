@@ -16,6 +16,11 @@ void ActivityAllianceRankList::initilize() {
     });
     _list->setGap(GAP);
     addChild(_list);
+    showStore();
+}
+
+void ActivityAllianceRankList::showStore() {
+    if (!_list) return;
     const auto& places = ActivityData::getInstance().activityRank();
     _list->setDatas(std::vector<std::any>(places.begin(), places.end()));
 }

@@ -19,6 +19,8 @@ public:
     using ViewBaseSkin::ViewBaseSkin;
 
     const std::shared_ptr<engine::JList>& list() const { return _list; }
+    // Shows the places the store holds now.
+    void showStore();
 
     void dispose() override;
 

@@ -217,6 +217,13 @@ void ActivityDefailItem::updateRank(int32_t action) {
         buildAlliance();
         place();
     } else if (action == 2) {
+        // Each tap asks again; the answers to taps made before the first came show in its dialog: a
+        // second one stacked under it would show empty rows once the top one, closing, forgot the ranking.
+        if (auto open = engine::JAlert::getAlertById(AcitivityAliianceRankPage::RENDER_ID)) {
+            if (auto shown = std::dynamic_pointer_cast<AcitivityAliianceRankPage>(open->itemRender()))
+                shown->refresh();
+            return;
+        }
         try {
             engine::JAlert::showRender<AcitivityAliianceRankPage>(
                 engine::RenderParams{{"title", word("des14")}, {"renderHeight", 45}});

@@ -81,6 +81,8 @@ ChestCDInfoReceiveVo ChestCDInfoReceive::decodeChest(uint16_t action, uint16_t r
 void ChestCDInfoReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     if (action == A::MSG_CD_CHEST_ACTION_OPEN)
         engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::CHEST);
+    if (action == A::MSG_CD_CHEST_ACTION_GET_ACTIVITY)
+        engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::ACTIVITY_CHEST);
     if (action == A::MSG_CD_CHEST_ACTION_QUERY && result == NO_CHEST) {
         ChestCDNetLogic::createChest();
         return;

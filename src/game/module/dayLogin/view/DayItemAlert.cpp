@@ -5,9 +5,11 @@
 
 #include "engine/display/JList.h"
 #include "engine/display/JTextField.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/alert/MirroredFrame.h"
 #include "game/customUI/button/CloseButton.h"
 #include "game/customUI/button/YellowButton.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/dayLogin/logic/DayLoginNetLogic.h"
 #include "game/module/dayLogin/view/DayClaimLook.h"
@@ -73,11 +75,18 @@ void DayItemAlert::showRender(const std::any& data) {
     const DayClaimLook look = DayClaimLook::ofDay(cfgVo->dayId, dataVo.get());
     receiveBtn->setText(TypeTexts::word(look.label));
     receiveBtn->setEnabled(look.enabled);
+    // Opened again before a claim's answer, the dialog shows its claim waiting (after its look is set,
+    // so that the answer gives back the look, not a claim the entry does not allow).
+    receiveBtn->setCoolDown(engine::JButton::LATE_COOL_DOWN);
+    receiveBtn->setCdFlag(CdFlag::DAY_LOGIN);
 }
 
 void DayItemAlert::onReceiveBtn() {
-    if (!dataVo) return;
+    auto& locks = engine::ButtonCoolDownManager::getInstatnce();
+    if (!dataVo || locks.isCoolDown(CdFlag::DAY_LOGIN)) return;
     DayLoginNetLogic::getAward(dataVo->type, dataVo->dayCount);
+    // The dialog closes at once; the sign-in window's own claim waits for the same answer.
+    locks.coolDown(CdFlag::DAY_LOGIN);
     close();
 }
 

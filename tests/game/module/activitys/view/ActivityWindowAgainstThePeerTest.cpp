@@ -2,7 +2,7 @@
 // opening and shown with its stages and rank rewards, the alliance top three
 // arriving before the detail, the history tab's walk back through the past
 // runs (afresh at each selection), a winner's prize, and the alliance
-// ranking arriving in three frames.
+// ranking arriving in three frames, in one dialog however often it is asked.
 
 #include <gtest/gtest.h>
 
@@ -126,6 +126,13 @@ protected:
             if (auto render = std::dynamic_pointer_cast<T>(alert->itemRender())) return render;
         return nullptr;
     }
+    template <typename T>
+    static size_t dialogsOf() {
+        size_t count = 0;
+        for (const auto& alert : engine::JAlert::openAlerts())
+            count += std::dynamic_pointer_cast<T>(alert->itemRender()) != nullptr;
+        return count;
+    }
     static std::vector<std::string> shownRuns(const game::ActivityHistoryPage& page) {
         std::vector<std::string> out;
         for (const auto& run : page.runs()) {
@@ -184,6 +191,36 @@ TEST_F(ActivityWindowAgainstThePeerTest, TheDetailIsAskedForOnOpeningAndATopThre
                                                       std::static_pointer_cast<engine::Mediator>(window));
     settle();
     EXPECT_FALSE(ActivityData::getInstance().getActivityDefail());
+}
+
+TEST_F(ActivityWindowAgainstThePeerTest,
+       TapsOnTheAllianceRankingBeforeItsAnswerShowOneDialogWithTheLaterAnswer) {
+    loginAndSettle();
+    auto window = open();
+    ASSERT_TRUE(pump([&] { return body(*window)->firstAward() != nullptr; }));
+    ASSERT_TRUE(economy->activities.pushTopThree(SIEGE, {{1, 1, 1, 0, 900, "", "North"}}));
+    ASSERT_TRUE(pump([&] { return body(*window)->allianceButton() != nullptr; }));
+    // A finger that lets no answer in between its taps: the second tap comes when the server has
+    // answered the first, with a ranking that has grown since, and before that answer is read.
+    citypanel::PanelFinger finger(stage.windows, stage.alerts, [] {});
+    auto shown = body(*window);
+    shown->setVerticalScrollPosition(shown->allianceButton()->parent()->y());
+    finger.settle();
+    ASSERT_TRUE(finger.press(game::ActivityDefailItem::ALLIANCE_RANKING));
+    ASSERT_TRUE(pump([&] { return framesOf(testpeer::Role::Game, 5218) == 1; }));
+    economy->activities.members[SIEGE].push_back({4, 1, 4, 0, 10, "", "South"});
+    ASSERT_TRUE(finger.press(game::ActivityDefailItem::ALLIANCE_RANKING));
+    ASSERT_TRUE(pump([&] { return ActivityData::getInstance().activityRank().size() == 4; }));
+    // One dialog, which shows the later answer.
+    ASSERT_EQ(dialogsOf<game::AcitivityAliianceRankPage>(), 1u);
+    auto ranking = dialog<game::AcitivityAliianceRankPage>();
+    EXPECT_EQ(ranking->rankList()->list()->datas().size(), 4u);
+
+    // Closing it forgets the ranking and leaves no dialog behind.
+    ranking->close();
+    settle();
+    EXPECT_EQ(dialogsOf<game::AcitivityAliianceRankPage>(), 0u);
+    EXPECT_TRUE(ActivityData::getInstance().activityRank().empty());
 }
 
 TEST_F(ActivityWindowAgainstThePeerTest, TheHistoryTabWalksBackAfreshAtEachSelectionAndShowsAWinnersPrize) {

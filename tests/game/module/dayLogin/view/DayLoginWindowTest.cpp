@@ -267,6 +267,61 @@ TEST_F(DayLoginWindowTest, TheRewardDialogShowsTheDayAgainstTodayAndClaims) {
     EXPECT_EQ(reward->claimButton()->text(), "dayLogin.receiveHasAward");
 }
 
+TEST_F(DayLoginWindowTest, AClaimFromTheRewardDialogHoldsEveryClaimUntilItsAnswer) {
+    dayThree();
+    nettest::LoopbackGameConnection server;
+    auto window = open();
+    ASSERT_TRUE(window);
+    auto hand = finger();
+    hand.settle();
+    ASSERT_TRUE(hand.press("dayLogin:day3"));
+    ASSERT_TRUE(hand.press("dayItem:claim"));
+    EXPECT_FALSE(engine::JAlert::getAlertById(game::DayItemAlert::RENDER_ID)) << "claiming closes it";
+    // Until the answer neither the window's claim nor the dialog opened again sends another.
+    EXPECT_TRUE(window->claimButton()->cooling());
+    hand.press("dayLogin:claim");
+    ASSERT_TRUE(hand.press("dayLogin:day3"));
+    auto reward = shown<game::DayItemAlert>(game::DayItemAlert::RENDER_ID);
+    ASSERT_TRUE(reward);
+    EXPECT_TRUE(reward->claimButton()->cooling());
+    hand.press("dayItem:claim");
+    EXPECT_EQ(requests(server, 1), (std::vector<std::pair<uint32_t, uint32_t>>{{5014, 2}}));
+
+    // A refusal ends the wait: the open dialog may claim again.
+    claimAnswer(4);
+    EXPECT_FALSE(window->claimButton()->cooling());
+    EXPECT_TRUE(window->claimButton()->enabled());
+    reward = shown<game::DayItemAlert>(game::DayItemAlert::RENDER_ID);
+    ASSERT_TRUE(reward) << "the dialog waited open";
+    EXPECT_TRUE(reward->claimButton()->enabled());
+    engine::JAlert::openAlerts().back()->itemRender()->close();  // the refusal's error dialog
+    frame();
+    ASSERT_TRUE(hand.press("dayItem:claim"));
+    EXPECT_EQ(requests(server, 2), (std::vector<std::pair<uint32_t, uint32_t>>{{5014, 2}, {5014, 2}}));
+    // The accepted answer ends it too, and the day reads claimed.
+    claimAnswer(0);
+    EXPECT_FALSE(window->claimButton()->cooling());
+    EXPECT_EQ(marks(*window)[2], CLAIMED);
+    EXPECT_EQ(window->claimButton()->text(), "dayLogin.receiveHasAward");
+    EXPECT_FALSE(window->claimButton()->enabled());
+}
+
+TEST_F(DayLoginWindowTest, ADialogOfAnEntryItCannotClaimStaysDisabledPastAClaimsAnswer) {
+    dayThree();
+    nettest::LoopbackGameConnection server;
+    auto window = open();
+    ASSERT_TRUE(window);
+    auto hand = finger();
+    hand.settle();
+    ASSERT_TRUE(hand.press("dayLogin:claim"));
+    ASSERT_TRUE(hand.press("dayLogin:day5"));
+    auto reward = shown<game::DayItemAlert>(game::DayItemAlert::RENDER_ID);
+    ASSERT_TRUE(reward);
+    EXPECT_FALSE(reward->claimButton()->enabled());
+    claimAnswer(4);
+    EXPECT_FALSE(reward->claimButton()->enabled()) << "day 5 is not yet to be claimed";
+}
+
 TEST_F(DayLoginWindowTest, BeforeTheFirstAnswerTheWindowShowsNoMarksAndItsButtonsDoNothing) {
     nettest::LoopbackGameConnection server;
     auto window = open();

@@ -7,11 +7,13 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "engine/utils/TimerUtils.h"
 #include "game/customUI/button/CloseButton.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/datas/ChestCDData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/EventType.h"
 #include "game/module/city/logic/ChestCDNetLogic.h"
 #include "game/module/mainUI/view/HudSupport.h"
@@ -99,7 +101,12 @@ void CompensateSuspend::onClaim() {
     auto chest = _chest;
     _tick.reset();
     close();
-    if (chest) ChestCDNetLogic::getActivityChest(chest->nData);
+    // The chest stays in the store until the claim's answer, so a pop-up opened again before it
+    // claims nothing; its button still closes it.
+    auto& locks = engine::ButtonCoolDownManager::getInstatnce();
+    if (!chest || locks.isCoolDown(CdFlag::ACTIVITY_CHEST)) return;
+    ChestCDNetLogic::getActivityChest(chest->nData);
+    locks.coolDown(CdFlag::ACTIVITY_CHEST);
 }
 
 void CompensateSuspend::dispose() {

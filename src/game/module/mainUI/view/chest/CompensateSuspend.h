@@ -32,6 +32,7 @@ public:
     const std::shared_ptr<CompensateSuspendItemPage>& itemPage() const { return _items; }
     const std::shared_ptr<ProgressTime>& timeBar() const { return _bar; }
     const std::shared_ptr<engine::JButton>& closeButton() const { return _close; }
+    const std::shared_ptr<engine::JButton>& claimButton() const { return _claim; }
 
     void dispose() override;
 

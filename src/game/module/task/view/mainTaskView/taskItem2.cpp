@@ -205,7 +205,12 @@ void taskItem2::onPress() {
         return;
     }
     if (_state == TaskVo::READY) {
+        // One start until its answer: until the server reports the task running, every ready row of
+        // its kind still reads start, and a second tap on it or on another would start again.
+        auto& locks = engine::ButtonCoolDownManager::getInstatnce();
+        if (locks.isCoolDown(CdFlag::TASK)) return;
         TaskLogic::StarTask(_taskID);
+        locks.coolDown(CdFlag::TASK);
     } else if (_state == TaskVo::RUNNING) {
         auto bus = engine::Pools::eventDispatcher;
         auto panel =
