@@ -30,6 +30,8 @@ TEST_F(RequestLockReleaseTest, AnyAnswerToTheLockedRequestReleasesItAndNoOtherDo
     const Bytes rallyTail = WireBytes().u8(0).u32(0).u32(0).u32(0).u32(0).u64(0, 0);
     const Bytes livenessTail = WireBytes().u32(45).u32(0b10).u32(0).u32(0).u16(0).u16(0);
     const Bytes chestTail = WireBytes().u32(0).u32(0).u32(0).u16(0).u16(0);
+    // An own wish (city 7) for item 700027 in a bundle of 1.
+    const Bytes wishTail = WireBytes().u32(700027).u32(0).u32(0).u32(CITY).u32(1);
     const Case cases[] = {
         {"a rally's cancel accepted", game::CdFlag::RECALL, P::WAR_MASS,
          join(WireBytes().u16(12).u8(0), rallyTail), true},
@@ -47,6 +49,16 @@ TEST_F(RequestLockReleaseTest, AnyAnswerToTheLockedRequestReleasesItAndNoOtherDo
         {"the timed chest's open refused", game::CdFlag::CHEST, P::CD_CHEST, header(2, 5), true},
         {"the timed chest's open cut short", game::CdFlag::CHEST, P::CD_CHEST, header(2), true},
         {"a new timed chest", game::CdFlag::CHEST, P::CD_CHEST, join(header(1), chestTail), false},
+        {"an honor wish accepted", game::CdFlag::WISH, P::ALLIANCE_MEMBER_INFO, join(header(12), wishTail),
+         true},
+        {"a wish's withdrawal accepted", game::CdFlag::WISH, P::ALLIANCE_MEMBER_INFO,
+         join(header(13), wishTail), true},
+        {"an honor wish refused", game::CdFlag::WISH, P::ALLIANCE_MEMBER_INFO,
+         join(header(12, 5), WireBytes().u32(700027)), true},
+        {"an honor wish cut short", game::CdFlag::WISH, P::ALLIANCE_MEMBER_INFO,
+         join(header(13), WireBytes().u32(700027)), true},
+        {"an invitation accepted", game::CdFlag::WISH, P::ALLIANCE_MEMBER_INFO, join(header(4), wishTail),
+         false},
     };
     auto& locks = engine::ButtonCoolDownManager::getInstatnce();
     for (const Case& c : cases) {

@@ -13,6 +13,7 @@
 
 #include "game/module/academy/AcademyFixture.h"
 #include "game/module/alliance/view/AllianceManagePagesFixture.h"
+#include "game/module/alliance/view/shops/AllianceShopsFixture.h"
 #include "game/module/city/panel/CityPanelFixture.h"
 #include "game/module/city/panel/PanelFinger.h"
 #include "game/module/dayLogin/DailySamples.h"
@@ -70,6 +71,8 @@
 #include "game/module/alliance/view/hasJoinAlliance/request/AllianceRequestListItem.h"
 #include "game/module/alliance/view/hasJoinAlliance/request/AllianceRequestSkin.h"
 #include "game/module/alliance/view/hasJoinAlliance/request/AllianceRequestTabs.h"
+#include "game/module/alliance/view/hasJoinAlliance/shop/AllianceShopShowListItem.h"
+#include "game/module/alliance/view/hasJoinAlliance/shop/AllianceShopShowPage.h"
 #include "game/module/alliance/view/noJoinAlliance/AllianceCreatTabPage.h"
 #include "game/module/alliance/view/noJoinAlliance/AllianceInviteListItem.h"
 #include "game/module/alliance/view/noJoinAlliance/AllianceInviteTabPage.h"
@@ -398,6 +401,27 @@ public:
     }
 };
 
+// An honor good's row of a member below the buying ranks: a wish, or the withdrawal of the own wish.
+class HonorWish : public On<allianceshops::AllianceShopsFixture> {
+public:
+    explicit HonorWish(bool withdraw) : _withdraw(withdraw) {}
+    std::function<void()> open() override {
+        using Row = game::AllianceShopShowListItem;
+        member(41, 3);
+        game::CityData::cityDataFull->cityName = "Own";
+        goods(allianceshops::HONOR, allianceshops::PLAIN_ITEM, 70);
+        if (_withdraw) wish(allianceshops::PLAIN_ITEM, "Own");
+        auto page = shown(engine::ViewBaseSkin::create<game::AllianceShopShowPage>(600, 800));
+        page->setSubType(1);
+        frame();
+        const std::string key = std::to_string(allianceshops::PLAIN_ITEM) + "_0_0";
+        return [this, key] { press(Row::BUTTON_PREFIX + key); };
+    }
+
+private:
+    bool _withdraw;
+};
+
 // The chat's room form, creating a room or joining one.
 class RoomForm : public On<citypanel::CityPanelFixture> {
 public:
@@ -720,6 +744,8 @@ const std::vector<Row>& rows() {
         {"an invitation accepted", 5101, on<AllianceInviteRow>(std::string(InviteRow::ACCEPT_PREFIX))},
         {"an invitation refused", 5101, on<AllianceInviteRow>(std::string(InviteRow::REFUSE_PREFIX))},
         {"an open alliance joined", 5101, on<JoinAlliance>()},
+        {"an honor good wished for", 5101, on<HonorWish>(false)},
+        {"an own honor wish withdrawn", 5101, on<HonorWish>(true)},
         {"the room form's create", 5131, on<RoomForm>(game::ChatCreateRoomPage::CREATE)},
         {"the room form's join", 5131, on<RoomForm>(game::ChatCreateRoomPage::JOIN)},
         {"the treasury's deposit", 5123, on<Treasury>(Treasury::DEPOSIT)},

@@ -34,6 +34,8 @@ public:
     // The timed chest's open: its pop-up keeps its button, the only way out, and sends nothing.
     static inline const std::string CHEST = "chest";
     static inline const std::string STATION = "station";
+    // The honor shop's wish and its withdrawal.
+    static inline const std::string WISH = "wish";
 };
 
 }  // namespace game
