@@ -32,6 +32,9 @@ TEST_F(RequestLockReleaseTest, AnyAnswerToTheLockedRequestReleasesItAndNoOtherDo
     const Bytes chestTail = WireBytes().u32(0).u32(0).u32(0).u16(0).u16(0);
     // An own wish (city 7) for item 700027 in a bundle of 1.
     const Bytes wishTail = WireBytes().u32(700027).u32(0).u32(0).u32(CITY).u32(1);
+    const Bytes bookmarkHead = WireBytes().u32(0).u32(20).u16(1);
+    const Bytes oneBookmark = join(join(bookmarkHead, WireBytes().u16(1)),
+                                   WireBytes().u64(601, 0).u16(84).u16(352).u16(1).u16(1).text("Camp", 32));
     const Case cases[] = {
         {"a rally's cancel accepted", game::CdFlag::RECALL, P::WAR_MASS,
          join(WireBytes().u16(12).u8(0), rallyTail), true},
@@ -59,6 +62,12 @@ TEST_F(RequestLockReleaseTest, AnyAnswerToTheLockedRequestReleasesItAndNoOtherDo
          join(header(13), WireBytes().u32(700027)), true},
         {"an invitation accepted", game::CdFlag::WISH, P::ALLIANCE_MEMBER_INFO, join(header(4), wishTail),
          false},
+        {"a bookmark's deletion accepted", game::CdFlag::BOOKMARK, P::POS_COLLECT,
+         join(header(2), oneBookmark), true},
+        {"a bookmark's deletion refused", game::CdFlag::BOOKMARK, P::POS_COLLECT, header(2, 5), true},
+        {"a bookmark's deletion cut short", game::CdFlag::BOOKMARK, P::POS_COLLECT,
+         join(header(2), bookmarkHead), true},
+        {"a bookmark's edit", game::CdFlag::BOOKMARK, P::POS_COLLECT, join(header(4), oneBookmark), false},
     };
     auto& locks = engine::ButtonCoolDownManager::getInstatnce();
     for (const Case& c : cases) {

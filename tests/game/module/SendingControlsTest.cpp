@@ -48,6 +48,7 @@
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/datas/TitleOperationInfoData.h"
 #include "game/data/datas/TreasuryData.h"
+#include "game/data/datas/map/PosCollectData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/vo/ItemVo.h"
 #include "game/data/vo/TreasuryItemVo.h"
@@ -88,6 +89,7 @@
 #include "game/module/city/panel/time/LivenessPage.h"
 #include "game/module/city/panel/time/TimeQueueMediator.h"
 #include "game/module/city/panel/time/TimeQueueSkin.h"
+#include "game/module/collect/view/PosCollectMediator.h"
 #include "game/module/dayLogin/logic/DayLoginLogic.h"
 #include "game/module/dayLogin/view/DayLoginAlertRender.h"
 #include "game/module/general/view/GeneralStationAlertRender.h"
@@ -422,6 +424,32 @@ private:
     bool _withdraw;
 };
 
+// The bookmark panel's row of a friend bookmark, deleted.
+class BookmarkDelete : public On<citypanel::CityPanelFixture> {
+public:
+    std::function<void()> open() override {
+        auto& store = game::PosCollectData::getInstance();
+        store.dataDispose();
+        store.isInitQuery = true;  // the list is in: the panel asks for nothing
+        auto mark = std::make_shared<game::PosCollectInfoVo>();
+        mark->i64Key = game::UInt64(601, 0);
+        mark->sPosX = 84;
+        mark->sPosY = 352;
+        mark->nServerGroup = 1;
+        mark->nType = 1;
+        mark->szText = "Camp";
+        store.updateFriend(mark);
+        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
+                                                          game::PanelClass::of<game::PosCollectMediator>());
+        frame();
+        return [this] { press("collectDel601"); };
+    }
+    void cleanUp() override {
+        game::PosCollectData::getInstance().dataDispose();
+        game::PosCollectData::getInstance().isInitQuery = false;
+    }
+};
+
 // The chat's room form, creating a room or joining one.
 class RoomForm : public On<citypanel::CityPanelFixture> {
 public:
@@ -746,6 +774,7 @@ const std::vector<Row>& rows() {
         {"an open alliance joined", 5101, on<JoinAlliance>()},
         {"an honor good wished for", 5101, on<HonorWish>(false)},
         {"an own honor wish withdrawn", 5101, on<HonorWish>(true)},
+        {"a bookmark deleted", 5226, on<BookmarkDelete>()},
         {"the room form's create", 5131, on<RoomForm>(game::ChatCreateRoomPage::CREATE)},
         {"the room form's join", 5131, on<RoomForm>(game::ChatCreateRoomPage::JOIN)},
         {"the treasury's deposit", 5123, on<Treasury>(Treasury::DEPOSIT)},

@@ -36,6 +36,8 @@ public:
     static inline const std::string STATION = "station";
     // The honor shop's wish and its withdrawal.
     static inline const std::string WISH = "wish";
+    // A bookmark's deletion: its row stays until the answer removes it.
+    static inline const std::string BOOKMARK = "bookmark";
 };
 
 }  // namespace game
