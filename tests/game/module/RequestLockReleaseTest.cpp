@@ -30,6 +30,8 @@ TEST_F(RequestLockReleaseTest, AnyAnswerToTheLockedRequestReleasesItAndNoOtherDo
     const Bytes rallyTail = WireBytes().u8(0).u32(0).u32(0).u32(0).u32(0).u64(0, 0);
     const Bytes livenessTail = WireBytes().u32(45).u32(0b10).u32(0).u32(0).u16(0).u16(0);
     const Bytes chestTail = WireBytes().u32(0).u32(0).u32(0).u16(0).u16(0);
+    // The settings of the own alliance, with an empty text.
+    const Bytes settingsTail = WireBytes().u32(1).u32(0).u16(0).u16(0).zeros(8 + 32 + 64).bytes();
     // An own wish (city 7) for item 700027 in a bundle of 1.
     const Bytes wishTail = WireBytes().u32(700027).u32(0).u32(0).u32(CITY).u32(1);
     const Bytes bookmarkHead = WireBytes().u32(0).u32(20).u16(1);
@@ -52,6 +54,12 @@ TEST_F(RequestLockReleaseTest, AnyAnswerToTheLockedRequestReleasesItAndNoOtherDo
         {"the timed chest's open refused", game::CdFlag::CHEST, P::CD_CHEST, header(2, 5), true},
         {"the timed chest's open cut short", game::CdFlag::CHEST, P::CD_CHEST, header(2), true},
         {"a new timed chest", game::CdFlag::CHEST, P::CD_CHEST, join(header(1), chestTail), false},
+        {"the description accepted", game::CdFlag::ALLIANCE_SET, P::ALLIANCE_CREATE,
+         join(header(4), settingsTail), true},
+        {"the recruitment refused", game::CdFlag::ALLIANCE_SET, P::ALLIANCE_CREATE, header(5, 5), true},
+        {"the recruitment cut short", game::CdFlag::ALLIANCE_SET, P::ALLIANCE_CREATE, header(5), true},
+        {"the headline accepted", game::CdFlag::ALLIANCE_SET, P::ALLIANCE_CREATE,
+         join(header(3), settingsTail), false},
         {"an honor wish accepted", game::CdFlag::WISH, P::ALLIANCE_MEMBER_INFO, join(header(12), wishTail),
          true},
         {"a wish's withdrawal accepted", game::CdFlag::WISH, P::ALLIANCE_MEMBER_INFO,

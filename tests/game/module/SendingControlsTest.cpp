@@ -40,6 +40,7 @@
 #include "game/core/ViewManager.h"
 #include "game/customUI/Skin/BuildingBaseSkin.h"
 #include "game/customUI/button/GreenButton.h"
+#include "game/customUI/button/RedButton.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/datas/PrisonInfoData.h"
@@ -60,6 +61,7 @@
 #include "game/interfaces/IAllianceRequest.h"
 #include "game/module/academy/view/AcademyUplevMeditor.h"
 #include "game/module/academy/view/AcademyUplevSkin.h"
+#include "game/module/alliance/data/AllianceData.h"
 #include "game/module/alliance/data/AllianceRequestListData.h"
 #include "game/module/alliance/data/AllianceRequestListVo.h"
 #include "game/module/alliance/interfaces/IAllianceApply.h"
@@ -69,6 +71,8 @@
 #include "game/module/alliance/view/AllianceSubManagerChangeNamePage.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceRequestMediator.h"
 #include "game/module/alliance/view/hasJoinAlliance/manage/AllianceSubManagerIcon.h"
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceSubManagerOpenRement.h"
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceSubManagerWriteDes.h"
 #include "game/module/alliance/view/hasJoinAlliance/request/AllianceRequestListItem.h"
 #include "game/module/alliance/view/hasJoinAlliance/request/AllianceRequestSkin.h"
 #include "game/module/alliance/view/hasJoinAlliance/request/AllianceRequestTabs.h"
@@ -320,6 +324,34 @@ public:
         page->onChosen(3);
         return [this, page] { press(page->confirmButton().get()); };
     }
+};
+
+// The management pages of the own alliance's leader: the description's confirm, or a recruitment switch.
+class AllianceSetting : public On<alliancepanel::AllianceManagePagesFixture> {
+public:
+    enum Action { DESCRIPTION, OPEN_RECRUITMENT, CLOSE_RECRUITMENT };
+    explicit AllianceSetting(Action action) : _action(action) {}
+    std::function<void()> open() override {
+        using Host = game::AllianceSubManageMediator;
+        member(41, 5);
+        if (_action == DESCRIPTION) {
+            auto page = std::dynamic_pointer_cast<game::AllianceSubManagerWriteDes>(
+                host(Host::DESCRIPTION_PAGE)->page());
+            type(page->input(), "Hold the gate, friends");
+            return [this, page] { press(page->confirmButton().get()); };
+        }
+        game::AllianceData::getInstance().OpenRement = _action == OPEN_RECRUITMENT ? 1 : 0;
+        auto page =
+            std::dynamic_pointer_cast<game::AllianceSubManagerOpenRement>(host(Host::RECRUIT_PAGE)->page());
+        engine::JButton* button = _action == OPEN_RECRUITMENT
+                                      ? static_cast<engine::JButton*>(page->openButton().get())
+                                      : page->closeButton().get();
+        return [this, button] { press(button); };
+    }
+    void cleanUp() override { game::AllianceData::getInstance().dataDispose(); }
+
+private:
+    Action _action;
 };
 
 // A row of the own alliance's applicants panel: a found player, an applicant or an invited player.
@@ -763,6 +795,9 @@ const std::vector<Row>& rows() {
         {"the alliance's rename through its card", 5100, on<Rename>(true)},
         {"the create-alliance button", 5100, on<CreateAlliance>()},
         {"the alliance emblem's change", 5100, on<AllianceEmblem>()},
+        {"the alliance description's confirm", 5100, on<AllianceSetting>(AllianceSetting::DESCRIPTION)},
+        {"the recruitment opened", 5100, on<AllianceSetting>(AllianceSetting::OPEN_RECRUITMENT)},
+        {"the recruitment closed", 5100, on<AllianceSetting>(AllianceSetting::CLOSE_RECRUITMENT)},
         {"an invitation of a found player", 5101,
          on<AllianceRequestRow>(std::string(RequestRow::INVITE_PREFIX))},
         {"an applicant accepted", 5101, on<AllianceRequestRow>(std::string(RequestRow::ACCEPT_PREFIX))},
