@@ -30,6 +30,13 @@ TEST_F(RequestLockReleaseTest, AnyAnswerToTheLockedRequestReleasesItAndNoOtherDo
     const Bytes rallyTail = WireBytes().u8(0).u32(0).u32(0).u32(0).u32(0).u64(0, 0);
     const Bytes livenessTail = WireBytes().u32(45).u32(0b10).u32(0).u32(0).u16(0).u16(0);
     const Bytes chestTail = WireBytes().u32(0).u32(0).u32(0).u16(0).u16(0);
+    // The settings of the own alliance, with an empty text.
+    const Bytes settingsTail = WireBytes().u32(1).u32(0).u16(0).u16(0).zeros(8 + 32 + 64).bytes();
+    // An own wish (city 7) for item 700027 in a bundle of 1.
+    const Bytes wishTail = WireBytes().u32(700027).u32(0).u32(0).u32(CITY).u32(1);
+    const Bytes bookmarkHead = WireBytes().u32(0).u32(20).u16(1);
+    const Bytes oneBookmark = join(join(bookmarkHead, WireBytes().u16(1)),
+                                   WireBytes().u64(601, 0).u16(84).u16(352).u16(1).u16(1).text("Camp", 32));
     const Case cases[] = {
         {"a rally's cancel accepted", game::CdFlag::RECALL, P::WAR_MASS,
          join(WireBytes().u16(12).u8(0), rallyTail), true},
@@ -55,6 +62,28 @@ TEST_F(RequestLockReleaseTest, AnyAnswerToTheLockedRequestReleasesItAndNoOtherDo
          false},
         {"the timed chest's open, for the activity chest's claim", game::CdFlag::ACTIVITY_CHEST, P::CD_CHEST,
          join(header(2), chestTail), false},
+        {"the description accepted", game::CdFlag::ALLIANCE_SET, P::ALLIANCE_CREATE,
+         join(header(4), settingsTail), true},
+        {"the recruitment refused", game::CdFlag::ALLIANCE_SET, P::ALLIANCE_CREATE, header(5, 5), true},
+        {"the recruitment cut short", game::CdFlag::ALLIANCE_SET, P::ALLIANCE_CREATE, header(5), true},
+        {"the headline accepted", game::CdFlag::ALLIANCE_SET, P::ALLIANCE_CREATE,
+         join(header(3), settingsTail), false},
+        {"an honor wish accepted", game::CdFlag::WISH, P::ALLIANCE_MEMBER_INFO, join(header(12), wishTail),
+         true},
+        {"a wish's withdrawal accepted", game::CdFlag::WISH, P::ALLIANCE_MEMBER_INFO,
+         join(header(13), wishTail), true},
+        {"an honor wish refused", game::CdFlag::WISH, P::ALLIANCE_MEMBER_INFO,
+         join(header(12, 5), WireBytes().u32(700027)), true},
+        {"an honor wish cut short", game::CdFlag::WISH, P::ALLIANCE_MEMBER_INFO,
+         join(header(13), WireBytes().u32(700027)), true},
+        {"an invitation accepted", game::CdFlag::WISH, P::ALLIANCE_MEMBER_INFO, join(header(4), wishTail),
+         false},
+        {"a bookmark's deletion accepted", game::CdFlag::BOOKMARK, P::POS_COLLECT,
+         join(header(2), oneBookmark), true},
+        {"a bookmark's deletion refused", game::CdFlag::BOOKMARK, P::POS_COLLECT, header(2, 5), true},
+        {"a bookmark's deletion cut short", game::CdFlag::BOOKMARK, P::POS_COLLECT,
+         join(header(2), bookmarkHead), true},
+        {"a bookmark's edit", game::CdFlag::BOOKMARK, P::POS_COLLECT, join(header(4), oneBookmark), false},
     };
     auto& locks = engine::ButtonCoolDownManager::getInstatnce();
     for (const Case& c : cases) {

@@ -13,6 +13,7 @@
 
 #include "game/module/academy/AcademyFixture.h"
 #include "game/module/alliance/view/AllianceManagePagesFixture.h"
+#include "game/module/alliance/view/shops/AllianceShopsFixture.h"
 #include "game/module/city/panel/CityPanelFixture.h"
 #include "game/module/city/panel/PanelFinger.h"
 #include "game/module/dayLogin/DailySamples.h"
@@ -40,6 +41,7 @@
 #include "game/core/ViewManager.h"
 #include "game/customUI/Skin/BuildingBaseSkin.h"
 #include "game/customUI/button/GreenButton.h"
+#include "game/customUI/button/RedButton.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/ChestCDData.h"
 #include "game/data/datas/ItemInfoData.h"
@@ -49,6 +51,7 @@
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/datas/TitleOperationInfoData.h"
 #include "game/data/datas/TreasuryData.h"
+#include "game/data/datas/map/PosCollectData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/vo/ItemVo.h"
 #include "game/data/vo/TreasuryItemVo.h"
@@ -61,6 +64,7 @@
 #include "game/interfaces/IAllianceRequest.h"
 #include "game/module/academy/view/AcademyUplevMeditor.h"
 #include "game/module/academy/view/AcademyUplevSkin.h"
+#include "game/module/alliance/data/AllianceData.h"
 #include "game/module/alliance/data/AllianceRequestListData.h"
 #include "game/module/alliance/data/AllianceRequestListVo.h"
 #include "game/module/alliance/interfaces/IAllianceApply.h"
@@ -70,9 +74,13 @@
 #include "game/module/alliance/view/AllianceSubManagerChangeNamePage.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceRequestMediator.h"
 #include "game/module/alliance/view/hasJoinAlliance/manage/AllianceSubManagerIcon.h"
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceSubManagerOpenRement.h"
+#include "game/module/alliance/view/hasJoinAlliance/manage/AllianceSubManagerWriteDes.h"
 #include "game/module/alliance/view/hasJoinAlliance/request/AllianceRequestListItem.h"
 #include "game/module/alliance/view/hasJoinAlliance/request/AllianceRequestSkin.h"
 #include "game/module/alliance/view/hasJoinAlliance/request/AllianceRequestTabs.h"
+#include "game/module/alliance/view/hasJoinAlliance/shop/AllianceShopShowListItem.h"
+#include "game/module/alliance/view/hasJoinAlliance/shop/AllianceShopShowPage.h"
 #include "game/module/alliance/view/noJoinAlliance/AllianceCreatTabPage.h"
 #include "game/module/alliance/view/noJoinAlliance/AllianceInviteListItem.h"
 #include "game/module/alliance/view/noJoinAlliance/AllianceInviteTabPage.h"
@@ -89,6 +97,7 @@
 #include "game/module/city/panel/time/LivenessPage.h"
 #include "game/module/city/panel/time/TimeQueueMediator.h"
 #include "game/module/city/panel/time/TimeQueueSkin.h"
+#include "game/module/collect/view/PosCollectMediator.h"
 #include "game/module/dayLogin/logic/DayLoginLogic.h"
 #include "game/module/dayLogin/view/DayLoginAlertRender.h"
 #include "game/module/general/view/GeneralStationAlertRender.h"
@@ -322,6 +331,34 @@ public:
     }
 };
 
+// The management pages of the own alliance's leader: the description's confirm, or a recruitment switch.
+class AllianceSetting : public On<alliancepanel::AllianceManagePagesFixture> {
+public:
+    enum Action { DESCRIPTION, OPEN_RECRUITMENT, CLOSE_RECRUITMENT };
+    explicit AllianceSetting(Action action) : _action(action) {}
+    std::function<void()> open() override {
+        using Host = game::AllianceSubManageMediator;
+        member(41, 5);
+        if (_action == DESCRIPTION) {
+            auto page = std::dynamic_pointer_cast<game::AllianceSubManagerWriteDes>(
+                host(Host::DESCRIPTION_PAGE)->page());
+            type(page->input(), "Hold the gate, friends");
+            return [this, page] { press(page->confirmButton().get()); };
+        }
+        game::AllianceData::getInstance().OpenRement = _action == OPEN_RECRUITMENT ? 1 : 0;
+        auto page =
+            std::dynamic_pointer_cast<game::AllianceSubManagerOpenRement>(host(Host::RECRUIT_PAGE)->page());
+        engine::JButton* button = _action == OPEN_RECRUITMENT
+                                      ? static_cast<engine::JButton*>(page->openButton().get())
+                                      : page->closeButton().get();
+        return [this, button] { press(button); };
+    }
+    void cleanUp() override { game::AllianceData::getInstance().dataDispose(); }
+
+private:
+    Action _action;
+};
+
 // A row of the own alliance's applicants panel: a found player, an applicant or an invited player.
 class AllianceRequestRow : public On<alliancepanel::AllianceManagePagesFixture> {
 public:
@@ -400,6 +437,53 @@ public:
         game::InterFaceManager::getInstance().update(&game::IAllianceJoinList::update);
         frame();
         return [this] { press(std::string(game::AllianceJoinListItem::BUTTON_PREFIX) + "11"); };
+    }
+};
+
+// An honor good's row of a member below the buying ranks: a wish, or the withdrawal of the own wish.
+class HonorWish : public On<allianceshops::AllianceShopsFixture> {
+public:
+    explicit HonorWish(bool withdraw) : _withdraw(withdraw) {}
+    std::function<void()> open() override {
+        using Row = game::AllianceShopShowListItem;
+        member(41, 3);
+        game::CityData::cityDataFull->cityName = "Own";
+        goods(allianceshops::HONOR, allianceshops::PLAIN_ITEM, 70);
+        if (_withdraw) wish(allianceshops::PLAIN_ITEM, "Own");
+        auto page = shown(engine::ViewBaseSkin::create<game::AllianceShopShowPage>(600, 800));
+        page->setSubType(1);
+        frame();
+        const std::string key = std::to_string(allianceshops::PLAIN_ITEM) + "_0_0";
+        return [this, key] { press(Row::BUTTON_PREFIX + key); };
+    }
+
+private:
+    bool _withdraw;
+};
+
+// The bookmark panel's row of a friend bookmark, deleted.
+class BookmarkDelete : public On<citypanel::CityPanelFixture> {
+public:
+    std::function<void()> open() override {
+        auto& store = game::PosCollectData::getInstance();
+        store.dataDispose();
+        store.isInitQuery = true;  // the list is in: the panel asks for nothing
+        auto mark = std::make_shared<game::PosCollectInfoVo>();
+        mark->i64Key = game::UInt64(601, 0);
+        mark->sPosX = 84;
+        mark->sPosY = 352;
+        mark->nServerGroup = 1;
+        mark->nType = 1;
+        mark->szText = "Camp";
+        store.updateFriend(mark);
+        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
+                                                          game::PanelClass::of<game::PosCollectMediator>());
+        frame();
+        return [this] { press("collectDel601"); };
+    }
+    void cleanUp() override {
+        game::PosCollectData::getInstance().dataDispose();
+        game::PosCollectData::getInstance().isInitQuery = false;
     }
 };
 
@@ -775,6 +859,9 @@ const std::vector<Row>& rows() {
         {"the alliance's rename through its card", 5100, on<Rename>(true)},
         {"the create-alliance button", 5100, on<CreateAlliance>()},
         {"the alliance emblem's change", 5100, on<AllianceEmblem>()},
+        {"the alliance description's confirm", 5100, on<AllianceSetting>(AllianceSetting::DESCRIPTION)},
+        {"the recruitment opened", 5100, on<AllianceSetting>(AllianceSetting::OPEN_RECRUITMENT)},
+        {"the recruitment closed", 5100, on<AllianceSetting>(AllianceSetting::CLOSE_RECRUITMENT)},
         {"an invitation of a found player", 5101,
          on<AllianceRequestRow>(std::string(RequestRow::INVITE_PREFIX))},
         {"an applicant accepted", 5101, on<AllianceRequestRow>(std::string(RequestRow::ACCEPT_PREFIX))},
@@ -784,6 +871,9 @@ const std::vector<Row>& rows() {
         {"an invitation accepted", 5101, on<AllianceInviteRow>(std::string(InviteRow::ACCEPT_PREFIX))},
         {"an invitation refused", 5101, on<AllianceInviteRow>(std::string(InviteRow::REFUSE_PREFIX))},
         {"an open alliance joined", 5101, on<JoinAlliance>()},
+        {"an honor good wished for", 5101, on<HonorWish>(false)},
+        {"an own honor wish withdrawn", 5101, on<HonorWish>(true)},
+        {"a bookmark deleted", 5226, on<BookmarkDelete>()},
         {"the room form's create", 5131, on<RoomForm>(game::ChatCreateRoomPage::CREATE)},
         {"the room form's join", 5131, on<RoomForm>(game::ChatCreateRoomPage::JOIN)},
         {"the treasury's deposit", 5123, on<Treasury>(Treasury::DEPOSIT)},

@@ -2,7 +2,8 @@
 // room's and the alliance chat's welcome, an error report, a signature):
 // a sentence with spaces and commas is sent as typed, a listed word is still
 // refused with the form's toast, and nothing is sent for it. Names (rooms,
-// alliances, bookmarks) keep the strict check; their own tests hold it.
+// alliances) keep the strict check; their own tests hold it, as the bookmark
+// dialog's test holds its lenient one.
 
 #include <gtest/gtest.h>
 

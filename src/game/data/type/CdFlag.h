@@ -36,6 +36,10 @@ public:
     // The activity chest's claim: its pop-up closes at once, and the chest stays until the answer.
     static inline const std::string ACTIVITY_CHEST = "activity_chest";
     static inline const std::string STATION = "station";
+    // The honor shop's wish and its withdrawal.
+    static inline const std::string WISH = "wish";
+    // A bookmark's deletion: its row stays until the answer removes it.
+    static inline const std::string BOOKMARK = "bookmark";
 };
 
 }  // namespace game

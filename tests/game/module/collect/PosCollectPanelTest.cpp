@@ -1,7 +1,8 @@
 // The bookmark panel and dialog over the sample UI pack: the list asked for
 // once per login and shown at the frame with the end flag, a change of kind
 // moving the row to the end of the other list, `collectNo` after the last
-// deletion, the go button's road to the tile, and the dialog's name checks,
+// deletion, the go button's road to the tile, and the dialog's name checks
+// (blank or a listed word refused, the names the map proposes taken),
 // its 32-byte name field and the item prompt before an add.
 
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@
 #include "game/utils/UseItenPrompt.h"
 #include "game/utils/WordUtils.h"
 #include "peer/Wire.h"
+#include "runtime/codec/XmlTree.h"
 #include "runtime/controls/TextInput.h"
 
 namespace {
@@ -74,6 +76,8 @@ protected:
     void TearDown() override {
         _marks.clear();
         PosCollectData::getInstance().dataDispose();
+        engine::Pools::languageWord.reset();
+        game::WordUtils::resetForTests();
         CityPanelFixture::TearDown();
     }
     static void receive(uint16_t action, uint16_t endFlag, const std::vector<Mark>& marks) {
@@ -208,7 +212,9 @@ TEST_F(PosCollectPanelTest, GoClosesThePanelsAndMovesTheMapOfTheOwnKingdomToTheT
     EXPECT_EQ(goneTo->y, 352);
 }
 
-TEST_F(PosCollectPanelTest, TheDialogRefusesBlankAndTwoWordNamesAndAddsThroughTheItemPrompt) {
+TEST_F(PosCollectPanelTest, TheDialogRefusesBlankNamesAndListedWordsAndTakesTheNamesTheMapProposes) {
+    engine::Pools::languageWord = std::make_shared<rt::XmlTree>(rt::XmlTree::parse("<w><a>bad</a></w>"));
+    game::WordUtils::resetForTests();
     nettest::LoopbackGameConnection server;
     PosCollectRender::open({84, 352, 1, "", 2, false, {}});
     frame();
@@ -218,17 +224,24 @@ TEST_F(PosCollectPanelTest, TheDialogRefusesBlankAndTwoWordNamesAndAddsThroughTh
     EXPECT_EQ(dialog->tileLine()->text(), "collect.collectPos: Z_KXY:1 :84 :352");
     dialog->nameInput()->setFocus();
     EXPECT_EQ(dialog->nameInput()->text(), "") << "the hint goes on focus";
-    for (const char* bad : {"   ", "two words", "1st"}) {
+    for (const char* bad : {"   ", "a Bad camp"}) {
         dialog->nameInput()->setText(bad);
         dialog->onConfirm();
         EXPECT_FALSE(engine::JAlert::getAlertById(game::UseItenPrompt::RENDER_ID)) << bad;
         EXPECT_TRUE(bookmarkDialog()) << bad;
     }
-    dialog->nameInput()->setText("Camp");
-    dialog->chooseKind(1);
-    dialog->onConfirm();
-    auto prompt = engine::JAlert::getAlertById(game::UseItenPrompt::RENDER_ID);
-    ASSERT_TRUE(prompt) << "an add asks for the item first";
+    // A resource field's title (its level before its resource), players' names with a space or a
+    // leading digit, two words typed: a name, not an identifier.
+    for (const char* proposed : {"5\u7ea7\u519c\u7530", "Ann Lee", "9Lives", "two words", "Camp"}) {
+        dialog->nameInput()->setText(proposed);
+        dialog->chooseKind(1);
+        dialog->onConfirm();
+        EXPECT_TRUE(engine::JAlert::getAlertById(game::UseItenPrompt::RENDER_ID))
+            << proposed << ": an add asks for the item first";
+        engine::JAlert::close({game::UseItenPrompt::RENDER_ID});
+        frame();
+        EXPECT_TRUE(bookmarkDialog()) << proposed;
+    }
     EXPECT_EQ(server.frames(1).size(), 0u) << "nothing is sent before the prompt's button";
 }
 

@@ -91,9 +91,11 @@ AllianceCreateReceiveVo AllianceCreateInfoReceive::decode(uint16_t action, uint1
 }
 
 void AllianceCreateInfoReceive::body(uint16_t action, uint16_t result, WireReader& in) {
-    // The creation, the icon and the name wait for their answer, whatever its result.
+    // The creation, the icon, the name, the description and the recruitment wait for their answer,
+    // whatever its result.
     if (action == A::MSG_ALLIANCE_OPT_ACTION_CREATE || action == A::MSG_ALLIANCE_OPT_ACTION_ICON_SET ||
-        action == A::MSG_ALLIANCE_OPT_ACTION_NAME_INITIALS_SET)
+        action == A::MSG_ALLIANCE_OPT_ACTION_NAME_INITIALS_SET ||
+        action == A::MSG_ALLIANCE_OPT_ACTION_ANNOUNCE_SET || action == A::MSG_ALLIANCE_OPT_ACTION_RECRUIT_SET)
         engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::ALLIANCE_SET);
     if (result != 0) {
         showResultError(Protocol::ALLIANCE_CREATE, result, true);

@@ -85,6 +85,9 @@ void AllianceMemberSendVo::fields(SendFields& out) const {
 void AllianceMemberInfoReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     // Released before the body is read: a reply cut short still answers the request.
     if (isRowRequest(action)) engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::MEMBER);
+    if (action == A::MSG_ALLIANCE_MEMBER_OPT_ACTION_ITEM_SIGN ||
+        action == A::MSG_ALLIANCE_MEMBER_OPT_ACTION_CANCEL_ITEM_SIGN)
+        engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::WISH);
     AllianceMemberReceiveVo vo;
     vo.sAction = action;
     vo.sResult = result;

@@ -54,7 +54,7 @@ std::string PosCollectLogic::addressText(const PosCollectInfoVo& bookmark) {
 }
 
 bool PosCollectLogic::isNameOK(std::string_view name) {
-    return !StringUtils::trim(name).empty() && WordUtils::isTextOK(name);
+    return !StringUtils::trim(name).empty() && WordUtils::isTextOK(name, false);
 }
 
 std::string PosCollectLogic::fitName(std::string_view text) {

@@ -34,7 +34,9 @@ public:
     static std::string tileText(uint32_t kingdom, uint32_t x, uint32_t y);
     // The row's address line: `collectAddres` directly followed by the tile text.
     static std::string addressText(const PosCollectInfoVo& bookmark);
-    // Whether a typed name may be sent: not blank once trimmed and passing the strict word test.
+    // Whether a typed name may be sent: not blank once trimmed and without a listed word. A bookmark's
+    // name is free text, not an identifier: the names the map pop-ups propose (a field's level before
+    // its resource, a player's name with a space) must pass.
     static bool isNameOK(std::string_view name);
     // The longest start of the text, in whole characters, that fits the 32-byte name field.
     static std::string fitName(std::string_view text);

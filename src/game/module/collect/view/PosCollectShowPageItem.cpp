@@ -6,10 +6,12 @@
 #include "engine/display/JIcon.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/others/RowParts.h"
 #include "game/data/datas/map/PosCollectData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/module/collect/logic/PosCollectLogic.h"
 #include "game/module/collect/view/PosCollectRender.h"
 #include "game/module/map/country/logic/PosCollectNetLogic.h"
@@ -49,6 +51,8 @@ void PosCollectShowPageItem::initUI() {
     band->setTouchable(false);
     _title->addChild(band);
     _delete = std::make_shared<RedButton>(PosCollectLogic::word("collectDel"), BUTTON_WIDTH, BUTTON_HEIGHT);
+    _delete->setCoolDown(engine::JButton::LATE_COOL_DOWN);
+    _delete->setCdFlag(CdFlag::BOOKMARK);
     _edit = std::make_shared<GreenButton>(PosCollectLogic::word("collectEdit"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _go = std::make_shared<GreenButton>(PosCollectLogic::word("collectGo"), BUTTON_WIDTH, BUTTON_HEIGHT);
     const double step = (_width - 2 * PAD) / 3;
@@ -103,7 +107,11 @@ void PosCollectShowPageItem::clear() {
 }
 
 void PosCollectShowPageItem::onDelete() {
-    if (const auto shown = bookmark()) PosCollectNetLogic::removePos(shown->i64Key);
+    const auto shown = bookmark();
+    if (!shown) return;
+    PosCollectNetLogic::removePos(shown->i64Key);
+    // The row goes only with the answer: until then a second tap would ask again.
+    engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::BOOKMARK);
 }
 
 void PosCollectShowPageItem::onEdit() {

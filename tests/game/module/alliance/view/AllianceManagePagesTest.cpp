@@ -54,10 +54,11 @@ protected:
         auto opened = host(type);
         return opened ? std::dynamic_pointer_cast<Page>(opened->page()) : nullptr;
     }
-    // A 5100 reply of that action with the first data field.
-    static void settingsReply(uint16_t actionCode, int32_t data1, const std::string& text = "") {
+    // A 5100 reply of that action with the first data field (a refusal: only the action and the result).
+    static void settingsReply(uint16_t actionCode, int32_t data1, const std::string& text = "",
+                              uint16_t result = 0) {
         nettest::WireBytes reply;
-        reply.u16(actionCode).u16(0).u32(uint32_t(data1)).u32(0).u16(0).u16(uint16_t(text.size()));
+        reply.u16(actionCode).u16(result).u32(uint32_t(data1)).u32(0).u16(0).u16(uint16_t(text.size()));
         reply.zeros(8 + 32 + 64);
         for (char c : text) reply.u8(uint8_t(c));
         const nettest::Bytes frameBytes = nettest::serverFrame(ALLIANCE_CREATE, reply.bytes());
@@ -102,6 +103,12 @@ TEST_F(AllianceManagePagesTest, TheDescriptionCountsBytesAndSendsASentenceWithou
             EXPECT_EQ(action(asked[0]), 4u);
             EXPECT_EQ(announcement(asked[0]), c.text);
             EXPECT_TRUE(toasts().empty());
+            EXPECT_FALSE(page->confirmButton()->enabled()) << "the confirm waits for the answer";
+            // A refusal keeps the editor and its text, and lets the player confirm again.
+            settingsReply(4, 0, "", 9);
+            engine::JAlert::closeAll();
+            frame();
+            EXPECT_TRUE(page->confirmButton()->enabled());
         } else {
             EXPECT_TRUE(asked.empty());
             EXPECT_EQ(toasts(), std::vector<std::string>{c.toast});
@@ -151,10 +158,11 @@ TEST_F(AllianceManagePagesTest, RecruitmentButtonsMirrorTheSettingAndItsReply) {
     EXPECT_EQ(action(asked[0]), 5u);
     EXPECT_EQ(field(asked[0], 4), 1u);
     EXPECT_FALSE(page->openButton()->enabled()) << "nothing changes before the reply";
-    EXPECT_TRUE(page->closeButton()->enabled());
+    EXPECT_FALSE(page->closeButton()->enabled()) << "the switch pressed waits for the answer";
+    EXPECT_TRUE(page->closeButton()->cooling());
     // Another action's reply changes nothing; that of action 5 does, and the page stays.
     settingsReply(8, 0);
-    EXPECT_TRUE(page->closeButton()->enabled());
+    EXPECT_TRUE(page->closeButton()->cooling());
     settingsReply(5, 1);
     frame();
     EXPECT_TRUE(page->openButton()->enabled());

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/map/PosCollectData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IPosCollect.h"
 #include "game/net/core/LanguageText.h"
@@ -92,6 +94,9 @@ void PosCollectInfoSend::processor(const rt::Value& obj) {
 PosCollectReceiveVo::PosCollectReceiveVo() : ReceiveVo(Protocol::POS_COLLECT) {}
 
 void PosCollectInfoReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    // A deletion waits for its answer, whatever its result, also one cut short.
+    if (action == A::MSG_POS_COLLECT_ACTION_DEL_POS)
+        engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::BOOKMARK);
     if (result != 0) {
         showResultError(Protocol::POS_COLLECT, result, true);
         return;

@@ -246,6 +246,45 @@ TEST_F(AllianceShopPagesTest, TheHonorButtonFollowsRankAndOwnWish) {
     }
 }
 
+TEST_F(AllianceShopPagesTest, EachHonorButtonFormWaitsForItsOwnRequestOnly) {
+    goods(HONOR, PLAIN_ITEM, 70);
+    auto& locks = engine::ButtonCoolDownManager::getInstatnce();
+    struct Case {
+        int32_t rank;
+        std::string locked;
+        bool enabled;
+    };
+    // A purchase's lock holds the buy form until the items arrive; a wish's holds the wish forms until
+    // its answer, and neither holds the other's.
+    for (const Case& c : {Case{4, game::CdFlag::BUY, false}, Case{4, game::CdFlag::WISH, true},
+                          Case{3, game::CdFlag::WISH, false}, Case{3, game::CdFlag::BUY, true}}) {
+        SCOPED_TRACE(std::to_string(c.rank) + " under " + c.locked);
+        member(41, c.rank);
+        locks.coolDown(c.locked);
+        auto page = keep(engine::ViewBaseSkin::create<game::AllianceShopShowPage>(600, 800));
+        page->setSubType(1);
+        auto row = std::dynamic_pointer_cast<AllianceShopShowListItem>(page->list()->items()[0]);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->button()->enabled(), c.enabled);
+        locks.releaseAll();
+        EXPECT_TRUE(row->button()->enabled());
+    }
+    // A buy form locked by a purchase that becomes a wish form (the rank fell) is not left locked.
+    member(41, 4);
+    auto page = keep(engine::ViewBaseSkin::create<game::AllianceShopShowPage>(600, 800));
+    page->setSubType(1);
+    locks.coolDown(game::CdFlag::BUY);
+    member(41, 3);
+    wishesChanged();
+    auto row = std::dynamic_pointer_cast<AllianceShopShowListItem>(page->list()->items()[0]);
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->mode(), Mode::WISH);
+    EXPECT_TRUE(row->button()->enabled());
+    locks.coolDown(game::CdFlag::WISH);
+    EXPECT_FALSE(row->button()->enabled());
+    locks.releaseAll();
+}
+
 TEST_F(AllianceShopPagesTest, AnHonorPurchaseIsRefusedOnlyWhenTheHonorPaysForNoUnit) {
     goods(HONOR, PLAIN_ITEM, 70);
     member(41, 4);

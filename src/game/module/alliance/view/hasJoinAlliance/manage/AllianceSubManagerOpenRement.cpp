@@ -4,8 +4,10 @@
 #include <string>
 
 #include "engine/display/JTextField.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
+#include "game/data/type/CdFlag.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/data/AllianceData.h"
 #include "game/module/alliance/logic/AllianceCreateNetLogic.h"
@@ -78,10 +80,13 @@ void AllianceSubManagerOpenRement::follow(int32_t setting) {
 
 void AllianceSubManagerOpenRement::onOpen() {
     AllianceCreateNetLogic::setRecruitAlliance(OPEN);
+    // The buttons stay as they are until the answer: the one pressed waits for it.
+    engine::ButtonCoolDownManager::getInstatnce().coolDown(*_open, CdFlag::ALLIANCE_SET);
 }
 
 void AllianceSubManagerOpenRement::onClose() {
     AllianceCreateNetLogic::setRecruitAlliance(CLOSED);
+    engine::ButtonCoolDownManager::getInstatnce().coolDown(*_close, CdFlag::ALLIANCE_SET);
 }
 
 void AllianceSubManagerOpenRement::update(const AllianceCreateReceiveVo* record) {

@@ -4,10 +4,12 @@
 
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "engine/net/ByteUtils.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/hint/HintView.h"
+#include "game/data/type/CdFlag.h"
 #include "game/module/alliance/logic/AllianceCreateNetLogic.h"
 #include "game/module/alliance/view/AllianceSubManagerChangeNamePage.h"
 #include "game/net/core/LanguageText.h"
@@ -105,6 +107,8 @@ void AllianceSubManagerWriteDes::onConfirm() {
         return;
     }
     AllianceCreateNetLogic::setAnnounceAlliance(text);
+    // The editor stays until the answer closes it: no second description meanwhile.
+    engine::ButtonCoolDownManager::getInstatnce().coolDown(*_confirm, CdFlag::ALLIANCE_SET);
 }
 
 void AllianceSubManagerWriteDes::dispose() {

@@ -6,6 +6,7 @@
 #include "engine/display/JAlert.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/common/ItemTexts.h"
 #include "game/configs/ItemCfgLogic.h"
 #include "game/customUI/button/GreenButton.h"
@@ -126,6 +127,7 @@ void AllianceShopShowListItem::setBtnName(bool ownWish, int32_t rank, uint32_t p
     if (!_button) return;
     const Mode mode = modeOf(ownWish, rank);
     _mode = mode;
+    waitFor(mode == Mode::BUY ? CdFlag::BUY : CdFlag::WISH);
     if (mode == Mode::BUY) {
         _button->setText(word("buy") + "\n ");
         if (!_price) {
@@ -148,6 +150,14 @@ void AllianceShopShowListItem::setBtnName(bool ownWish, int32_t rank, uint32_t p
     _button->setText(word(withdraw ? "cancelWish" : "addWish"));
     _button->changeSkin("skin", engine::SkinAssets::s9(withdraw ? PURPLE_SKIN : GreenButton::SKIN,
                                                        BUTTON_WIDTH, BUTTON_HEIGHT));
+}
+
+void AllianceShopShowListItem::waitFor(const std::string& flag) {
+    if (_button->cdFlag() == flag) return;
+    // A lock of the other form's request is not this form's: the new flag locks the button at once
+    // while its own request is on its way.
+    _button->stopCoolDown();
+    _button->setCdFlag(flag);
 }
 
 void AllianceShopShowListItem::setNumText(size_t count) {
@@ -187,10 +197,13 @@ void AllianceShopShowListItem::onButton() {
         case Mode::WITHDRAW:
             AllianceNetLogic::itemSignCancelAlliance(goods.nItemType, int32_t(goods.nItemData1),
                                                      int32_t(goods.nItemData2), int32_t(goods.sBuyAmount));
+            // The row changes only with the answer: until then a second tap would ask again.
+            engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::WISH);
             break;
         case Mode::WISH:
             AllianceNetLogic::itemSignAlliance(goods.nItemType, int32_t(goods.nItemData1),
                                                int32_t(goods.nItemData2), int32_t(goods.sBuyAmount));
+            engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::WISH);
             break;
         case Mode::NONE:
             break;

@@ -25,7 +25,8 @@ class JTips;
 // A good of the honor shop (data: its position in the page's goods list):
 // picture with the count of members wishing for it, name, description and
 // one button whose form follows the own rank and wish: buy with the
-// alliance's honor (ranks 4 and 5), withdraw the own wish, or wish.
+// alliance's honor (ranks 4 and 5), withdraw the own wish, or wish. The
+// button waits for the answer of the request its form sends.
 class AllianceShopShowListItem : public engine::JOpenListItem {
 public:
     static constexpr double HEIGHT = 120;
@@ -75,6 +76,8 @@ private:
     // Reads the good's wishes; true when the own one is among them.
     bool readWishes();
     static Mode modeOf(bool ownWish, int32_t rank);
+    // The request lock the button takes part in: a purchase's in the buy form, the wish's in the others.
+    void waitFor(const std::string& flag);
 
     double _width;
     double _height;
