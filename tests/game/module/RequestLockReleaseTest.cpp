@@ -34,6 +34,7 @@ TEST_F(RequestLockReleaseTest, AnyAnswerToTheLockedRequestReleasesItAndNoOtherDo
     const Bytes settingsTail = WireBytes().u32(1).u32(0).u16(0).u16(0).zeros(8 + 32 + 64).bytes();
     // An own wish (city 7) for item 700027 in a bundle of 1.
     const Bytes wishTail = WireBytes().u32(700027).u32(0).u32(0).u32(CITY).u32(1);
+    const Bytes passTail = WireBytes().u64(0, 0).u32(4008).u32(0).u32(0);
     const Bytes bookmarkHead = WireBytes().u32(0).u32(20).u16(1);
     const Bytes oneBookmark = join(join(bookmarkHead, WireBytes().u16(1)),
                                    WireBytes().u64(601, 0).u16(84).u16(352).u16(1).u16(1).text("Camp", 32));
@@ -84,6 +85,13 @@ TEST_F(RequestLockReleaseTest, AnyAnswerToTheLockedRequestReleasesItAndNoOtherDo
         {"a bookmark's deletion cut short", game::CdFlag::BOOKMARK, P::POS_COLLECT,
          join(header(2), bookmarkHead), true},
         {"a bookmark's edit", game::CdFlag::BOOKMARK, P::POS_COLLECT, join(header(4), oneBookmark), false},
+        {"a first-pass award's claim accepted", game::CdFlag::PASS_AWARD, P::CHECKPOINT_INFO,
+         join(header(3), passTail), true},
+        {"a first-pass award's claim refused", game::CdFlag::PASS_AWARD, P::CHECKPOINT_INFO, header(3, 5),
+         true},
+        {"a first-pass award's claim cut short", game::CdFlag::PASS_AWARD, P::CHECKPOINT_INFO, header(3),
+         true},
+        {"the stages pushed", game::CdFlag::PASS_AWARD, P::CHECKPOINT_INFO, join(header(2), passTail), false},
     };
     auto& locks = engine::ButtonCoolDownManager::getInstatnce();
     for (const Case& c : cases) {

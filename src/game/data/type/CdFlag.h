@@ -35,6 +35,9 @@ public:
     static inline const std::string CHEST = "chest";
     // The activity chest's claim: its pop-up closes at once, and the chest stays until the answer.
     static inline const std::string ACTIVITY_CHEST = "activity_chest";
+    // A chapter's first-pass award: its dialog closes at once, and the award stays unclaimed until the
+    // answer.
+    static inline const std::string PASS_AWARD = "pass_award";
     static inline const std::string STATION = "station";
     // The honor shop's wish and its withdrawal.
     static inline const std::string WISH = "wish";

@@ -52,6 +52,30 @@ TEST_F(CheckPointAwardTest, APassedBossWithItsAwardWaitingClaimsForTheBossStageA
     EXPECT_FALSE(dialog<MapCheckPointPassAwardAlertRender>());
 }
 
+// The dialog closes as it claims while the award stays unclaimed until the answer: opened again before
+// it, the dialog claims nothing; any answer, a refusal too, lets it claim again.
+TEST_F(CheckPointAwardTest, ADialogOpenedAgainBeforeTheClaimsAnswerClaimsNothing) {
+    stage(4008, 1, 0);
+    auto award = openAward(4);
+    ASSERT_TRUE(award);
+    sent();
+    tap(award->claimButton());
+    EXPECT_EQ(countOf(sent(), 5231), 1u);
+    auto again = openAward(4);
+    ASSERT_TRUE(again && again->claimButton());
+    EXPECT_FALSE(again->claimButton()->enabled()) << "the claim waits for its answer";
+    again->onClaim();
+    EXPECT_EQ(countOf(sent(), 5231), 0u);
+    receive(5231, WireBytes().u16(3).u16(5));
+    frame();
+    EXPECT_TRUE(again->claimButton()->enabled()) << "a refusal lets the award be claimed again";
+    engine::JAlert::closeAll();  // the refusal's message over it
+    auto third = openAward(4);
+    ASSERT_TRUE(third);
+    tap(third->claimButton());
+    EXPECT_EQ(countOf(sent(), 5231), 1u);
+}
+
 TEST_F(CheckPointAwardTest, TheClaimFollowsTheBossStagesRecord) {
     struct Case {
         const char* name;

@@ -1,6 +1,8 @@
 #include "game/module/checkPoint/net/CheckPoint.h"
 
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/data/datas/checkPoint/CheckPointData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/checkPoint/logic/CountryCheckPointLogic.h"
 #include "game/module/map/country/interfaces/ICheckPointData.h"
@@ -21,6 +23,9 @@ void CheckPointSendVo::fields(SendFields& out) const {
 CheckPointReceiveVo::CheckPointReceiveVo() : ReceiveVo(Protocol::CHECKPOINT_INFO) {}
 
 void CheckPointReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    // Any answer to the claim, a refused or cut-short one too, lets the award be claimed again.
+    if (action == A::MSG_WARROR_PASS_ACTION_GET_FIRST_PASS_AWARD)
+        engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::PASS_AWARD);
     if (result != 0) {
         showResultError(Protocol::CHECKPOINT_INFO, result, true);
         return;

@@ -5,6 +5,7 @@
 #include "engine/display/JAlert.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/configs/database/vo/CheckPointInfoCfgVo.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/customUI/button/GreenButton.h"
@@ -13,6 +14,7 @@
 #include "game/customUI/unit/ItemUnit.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/checkPoint/CheckPointData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/checkPoint/logic/CheckPointNetLogic.h"
 #include "game/module/checkPoint/logic/CountryCheckPointLogic.h"
@@ -106,6 +108,10 @@ void MapCheckPointPassAwardAlertRender::showRender(const std::any& data) {
         addChild(_received);
     } else {
         _claim->setEnabled(boss && boss->sPassed == 1);
+        // Opened again before a claim's answer, the dialog shows its claim waiting (after its look is
+        // set, so that the answer gives back the look the stage allows).
+        _claim->setCoolDown(engine::JButton::LATE_COOL_DOWN);
+        _claim->setCdFlag(CdFlag::PASS_AWARD);
     }
 }
 
@@ -114,7 +120,11 @@ void MapCheckPointPassAwardAlertRender::onClaim() {
     if (!_claim || !_claim->visible() || !_claim->enabled() || !boss || boss->sPassed != 1 ||
         boss->sGotFirstPassAward == 1)
         return;
+    // The award stays unclaimed in the store until the answer, so a dialog opened again claims nothing.
+    auto& locks = engine::ButtonCoolDownManager::getInstatnce();
+    if (locks.isCoolDown(CdFlag::PASS_AWARD)) return;
     CheckPointNetLogic::getAwardCheckPoint(_bossId);
+    locks.coolDown(CdFlag::PASS_AWARD);
     close();
 }
 
