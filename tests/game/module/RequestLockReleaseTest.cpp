@@ -30,6 +30,7 @@ TEST_F(RequestLockReleaseTest, AnyAnswerToTheLockedRequestReleasesItAndNoOtherDo
     const Bytes rallyTail = WireBytes().u8(0).u32(0).u32(0).u32(0).u32(0).u64(0, 0);
     const Bytes livenessTail = WireBytes().u32(45).u32(0b10).u32(0).u32(0).u16(0).u16(0);
     const Bytes chestTail = WireBytes().u32(0).u32(0).u32(0).u16(0).u16(0);
+    const Bytes noMails = WireBytes().u32(1).u32(0);
     const Case cases[] = {
         {"a rally's cancel accepted", game::CdFlag::RECALL, P::WAR_MASS,
          join(WireBytes().u16(12).u8(0), rallyTail), true},
@@ -47,6 +48,13 @@ TEST_F(RequestLockReleaseTest, AnyAnswerToTheLockedRequestReleasesItAndNoOtherDo
         {"the timed chest's open refused", game::CdFlag::CHEST, P::CD_CHEST, header(2, 5), true},
         {"the timed chest's open cut short", game::CdFlag::CHEST, P::CD_CHEST, header(2), true},
         {"a new timed chest", game::CdFlag::CHEST, P::CD_CHEST, join(header(1), chestTail), false},
+        {"the mail box bar's delete accepted", game::CdFlag::MAIL, P::MAIL_ACTION, join(header(2), noMails),
+         true},
+        {"the mail box bar's mark-read of a list refused", game::CdFlag::MAIL, P::MAIL_ACTION, header(6, 5),
+         true},
+        {"the mail box bar's delete of a list cut short", game::CdFlag::MAIL, P::MAIL_ACTION, header(5),
+         true},
+        {"a mail saved", game::CdFlag::MAIL, P::MAIL_ACTION, join(header(1), noMails), false},
     };
     auto& locks = engine::ButtonCoolDownManager::getInstatnce();
     for (const Case& c : cases) {

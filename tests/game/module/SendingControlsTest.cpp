@@ -88,6 +88,10 @@
 #include "game/module/dayLogin/logic/DayLoginLogic.h"
 #include "game/module/dayLogin/view/DayLoginAlertRender.h"
 #include "game/module/general/view/GeneralStationAlertRender.h"
+#include "game/module/mail/view/MailListItem.h"
+#include "game/module/mail/view/MailMediator.h"
+#include "game/module/mail/view/MailPage.h"
+#include "game/module/mail/view/MailSkin.h"
 #include "game/module/mail/view/WriteMailMediator.h"
 #include "game/module/mail/view/write/WriteMailSkin.h"
 #include "game/module/map/country/view/buildUI/ArmyMarchingItem.h"
@@ -108,6 +112,7 @@
 #include "game/utils/ItemTypeStaticUsed.h"
 #include "game/utils/UseItenPrompt.h"
 #include "runtime/codec/ByteArray.h"
+#include "runtime/controls/Check.h"
 #include "runtime/controls/ControlEvents.h"
 #include "runtime/controls/TextInput.h"
 #include "runtime/display/Sprite.h"
@@ -251,6 +256,28 @@ public:
 
 private:
     bool _alliance;
+};
+
+// The mail box's selection bar over a ticked mail: its delete or its mark-read.
+class MailBoxBar : public On<mailview::MailViewFixture> {
+public:
+    explicit MailBoxBar(bool read) : _read(read) {}
+    std::function<void()> open() override {
+        auto box = engine::Mediator::create<game::MailMediator>();
+        add(box);
+        file(1, 1);
+        file(2, 1);
+        total(1, 2);
+        mailChanged();
+        frame();
+        const auto rows = box->skin()->page()->list()->items();
+        auto row = rows.empty() ? nullptr : std::dynamic_pointer_cast<game::MailListItem>(rows.front());
+        press(row ? static_cast<const rt::DisplayObject*>(row->selectBox().get()) : nullptr);
+        return [this] { press(_read ? "mailReadSelected" : "mailDeleteSelected"); };
+    }
+
+private:
+    bool _read;
 };
 
 // The rename page: the city's name, with a rename card in the bag, or the alliance's through its card dialog.
@@ -707,6 +734,8 @@ const std::vector<Row>& rows() {
     static const std::vector<Row> table = {
         {"the mail writer's send to a player", 5128, on<MailWriter>(false)},
         {"the mail writer's send to the alliance", 5128, on<MailWriter>(true)},
+        {"the mail box bar's delete", 5127, on<MailBoxBar>(false)},
+        {"the mail box bar's mark-read", 5127, on<MailBoxBar>(true)},
         {"the city's rename", 5098, on<Rename>(false)},
         {"the alliance's rename through its card", 5100, on<Rename>(true)},
         {"the create-alliance button", 5100, on<CreateAlliance>()},
