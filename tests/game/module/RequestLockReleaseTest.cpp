@@ -31,6 +31,8 @@ TEST_F(RequestLockReleaseTest, AnyAnswerToTheLockedRequestReleasesItAndNoOtherDo
     const Bytes livenessTail = WireBytes().u32(45).u32(0b10).u32(0).u32(0).u16(0).u16(0);
     const Bytes chestTail = WireBytes().u32(0).u32(0).u32(0).u16(0).u16(0);
     const Bytes noMails = WireBytes().u32(1).u32(0);
+    // A comment answer's player and action.
+    auto commentOf = [](uint32_t action) -> Bytes { return WireBytes().u64(7, 0).u16(action); };
     const Case cases[] = {
         {"a rally's cancel accepted", game::CdFlag::RECALL, P::WAR_MASS,
          join(WireBytes().u16(12).u8(0), rallyTail), true},
@@ -55,6 +57,13 @@ TEST_F(RequestLockReleaseTest, AnyAnswerToTheLockedRequestReleasesItAndNoOtherDo
         {"the mail box bar's delete of a list cut short", game::CdFlag::MAIL, P::MAIL_ACTION, header(5),
          true},
         {"a mail saved", game::CdFlag::MAIL, P::MAIL_ACTION, join(header(1), noMails), false},
+        {"a comment's delete accepted", game::CdFlag::COMMENT, P::ALLIANCE_SEND_COMMENT,
+         join(commentOf(3), WireBytes().u16(0).u16(0).u16(0)), true},
+        {"a comment's delete refused", game::CdFlag::COMMENT, P::ALLIANCE_SEND_COMMENT,
+         join(commentOf(3), WireBytes().u16(5)), true},
+        {"a comment's delete cut short", game::CdFlag::COMMENT, P::ALLIANCE_SEND_COMMENT, commentOf(3), true},
+        {"a comment written", game::CdFlag::COMMENT, P::ALLIANCE_SEND_COMMENT,
+         join(commentOf(2), WireBytes().u16(0).u16(0).u16(0)), false},
     };
     auto& locks = engine::ButtonCoolDownManager::getInstatnce();
     for (const Case& c : cases) {

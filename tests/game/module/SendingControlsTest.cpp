@@ -18,6 +18,8 @@
 #include "game/module/dayLogin/DailySamples.h"
 #include "game/module/freeMoney/JoinAllianceSamples.h"
 #include "game/module/general/GeneralSamples.h"
+#include "game/module/information/CommentFrames.h"
+#include "game/module/information/InformationFixture.h"
 #include "game/module/mail/view/MailViewFixture.h"
 #include "game/module/mainUI/HudFixture.h"
 #include "game/module/map/country/view/MarchSetUpFixture.h"
@@ -40,6 +42,7 @@
 #include "game/customUI/Skin/BuildingBaseSkin.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/CityData.h"
+#include "game/data/datas/InformCommentData.h"
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/datas/PrisonInfoData.h"
 #include "game/data/datas/SearchPlayInfoData.h"
@@ -88,6 +91,9 @@
 #include "game/module/dayLogin/logic/DayLoginLogic.h"
 #include "game/module/dayLogin/view/DayLoginAlertRender.h"
 #include "game/module/general/view/GeneralStationAlertRender.h"
+#include "game/module/information/view/InformCommentItem.h"
+#include "game/module/information/view/InformCommentMediator.h"
+#include "game/module/information/view/InformCommentSkin.h"
 #include "game/module/mail/view/MailListItem.h"
 #include "game/module/mail/view/MailMediator.h"
 #include "game/module/mail/view/MailPage.h"
@@ -278,6 +284,26 @@ public:
 
 private:
     bool _read;
+};
+
+// A comment's delete on the player's own board.
+class CommentDelete : public On<informationtest::InformationFixture> {
+public:
+    std::function<void()> open() override {
+        portraitRows();
+        game::InformCommentData::getInstance().clear();
+        auto board = engine::Mediator::create<game::InformCommentMediator>(
+            game::UInt64(informationtest::OWN, 0), "Owner");
+        add(board);
+        receive(game::Protocol::USER_COMMENT, informationtest::commentFrame({.owner = informationtest::OWN}));
+        frame();
+        const auto rows = board->board()->list()->items();
+        auto row = rows.empty() ? nullptr : std::dynamic_pointer_cast<game::InformCommentItem>(rows.front());
+        return [this, row] {
+            press(row ? static_cast<const rt::DisplayObject*>(row->deleteButton().get()) : nullptr);
+        };
+    }
+    void cleanUp() override { game::InformCommentData::getInstance().clear(); }
 };
 
 // The rename page: the city's name, with a rename card in the bag, or the alliance's through its card dialog.
@@ -736,6 +762,7 @@ const std::vector<Row>& rows() {
         {"the mail writer's send to the alliance", 5128, on<MailWriter>(true)},
         {"the mail box bar's delete", 5127, on<MailBoxBar>(false)},
         {"the mail box bar's mark-read", 5127, on<MailBoxBar>(true)},
+        {"a comment deleted from the own board", 5105, on<CommentDelete>()},
         {"the city's rename", 5098, on<Rename>(false)},
         {"the alliance's rename through its card", 5100, on<Rename>(true)},
         {"the create-alliance button", 5100, on<CreateAlliance>()},
