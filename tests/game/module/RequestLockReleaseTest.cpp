@@ -38,6 +38,9 @@ TEST_F(RequestLockReleaseTest, AnyAnswerToTheLockedRequestReleasesItAndNoOtherDo
     const Bytes bookmarkHead = WireBytes().u32(0).u32(20).u16(1);
     const Bytes oneBookmark = join(join(bookmarkHead, WireBytes().u16(1)),
                                    WireBytes().u64(601, 0).u16(84).u16(352).u16(1).u16(1).text("Camp", 32));
+    const Bytes noMails = WireBytes().u32(1).u32(0);
+    // A comment answer's player and action.
+    auto commentOf = [](uint32_t action) -> Bytes { return WireBytes().u64(7, 0).u16(action); };
     const Case cases[] = {
         {"a rally's cancel accepted", game::CdFlag::RECALL, P::WAR_MASS,
          join(WireBytes().u16(12).u8(0), rallyTail), true},
@@ -92,6 +95,20 @@ TEST_F(RequestLockReleaseTest, AnyAnswerToTheLockedRequestReleasesItAndNoOtherDo
         {"a first-pass award's claim cut short", game::CdFlag::PASS_AWARD, P::CHECKPOINT_INFO, header(3),
          true},
         {"the stages pushed", game::CdFlag::PASS_AWARD, P::CHECKPOINT_INFO, join(header(2), passTail), false},
+        {"the mail box bar's delete accepted", game::CdFlag::MAIL, P::MAIL_ACTION, join(header(2), noMails),
+         true},
+        {"the mail box bar's mark-read of a list refused", game::CdFlag::MAIL, P::MAIL_ACTION, header(6, 5),
+         true},
+        {"the mail box bar's delete of a list cut short", game::CdFlag::MAIL, P::MAIL_ACTION, header(5),
+         true},
+        {"a mail saved", game::CdFlag::MAIL, P::MAIL_ACTION, join(header(1), noMails), false},
+        {"a comment's delete accepted", game::CdFlag::COMMENT, P::ALLIANCE_SEND_COMMENT,
+         join(commentOf(3), WireBytes().u16(0).u16(0).u16(0)), true},
+        {"a comment's delete refused", game::CdFlag::COMMENT, P::ALLIANCE_SEND_COMMENT,
+         join(commentOf(3), WireBytes().u16(5)), true},
+        {"a comment's delete cut short", game::CdFlag::COMMENT, P::ALLIANCE_SEND_COMMENT, commentOf(3), true},
+        {"a comment written", game::CdFlag::COMMENT, P::ALLIANCE_SEND_COMMENT,
+         join(commentOf(2), WireBytes().u16(0).u16(0).u16(0)), false},
     };
     auto& locks = engine::ButtonCoolDownManager::getInstatnce();
     for (const Case& c : cases) {

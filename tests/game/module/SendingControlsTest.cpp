@@ -19,6 +19,8 @@
 #include "game/module/dayLogin/DailySamples.h"
 #include "game/module/freeMoney/JoinAllianceSamples.h"
 #include "game/module/general/GeneralSamples.h"
+#include "game/module/information/CommentFrames.h"
+#include "game/module/information/InformationFixture.h"
 #include "game/module/mail/view/MailViewFixture.h"
 #include "game/module/mainUI/HudFixture.h"
 #include "game/module/map/country/view/MarchSetUpFixture.h"
@@ -44,6 +46,7 @@
 #include "game/customUI/button/RedButton.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/ChestCDData.h"
+#include "game/data/datas/InformCommentData.h"
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/datas/PrisonInfoData.h"
 #include "game/data/datas/SearchPlayInfoData.h"
@@ -101,6 +104,13 @@
 #include "game/module/dayLogin/logic/DayLoginLogic.h"
 #include "game/module/dayLogin/view/DayLoginAlertRender.h"
 #include "game/module/general/view/GeneralStationAlertRender.h"
+#include "game/module/information/view/InformCommentItem.h"
+#include "game/module/information/view/InformCommentMediator.h"
+#include "game/module/information/view/InformCommentSkin.h"
+#include "game/module/mail/view/MailListItem.h"
+#include "game/module/mail/view/MailMediator.h"
+#include "game/module/mail/view/MailPage.h"
+#include "game/module/mail/view/MailSkin.h"
 #include "game/module/mail/view/WriteMailMediator.h"
 #include "game/module/mail/view/write/WriteMailSkin.h"
 #include "game/module/mainUI/view/chest/CompensateSuspend.h"
@@ -122,6 +132,7 @@
 #include "game/utils/ItemTypeStaticUsed.h"
 #include "game/utils/UseItenPrompt.h"
 #include "runtime/codec/ByteArray.h"
+#include "runtime/controls/Check.h"
 #include "runtime/controls/ControlEvents.h"
 #include "runtime/controls/TextInput.h"
 #include "runtime/display/Sprite.h"
@@ -265,6 +276,48 @@ public:
 
 private:
     bool _alliance;
+};
+
+// The mail box's selection bar over a ticked mail: its delete or its mark-read.
+class MailBoxBar : public On<mailview::MailViewFixture> {
+public:
+    explicit MailBoxBar(bool read) : _read(read) {}
+    std::function<void()> open() override {
+        auto box = engine::Mediator::create<game::MailMediator>();
+        add(box);
+        file(1, 1);
+        file(2, 1);
+        total(1, 2);
+        mailChanged();
+        frame();
+        const auto rows = box->skin()->page()->list()->items();
+        auto row = rows.empty() ? nullptr : std::dynamic_pointer_cast<game::MailListItem>(rows.front());
+        press(row ? static_cast<const rt::DisplayObject*>(row->selectBox().get()) : nullptr);
+        return [this] { press(_read ? "mailReadSelected" : "mailDeleteSelected"); };
+    }
+
+private:
+    bool _read;
+};
+
+// A comment's delete on the player's own board.
+class CommentDelete : public On<informationtest::InformationFixture> {
+public:
+    std::function<void()> open() override {
+        portraitRows();
+        game::InformCommentData::getInstance().clear();
+        auto board = engine::Mediator::create<game::InformCommentMediator>(
+            game::UInt64(informationtest::OWN, 0), "Owner");
+        add(board);
+        receive(game::Protocol::USER_COMMENT, informationtest::commentFrame({.owner = informationtest::OWN}));
+        frame();
+        const auto rows = board->board()->list()->items();
+        auto row = rows.empty() ? nullptr : std::dynamic_pointer_cast<game::InformCommentItem>(rows.front());
+        return [this, row] {
+            press(row ? static_cast<const rt::DisplayObject*>(row->deleteButton().get()) : nullptr);
+        };
+    }
+    void cleanUp() override { game::InformCommentData::getInstance().clear(); }
 };
 
 // The rename page: the city's name, with a rename card in the bag, or the alliance's through its card dialog.
@@ -855,6 +908,9 @@ const std::vector<Row>& rows() {
     static const std::vector<Row> table = {
         {"the mail writer's send to a player", 5128, on<MailWriter>(false)},
         {"the mail writer's send to the alliance", 5128, on<MailWriter>(true)},
+        {"the mail box bar's delete", 5127, on<MailBoxBar>(false)},
+        {"the mail box bar's mark-read", 5127, on<MailBoxBar>(true)},
+        {"a comment deleted from the own board", 5105, on<CommentDelete>()},
         {"the city's rename", 5098, on<Rename>(false)},
         {"the alliance's rename through its card", 5100, on<Rename>(true)},
         {"the create-alliance button", 5100, on<CreateAlliance>()},

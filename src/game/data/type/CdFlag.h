@@ -28,6 +28,10 @@ public:
     static inline const std::string DAY_LOGIN = "day_login";
     static inline const std::string TITLE = "title";
     static inline const std::string PRISON = "prison";
+    // The mail box bar's delete and mark-read.
+    static inline const std::string MAIL = "mail";
+    // A comment's delete on the own board.
+    static inline const std::string COMMENT = "comment";
     // The march list's first button: a recall, or the cancel of an own rally.
     static inline const std::string RECALL = "recall";
     static inline const std::string LIVENESS = "liveness";

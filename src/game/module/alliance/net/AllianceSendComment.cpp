@@ -1,5 +1,7 @@
 #include "game/module/alliance/net/AllianceSendComment.h"
 
+#include "engine/manager/ButtonCoolDownManager.h"
+#include "game/data/type/CdFlag.h"
 #include "game/module/alliance/data/AllianceQueryCommentInfoData.h"
 #include "game/module/alliance/logic/AllianceLogic.h"
 #include "game/module/alliance/net/AllianceListFrames.h"
@@ -20,6 +22,9 @@ void AllianceSendCommentReceive::processor(rt::ByteArray& bytes) {
     AllianceSendCommentReceiveVo vo;
     vo.i64Data = in.u64Pair();
     vo.sAction = in.u16();
+    // A comment's delete waits for its answer, whatever its result.
+    if (vo.sAction == AllianceSendCommentActionType::MSG_GAME_COMMENT_WRITE_ACTION_DEL_USER)
+        engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::COMMENT);
     vo.sResult = in.u16();
     if (!AllianceListFrames::accepted(vo.sResult)) {
         showResultError(Protocol::ALLIANCE_SEND_COMMENT, vo.sResult, true);

@@ -51,6 +51,8 @@ void ChatFriendSendVo::fields(SendFields& out) const {
 void ChatFriendReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     // The result is signed on the wire: zero and the negative codes are successes.
     if (static_cast<int16_t>(result) > 0) {
+        // The refused operation's toast is no longer awaited: a change pushed later is not the player's.
+        ChatData::getInstance().needHint = false;
         showResultError(Protocol::CHAT_FRIEND, result, true);
         return;
     }

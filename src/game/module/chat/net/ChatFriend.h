@@ -34,7 +34,7 @@ protected:
 using ChatFriendSend = FieldsSendOf<ChatFriendSendVo>;
 
 // Reply reader of 5134: only result 0 is accepted, another shows the error
-// dialog and leaves the awaited toast as it was. Then i32 player, data and
+// dialog and drops the awaited toast. Then i32 player, data and
 // count, and 56-byte friends (i32 id, i16 portrait, i16 status, i32
 // relation, i32 title, 8-byte initials, 32-byte name). The player's own
 // operation is answered with its toast.

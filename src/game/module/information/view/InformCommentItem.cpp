@@ -9,12 +9,14 @@
 #include "engine/display/JUnit.h"
 #include "engine/display/Mediator.h"
 #include "engine/display/SkinAssets.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/common/CommentRules.h"
 #include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/InformCommentData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/hero/logic/HeroLogic.h"
@@ -118,6 +120,8 @@ void InformCommentItem::initUI() {
         _title->addChild(button);
         *slots[i] = button;
     }
+    _delete->setCoolDown(engine::JButton::LATE_COOL_DOWN);
+    _delete->setCdFlag(CdFlag::COMMENT);
     _listeners.push_back(
         _view->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onView(); }));
     _listeners.push_back(
@@ -182,7 +186,10 @@ void InformCommentItem::onView() {
 }
 
 void InformCommentItem::onDelete() {
-    if (const auto vo = comment()) AllianceNetLogic::delUserComment(vo->i64CommentID);
+    const auto vo = comment();
+    if (!vo) return;
+    AllianceNetLogic::delUserComment(vo->i64CommentID);
+    engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::COMMENT);
 }
 
 void InformCommentItem::onReply() {

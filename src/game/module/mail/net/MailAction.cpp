@@ -1,5 +1,7 @@
 #include "game/module/mail/net/MailAction.h"
 
+#include "engine/manager/ButtonCoolDownManager.h"
+#include "game/data/type/CdFlag.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/mail/data/MailData.h"
 #include "game/module/mail/interfaces/IMail.h"
@@ -66,6 +68,9 @@ WireLayout MailActionSendVo::entryLayout() {
 }
 
 void MailActionReceive::body(uint16_t action, uint16_t result, WireReader& in) {
+    // The box bar's delete and mark-read wait for their answer, whatever its result.
+    if (action == A::DELETE || action == A::DELETE_ALL || action == A::READ || action == A::READ_ALL)
+        engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::MAIL);
     if (result != 0) {
         showResultError(Protocol::MAIL_ACTION, result, true);
         return;

@@ -3,6 +3,7 @@
 #include "engine/display/SkinAssets.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/mail/view/MailCheck.h"
 #include "runtime/controls/Check.h"
@@ -41,6 +42,10 @@ void MailOperation::initilize() {
     _close->setIcon(engine::SkinAssets::image("img_close"));
     _close->setName("mailCloseSelection");
     _close->setX(width - EDGE - CLOSE_WIDTH);
+    for (const auto& sending : {_delete, _read}) {
+        sending->setCoolDown(engine::JButton::LATE_COOL_DOWN);
+        sending->setCdFlag(CdFlag::MAIL);
+    }
     for (const auto& button : {std::static_pointer_cast<engine::JButton>(_delete),
                                std::static_pointer_cast<engine::JButton>(_read),
                                std::static_pointer_cast<engine::JButton>(_close)}) {

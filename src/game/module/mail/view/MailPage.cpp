@@ -6,7 +6,9 @@
 #include "engine/display/JList.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/button/GreenButton.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/mail/data/MailData.h"
 #include "game/module/mail/logic/MailNetLogic.h"
@@ -219,6 +221,7 @@ void MailPage::onDelete() {
         MailNetLogic::deleteAllMail(_type);
     else
         MailNetLogic::deleteMail(store().getSelectedList(_type));
+    engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::MAIL);
 }
 
 void MailPage::onRead() {
@@ -226,6 +229,7 @@ void MailPage::onRead() {
         MailNetLogic::flagReadAll(_type);
     else
         MailNetLogic::flagRead(store().getSelectedList(_type));
+    engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::MAIL);
 }
 
 void MailPage::onSearch() {

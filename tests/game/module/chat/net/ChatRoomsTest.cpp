@@ -124,7 +124,6 @@ TEST_F(ChatRoomsTest, RefusedRoomMemberAndFriendRepliesShowTheirErrorAndChangeNo
     EXPECT_TRUE(traced(P::CHAT_ROOM, 4));
     EXPECT_TRUE(traced(P::CHAT_ROOM_OPERAT, 1));
     EXPECT_TRUE(traced(P::CHAT_FRIEND, 6));
-    EXPECT_TRUE(chat().needHint);
     EXPECT_TRUE(chat().roomList().empty());
     EXPECT_EQ(notes->take(), Calls{});
     EXPECT_EQ(sent(), Calls{});
@@ -238,6 +237,18 @@ TEST_F(ChatRoomsTest, FriendRepliesFileTheListAndToastOnlyThePlayersOwnOperation
         }
     }
     EXPECT_EQ(sent(frames).size(), 1u);
+}
+
+TEST_F(ChatRoomsTest, AfterARefusedFriendOperationALaterPushedChangeShowsNoToast) {
+    reply(P::CHAT_FRIEND, friendFrame(1, 0, 0, {{9, 1}, {10, 1}}));
+    ChatNetLogic::deleteFriends(9);
+    reply(P::CHAT_FRIEND, friendFrame(5, 6, 9));
+    EXPECT_NE(dialog(), "");
+    EXPECT_EQ(chat().friendIds(), (std::vector<uint32_t>{9, 10}));
+    // The other player ends the friendship with player 10 on their own.
+    reply(P::CHAT_FRIEND, friendFrame(5, 0, 10));
+    EXPECT_EQ(chat().friendIds(), std::vector<uint32_t>{9});
+    EXPECT_EQ(toasts(), Calls{});
 }
 
 TEST_F(ChatRoomsTest, AFriendReplyWithANegativeResultIsAcceptedLikeZero) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/display/JImage.h"
 #include "engine/display/JOpenList.h"
@@ -55,7 +56,7 @@ protected:
                                                     : nullptr;
     }
     static std::shared_ptr<MItem> only(uint32_t kind, game::MailRowEntry entry) {
-        auto list = MItem::makeList(400, kind, MailRows{std::move(entry)}, 10);
+        auto list = MItem::makeList(400, kind, MailRows{std::move(entry)});
         lists.push_back(list);
         return row(list, 0);
     }
@@ -113,7 +114,7 @@ TEST_F(ReportBlocksTest, EachRowKindShowsItsEntry) {
 // A row given its entry again, or another one, shows that entry alone: one
 // resource picture, no arrow or item picture of the entry before.
 TEST_F(ReportBlocksTest, ARefilledRowShowsItsNewEntryAlone) {
-    auto list = MItem::makeList(400, MItem::RESOURCE, MailRows{game::MailResourceRow{102, 1500}}, 10);
+    auto list = MItem::makeList(400, MItem::RESOURCE, MailRows{game::MailResourceRow{102, 1500}});
     lists.push_back(list);
     auto shown = row(list, 0);
     ASSERT_TRUE(shown && shown->resourcePicture());
@@ -128,7 +129,7 @@ TEST_F(ReportBlocksTest, ARefilledRowShowsItsNewEntryAlone) {
     EXPECT_EQ(row(list, 0), shown);
     EXPECT_EQ(pictures(), 1) << "one resource picture, not one per fill";
 
-    auto items = MItem::makeList(400, MItem::ITEM, MailRows{item(700050, 4, 3), item(123, 9)}, 10);
+    auto items = MItem::makeList(400, MItem::ITEM, MailRows{item(700050, 4, 3), item(123, 9)});
     lists.push_back(items);
     ASSERT_TRUE(row(items, 0));
     items->setItemData(0, std::any(size_t(1)));
@@ -148,29 +149,59 @@ TEST_F(ReportBlocksTest, TextRowsCentreOnAskAndShowTheArrowOnce) {
 }
 
 TEST_F(ReportBlocksTest, EachListKeepsItsOwnEntries) {
-    auto first = MItem::makeList(300, MItem::TROOP, MailRows{game::MailArmyRow{1, "1"}}, 10);
-    auto second = MItem::makeList(300, MItem::TROOP, MailRows{game::MailArmyRow{2, "2"}}, 10);
+    auto first = MItem::makeList(300, MItem::TROOP, MailRows{game::MailArmyRow{1, "1"}});
+    auto second = MItem::makeList(300, MItem::TROOP, MailRows{game::MailArmyRow{2, "2"}});
     first->updateList();  // rows built after the second list was filled
     EXPECT_EQ(row(first, 0)->valueText()->text(), "1");
     EXPECT_EQ(row(second, 0)->valueText()->text(), "2");
 }
 
-TEST_F(ReportBlocksTest, TitledListsShowTenRowsAtOnceTextListsAll) {
-    MailRows twelveResources, twelveLines;
-    for (int i = 0; i < 12; ++i) {
-        twelveResources.emplace_back(game::MailResourceRow{102, i});
-        twelveLines.emplace_back(game::MailEffectRow{"line", false, false});
+// The reader scrolls its blocks as one page: a list block must hold every entry it is given.
+TEST_F(ReportBlocksTest, EveryEntryOfAListBlockHasItsRowInsideTheBlock) {
+    constexpr size_t ENTRIES = 120;
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<game::MailModel>()> make;
+        std::function<game::MailRowEntry(int)> entry;
+    };
+    const Case cases[] = {
+        {"resources", [] { return block<game::TitleMutTxtMailModel>(); },
+         [](int i) -> game::MailRowEntry {
+             return game::MailResourceRow{102, i};
+         }},
+        {"troops", [] { return block<game::ArmyMailModel>(); },
+         [](int i) -> game::MailRowEntry {
+             return game::MailArmyRow{1, std::to_string(i)};
+         }},
+        {"items", [] { return block<game::ItemMailModel>(); },
+         [](int i) -> game::MailRowEntry { return item(700050, uint32_t(i + 1)); }},
+        {"effect lines", [] { return block<game::SkillMailModel>(); },
+         [](int i) -> game::MailRowEntry {
+             return game::MailEffectRow{"line " + std::to_string(i), false, false};
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MailRows entries;
+        for (size_t i = 0; i < ENTRIES; ++i) entries.push_back(c.entry(int(i)));
+        auto shown = c.make();
+        MailBlockData data;
+        data.titleLeft = "Left";
+        data.titleRight = "Right";
+        data.data = entries;
+        shown->update(&data);
+        std::shared_ptr<engine::JOpenList> list;
+        if (auto titled = std::dynamic_pointer_cast<game::TitleMutTxtMailModel>(shown)) list = titled->list();
+        if (auto lines = std::dynamic_pointer_cast<game::SkillMailModel>(shown)) list = lines->list();
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->items().size(), ENTRIES);
+        const auto last = row(list, ENTRIES - 1);
+        if (!last) continue;
+        EXPECT_TRUE(last->visible());
+        // The reader stacks the blocks by these heights as soon as they are filled, before any frame.
+        EXPECT_LE(list->y() + last->y() + last->height(), shown->height())
+            << "the last entry inside its block";
     }
-    auto titled = block<game::TitleMutTxtMailModel>();
-    MailBlockData data;
-    data.data = twelveResources;
-    titled->update(&data);
-    EXPECT_EQ(titled->list()->items().size(), 10u);
-    auto skills = block<game::SkillMailModel>();
-    MailBlockData lines;
-    lines.data = twelveLines;
-    skills->update(&lines);
-    EXPECT_EQ(skills->list()->items().size(), 12u);
 }
 
 TEST_F(ReportBlocksTest, AnEmptyListSaysNoWhileNoListKeepsTheTitle) {

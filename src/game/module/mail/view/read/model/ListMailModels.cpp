@@ -55,7 +55,7 @@ void TitleMutTxtMailModel::fill(const MailBlockData* data) {
         _text->setVisible(true);
     }
     if (data && data->data) {
-        _list = MItem::makeList(viewWidth() - 2 * INSET, rowKind(), *data->data, PAGE);
+        _list = MItem::makeList(viewWidth() - 2 * INSET, rowKind(), *data->data);
         _list->setX(INSET);
         _list->setY(_text->y());
         addChild(_list);

@@ -19,7 +19,6 @@ class TitleRed;
 class TitleMutTxtMailModel : public MailModel {
 public:
     static constexpr double INSET = 30;
-    static constexpr uint32_t PAGE = 10;
     using MailModel::MailModel;
 
     const std::shared_ptr<engine::JTextField>& leftTitle() const { return _left; }

@@ -73,17 +73,18 @@ void MItem::initUI() {
     _title->addChild(_line);
 }
 
-std::shared_ptr<engine::JOpenList> MItem::makeList(double w, uint32_t type, const MailRows& entries,
-                                                   uint32_t page) {
+std::shared_ptr<engine::JOpenList> MItem::makeList(double w, uint32_t type, const MailRows& entries) {
     auto own = std::make_shared<const MailRows>(entries);
     auto list = std::make_shared<engine::JOpenList>(
         [w, type, own] { return engine::JOpenListItem::create<MItem>(w, type, own); });
     list->setIsScrollAbled(false);
-    list->setShowItemNum(page);
+    list->setShowItemNum(uint32_t(std::max<size_t>(1, entries.size())));
     std::vector<std::any> numbers;
     for (size_t i = 0; i < entries.size(); ++i) numbers.emplace_back(i);
     list->setDatas(std::move(numbers));
     list->setVisibeRect(w, 0);
+    // Laid out at once: the reader stacks its blocks by their heights before the first frame.
+    list->validate();
     return list;
 }
 

@@ -45,10 +45,10 @@ public:
     const std::shared_ptr<rt::Image>& resourcePicture() const { return _resource; }
     const std::shared_ptr<ItemUnit>& icon() const { return _icon; }
 
-    // A list of rows of one kind over its own entries, sized to the rows it
-    // builds: the first `page` entries at once.
-    static std::shared_ptr<engine::JOpenList> makeList(double w, uint32_t type, const MailRows& entries,
-                                                       uint32_t page);
+    // A list of rows of one kind over its own entries, a row for every entry
+    // and sized to them all: the reader scrolls its blocks as one page, so a
+    // list that paged or scrolled on its own would hide entries.
+    static std::shared_ptr<engine::JOpenList> makeList(double w, uint32_t type, const MailRows& entries);
 
     void dispose() override;
 

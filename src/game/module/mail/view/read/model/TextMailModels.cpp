@@ -92,7 +92,7 @@ void SkillMailModel::fill(const MailBlockData* data) {
     else if (!data)
         rows = {MailEffectRow{" ", false, false}, MailEffectRow{" ", true, false},
                 MailEffectRow{" ", false, false}};
-    _list = MItem::makeList(viewWidth(), MItem::TEXT, rows, PAGE);
+    _list = MItem::makeList(viewWidth(), MItem::TEXT, rows);
     _list->setY(_text->y());
     addChild(_list);
     _text->setVisible(false);

@@ -62,7 +62,6 @@ private:
 // A titled list of effect lines.
 class SkillMailModel : public TitleTxtMailModel {
 public:
-    static constexpr uint32_t PAGE = 99;
     using TitleTxtMailModel::TitleTxtMailModel;
     const std::shared_ptr<engine::JOpenList>& list() const { return _list; }
 

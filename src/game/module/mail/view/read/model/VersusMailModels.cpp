@@ -181,7 +181,7 @@ void FightVSTextMailModel2::placeLists(double y, const std::array<MailRows, 2>& 
         _listTitles[side]->setText(rows[side].empty() ? "" : listTitle);
         _listTitles[side]->setY(y);
         if (rows[side].empty()) continue;
-        _lists[side] = MItem::makeList(half(), MItem::TEXT, rows[side], PAGE);
+        _lists[side] = MItem::makeList(half(), MItem::TEXT, rows[side]);
         _lists[side]->setX(side * half());
         _lists[side]->setY(y + _listTitles[side]->height());
         addChild(_lists[side]);

@@ -94,7 +94,6 @@ protected:
 // The totals of both sides and their skill and technology effects.
 class FightVSTextMailModel2 : public FightVSTextMailModel {
 public:
-    static constexpr uint32_t PAGE = 99;
     using FightVSTextMailModel::FightVSTextMailModel;
     const std::array<std::shared_ptr<engine::JTextField>, 2>& labels() const { return _labels; }
     const std::array<std::shared_ptr<engine::JTextField>, 2>& values() const { return _values; }
