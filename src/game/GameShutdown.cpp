@@ -7,6 +7,7 @@
 #include "engine/display/JAlert.h"
 #include "engine/isolib/IsoImagePool.h"
 #include "engine/loading/AutoRelease.h"
+#include "engine/loading/MovieClipManager.h"
 #include "engine/manager/ButtonCoolDownManager.h"
 #include "engine/manager/PanelManager.h"
 #include "engine/particle/ParticleBasePool.h"
@@ -147,7 +148,9 @@ void GameShutdown::releaseProcessState() {
     DataStores::resetAll();
     InterFaceManager::getInstance().resetForTests();
     LocalStore::resetForTests();  // the device store's file is closed
-    // Last, what everything above gave its resources back to.
+    // Last, what everything above gave its resources back to: the clips' loads and use records too,
+    // so that no load waits on an atlas store of the run before.
+    engine::MovieClipManager::resetForTests();
     engine::AutoRelease::resetForTests();
     engine::StageConstants::resetForTests();
     engine::Pools::resetForTests();
