@@ -486,7 +486,7 @@ protected:
             {"barracks", [] { game::CityLogic::showBuildUi(4, 5); }},
             {"walls", [] { game::CityLogic::showBuildUi(2, 2); }},
             {"academy", [] { game::CityLogic::showBuildUi(3, 3); }},
-            {"watch-tower", [] { game::CityLogic::showBuildUi(7, 4); }},
+            {"watch-tower", [] { game::CityLogic::showBuildUi(7, 11); }},
             {"hospital", [] { game::CityLogic::showBuildUi(9, 9); }},
             {"watch-tower-detail", [this] { watchTowerDetail(); }},
             {"shop", [] { panel<game::BuyMediator>(); }},
@@ -959,16 +959,14 @@ protected:
             // The economy buildings: the treasury with a running investment, a plan's deposit, the
             // altar with both countdowns, the five resource panels, the storehouse and the gold mine.
             // Their panels are opened directly: registered, they would stay for the other views.
-            {"treasury", [this] { economyPanel(engine::Mediator::create<game::TreasuryMediator>(), 4); }},
+            {"treasury", [this] { economyPanel<game::TreasuryMediator>(4); }},
             {"treasury-plan",
              [this] {
-                 auto plan = engine::Mediator::create<game::FundDefailMediator>();
-                 economyPanel(plan, 4);
-                 plan->setData(1);
+                 economyPanel<game::FundDefailMediator>(4)->setData(1);
              }},
             {"altar",
              [this] {
-                 economyPanel(engine::Mediator::create<game::AltarMediator>(), 15);
+                 economyPanel<game::AltarMediator>(15);
                  const auto now = uint32_t(citypanel::kNow);
                  game::InterFaceManager::getInstance().update(
                      &game::IAltar::updateAltar,
@@ -977,11 +975,11 @@ protected:
             {"farm", [this] { resourcePanel(17, 6); }},
             {"wood-mill", [this] { resourcePanel(18, 34); }},
             {"stone-mill", [this] { resourcePanel(19, 36); }},
-            {"ore-mill", [this] { economyPanel(engine::Mediator::create<game::OreMediator>(), 37); }},
+            {"ore-mill", [this] { economyPanel<game::OreMediator>(37); }},
             {"manor", [this] { resourcePanel(8, 17); }},
             {"storehouse",
-             [this] { economyPanel(engine::Mediator::create<game::StoreHouseMediator>(), 18); }},
-            {"gold-mine", [this] { economyPanel(engine::Mediator::create<game::GoldMineMediator>(), 35); }},
+             [this] { economyPanel<game::StoreHouseMediator>(18); }},
+            {"gold-mine", [this] { economyPanel<game::GoldMineMediator>(35); }},
             // The activity window: its detail with an alliance top three, its history tab, a winner's
             // prize, every rank band and the alliance ranking.
             {"activity-detail",
@@ -1776,16 +1774,19 @@ protected:
         });
     }
     // The economy buildings on their slots, their rows and panels, the sample's plans and an
-    // investment of the second, and the player's resource figures.
-    void economyPanel(const std::shared_ptr<game::BuildingMediator>& panel, uint32_t index) {
+    // investment of the second, and the player's resource figures; the panel is made over them, as
+    // the client's stores hold them before any panel opens.
+    template <class Panel, class... Args>
+    std::shared_ptr<Panel> economyPanel(uint32_t index, Args&&... args) {
         economyBuildings();
+        auto panel = engine::Mediator::create<Panel>(std::forward<Args>(args)...);
         panel->setBuildingData(slot(index));
         engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
                                                           std::static_pointer_cast<engine::Mediator>(panel));
+        return panel;
     }
     void resourcePanel(uint32_t type, uint32_t index) {
-        economyPanel(engine::Mediator::create<game::ResourceBuildingMediator>(*game::ResourceKind::of(type)),
-                     index);
+        economyPanel<game::ResourceBuildingMediator>(index, *game::ResourceKind::of(type));
     }
     void economyBuildings() {
         for (auto [index, type, level] :
@@ -2362,12 +2363,13 @@ TEST_P(GalleryTest, EveryViewPassesTheFourChecks) {
     game::WatchTowerMediator::registerPanel();
     game::BarbackMediator::registerPanel();
     game::GymnosMediator::registerPanel();
+    game::WarRoomMediator::registerPanel();
     // The observers the client registers at start-up.
     game::freeLogic::listen();
     record(16, 11, 3, 1016);
     record(2, 2, 3, 1002);
     record(3, 3, 2, 1003);
-    record(4, 7, 2, 1004);
+    record(11, 7, 2, 1011);
     record(9, 9, 2, 1009);
 
     const std::string folder = testsupport::galleryDir();
