@@ -960,10 +960,7 @@ protected:
             // altar with both countdowns, the five resource panels, the storehouse and the gold mine.
             // Their panels are opened directly: registered, they would stay for the other views.
             {"treasury", [this] { economyPanel<game::TreasuryMediator>(4); }},
-            {"treasury-plan",
-             [this] {
-                 economyPanel<game::FundDefailMediator>(4)->setData(1);
-             }},
+            {"treasury-plan", [this] { economyPanel<game::FundDefailMediator>(4)->setData(1); }},
             {"altar",
              [this] {
                  economyPanel<game::AltarMediator>(15);
@@ -977,8 +974,7 @@ protected:
             {"stone-mill", [this] { resourcePanel(19, 36); }},
             {"ore-mill", [this] { economyPanel<game::OreMediator>(37); }},
             {"manor", [this] { resourcePanel(8, 17); }},
-            {"storehouse",
-             [this] { economyPanel<game::StoreHouseMediator>(18); }},
+            {"storehouse", [this] { economyPanel<game::StoreHouseMediator>(18); }},
             {"gold-mine", [this] { economyPanel<game::GoldMineMediator>(35); }},
             // The activity window: its detail with an alliance top three, its history tab, a winner's
             // prize, every rank band and the alliance ranking.

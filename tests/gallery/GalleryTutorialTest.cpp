@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "CityUnderHud.h"
 #include "GalleryTutorial.h"
 #include "game/data/CityData.h"
 #include "game/data/TimeQueueType.h"
@@ -23,6 +24,7 @@
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/mainUI/HudFixture.h"
+#include "game/module/map/city/view/CityMap.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/view/NoobView.h"
 #include "game/module/noob/view/NoobZero.h"
@@ -94,6 +96,8 @@ protected:
     }
 
     std::shared_ptr<rt::Sprite> _layer = std::make_shared<rt::Sprite>();
+    // The home city behind the HUD, as the adviser's words point at it.
+    CityUnderHud _city;
 };
 
 TEST_F(GalleryTutorialTest, EveryStepTheHudPresentsPassesTheFourChecksAtEverySize) {
@@ -101,6 +105,7 @@ TEST_F(GalleryTutorialTest, EveryStepTheHudPresentsPassesTheFourChecksAtEverySiz
     std::filesystem::create_directories(folder);
     std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());
     keys.merge(keyPathsOf(sampleLocale("databasename.xml")));
+    ASSERT_TRUE(_city.loadSample());
     std::vector<Shot> shots;
     for (const Size& size : kSizes) {
         game::NoobData::initUIed = false;  // so that the new HUD is revealed
@@ -108,12 +113,15 @@ TEST_F(GalleryTutorialTest, EveryStepTheHudPresentsPassesTheFourChecksAtEverySiz
         playerAndCity();
         showColumns();
         mode(false);
+        auto city = _city.layOut(size, [this] { tick(); });
+        ASSERT_TRUE(city) << size.label;
         for (uint32_t step : kSteps) {
             const std::string view = "tutorial-step-" + std::to_string(step);
             game::TypeTexts::clearMissingWords();
             present(step);
             EXPECT_TRUE(game::NoobData::isInNoob) << view << " at " << size.label << " was not presented";
-            const std::vector<std::shared_ptr<rt::DisplayObject>> layers = {hud, windows, alerts, _layer};
+            const std::vector<std::shared_ptr<rt::DisplayObject>> layers = {_city.window(), hud, windows,
+                                                                            alerts, _layer};
             reportFindings(view, size,
                            shootStep(folder, {view, &size, layers, describe(*_layer)}, keys, shots),
                            kKnownDefects);
@@ -121,6 +129,7 @@ TEST_F(GalleryTutorialTest, EveryStepTheHudPresentsPassesTheFourChecksAtEverySiz
             closeEverything();
         }
         game::NoobView::hideAll();
+        city->dispose();
     }
     addToPage(folder, "tutorial", sizeLabels(), shots);
 }
