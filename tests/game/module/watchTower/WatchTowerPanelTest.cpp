@@ -54,9 +54,9 @@ protected:
         std::string xml = languageOfKeys();
         xml.resize(xml.size() - std::string("</language>").size());
         std::vector<std::string> keys = {"warRoom.warRoom2", "time.day"};
-        for (const char* key : {"watchTowerTitle", "watchDes2", "watchDes17", "watchDes18", "watchDes20",
-                                "marchType1", "marchType2", "marchType3", "marchType4", "marchType6", "noMarch",
-                                "needLevel"})
+        for (const char* key :
+             {"watchTowerTitle", "watchDes2", "watchDes17", "watchDes18", "watchDes20", "marchType1",
+              "marchType2", "marchType3", "marchType4", "marchType6", "noMarch", "needLevel"})
             keys.push_back(std::string("watchTower.") + key);
         return xml + citypanel::keysXml(keys) + "</language>";
     }

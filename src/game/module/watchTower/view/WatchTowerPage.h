@@ -9,7 +9,7 @@
 namespace engine {
 class JList;
 class JTextField;
-}
+}  // namespace engine
 
 namespace game {
 
