@@ -14,6 +14,7 @@
 #include "game/data/vo/ItemVo.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/panel/BuildAndUplevAwardGrid.h"
+#include "engine/display/JImage.h"
 #include "game/module/city/panel/BuildAndUplevAwardItem.h"
 #include "game/module/city/panel/BuildAndUplevItem.h"
 #include "game/module/city/panel/BuildAndUplevList.h"
@@ -237,6 +238,29 @@ TEST_F(BuildAndUplevTest, TheAwardGridListsEffectsThenExperienceAndScore) {
     EXPECT_DOUBLE_EQ(grid->cells()[0]->y(), grid->cells()[1]->y());
     EXPECT_LT(grid->cells()[0]->x(), grid->cells()[1]->x());
     EXPECT_DOUBLE_EQ(grid->height(), game::BuildAndUplevAwardItem::HEIGHT);
+}
+
+// The award icons keep their size beside their texts whether the picture
+// loads while the panel opens or was loaded before (it then arrives at once).
+TEST_F(BuildAndUplevTest, TheAwardIconsStayBesideTheirTextsWhenTheirPicturesAreLoadedAlready) {
+    useSampleItemPictures();
+    for (const char* opening : {"first", "again, the pictures loaded"}) {
+        SCOPED_TRACE(opening);
+        auto panel = upgrade(6);
+        settleLoads();
+        const auto& cells = view(panel).page()->grid()->cells();
+        ASSERT_EQ(cells.size(), 2u);
+        for (const auto& cell : cells) {
+            SCOPED_TRACE(cell->iconUrl());
+            const rt::Rectangle icon = cell->icon()->getBounds(cell.get());
+            ASSERT_GT(icon.width, 0) << "the picture did not arrive";
+            EXPECT_LE(icon.width, game::BuildAndUplevAwardItem::ICON_SIZE + 0.5);
+            EXPECT_LE(icon.height, game::BuildAndUplevAwardItem::ICON_SIZE + 0.5);
+            EXPECT_LE(icon.right(), cell->text()->x());
+        }
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
 }
 
 TEST_F(BuildAndUplevTest, TheOneKeyBoxSumsTheLevelsUpToTheHighestOfTheType) {
