@@ -34,6 +34,7 @@
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/datas/StationData.h"
+#include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/type/ItemSortType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/TechItemVo.h"
@@ -110,6 +111,7 @@
 #include "game/module/map/country/view/buildUI/MapRallyAlertRender.h"
 #include "game/module/map/country/view/buildUI/MapReinforceAlertRender.h"
 #include "game/module/map/country/view/buildUI/MapScoutAlertRender.h"
+#include "game/module/map/city/CityScene.h"
 #include "game/module/map/miniMap/view/MiniMapMediator.h"
 #include "game/module/map/world/view/WorldListMediator.h"
 #include "game/module/map/world/view/WorldWarMediator.h"
@@ -508,7 +510,26 @@ protected:
             {"kingdom-war-rank", [] { panel<game::WorldWarRankMediator>(); }},
             {"holy-land", [] { panel<game::HolyLandMediator>(); }},
             {"alliance-city", [] { panel<game::MapAllianceMyCityMediator>(); }},
-            {"march-queue", [] { panel<game::ArmyMarchingMediator>(); }},
+            // The HUD offers the list while a march is out: the sample's gathering at a farm, out of the
+            // two marches the barracks of the sample's level 2 allows.
+            {"march-queue",
+             [this] {
+                 levelRow(4, 2).effecttype1 = 2064;
+                 levelRow(4, 2).effectvalue1 = 2;
+                 auto march = std::make_shared<game::MapMarchDataReceiveVo>();
+                 march->i64MarchID = game::UInt64(91, 0);
+                 march->sMarchType = 3;
+                 march->cMarchState = 3;
+                 march->nParam3 = 300;
+                 march->nServerGroup = 7;
+                 march->sTargetPosX = 30;
+                 march->sTargetPosY = 40;
+                 march->nStartTime = uint32_t(citypanel::kNow - 600);
+                 march->nEndTime = uint32_t(citypanel::kNow + 1800);
+                 game::MarchOwnerData::getInstance().clear();
+                 game::MarchOwnerData::getInstance().add(march);
+                 panel<game::ArmyMarchingMediator>();
+             }},
             {"queue-overview", [] { panel<game::TimeQueueMediator>(); }},
             // Its second tab: a row for each timed job slot and the hero's two bars.
             {"queue-overview-queues",
@@ -2254,6 +2275,14 @@ protected:
                 engine::Mediator::create<T>(std::forward<Args>(args)...)));
     }
     // The barracks' panel, its pop-overs shown over the dialogs' layer.
+    // The sample's troop types beside the fixture's first three: the wall's traps, the tactical cavalry
+    // and the siege engine, as the sample world's barracks and walls list them.
+    void sampleTroopTypes() {
+        game::MyStaticData sample;
+        ASSERT_TRUE(citytest::loadSampleDatabase(sample));
+        for (const auto& entry : sample.armyType)
+            if (!store->armyType.has(entry.key)) store->armyType.add(entry.key, *entry.row);
+    }
     std::shared_ptr<game::BarbackSkin> barracks() {
         game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
                                  engine::StageConstants::stageHeight);
@@ -2366,6 +2395,8 @@ TEST_P(GalleryTest, EveryViewPassesTheFourChecks) {
     record(2, 2, 3, 1002);
     record(3, 3, 2, 1003);
     record(11, 7, 2, 1011);
+    sampleTroopTypes();
+    game::CityData::cityDataFull->cityName = "Harrowgate";  // the sample world's city
     record(9, 9, 2, 1009);
 
     const std::string folder = testsupport::galleryDir();
