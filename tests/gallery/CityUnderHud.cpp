@@ -25,11 +25,11 @@ std::shared_ptr<game::CityMap> CityUnderHud::layOut(const Size& size, const std:
                                                       // load in the fixture's
     engine::Pools::staticData = _sample;
     citytest::resetSceneStores();
-    auto city = citytest::layOutCity(*_window, size.aspect.width, size.aspect.height, citytest::builtCity(),
-                                     [frame] {
-                                         citytest::pumpSceneStores();
-                                         frame();
-                                     });
+    auto city =
+        citytest::layOutCity(*_window, size.aspect.width, size.aspect.height, citytest::builtCity(), [frame] {
+            citytest::pumpSceneStores();
+            frame();
+        });
     engine::Pools::staticData = own;
     _scenePictures = engine::Pools::isoAssetsManager;
     engine::Pools::isoAssetsManager = ownPictures;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,11 +47,18 @@ const std::vector<uint32_t> kSteps = {1,   2,   7,   12,  13,  14,  18,  19,  20
                                       27,  29,  30,  100, 102, 105, 107, 200, 202, 300, 400, 500, 501,
                                       502, 504, 512, 600, 700, 800, 900, 515, 516, 24,  106};
 
+// The dialogs the tutorial shows over the country map: the city is not drawn behind them.
+const std::set<uint32_t> kCountrySteps = {300, 400, 501, 502, 504, 512};
+
 // None: every step of the HUD frames its control on the stage.
 const std::vector<StepDefect> kKnownDefects = {};
 
 class GalleryTutorialTest : public hudtest::HudFixture {
 protected:
+    // The sample's names (buildings, troops) first, as the queue strip names its jobs by them.
+    std::string namesXml() const override {
+        return withElementsOf(sampleLocale("databasename.xml"), HudFixture::namesXml());
+    }
     void SetUp() override {
         HudFixture::SetUp();
         if (IsSkipped()) return;
@@ -120,8 +128,8 @@ TEST_F(GalleryTutorialTest, EveryStepTheHudPresentsPassesTheFourChecksAtEverySiz
             game::TypeTexts::clearMissingWords();
             present(step);
             EXPECT_TRUE(game::NoobData::isInNoob) << view << " at " << size.label << " was not presented";
-            const std::vector<std::shared_ptr<rt::DisplayObject>> layers = {_city.window(), hud, windows,
-                                                                            alerts, _layer};
+            std::vector<std::shared_ptr<rt::DisplayObject>> layers = {hud, windows, alerts, _layer};
+            if (!kCountrySteps.contains(step)) layers.insert(layers.begin(), _city.window());
             reportFindings(view, size,
                            shootStep(folder, {view, &size, layers, describe(*_layer)}, keys, shots),
                            kKnownDefects);
@@ -169,6 +177,11 @@ TEST_F(GalleryTutorialTest, EveryStepOnTheQueueStripPassesTheFourChecksAndFrames
         build(size.aspect);
         playerAndCity();
         record(9, game::BuildType::STUDY_SCHOOL, 2, ACADEMY);
+        // The city drawn behind; the strip's jobs stay on the fixture's buildings.
+        const auto jobsCity = game::CityData::cityDataFull;
+        auto city = _city.layOut(size, [this] { tick(); });
+        ASSERT_TRUE(city) << size.label;
+        game::CityData::cityDataFull = jobsCity;
         showColumns();
         for (const auto& [step, prepare] : steps) {
             const std::string view = "tutorial-step-" + std::to_string(step);
@@ -178,13 +191,16 @@ TEST_F(GalleryTutorialTest, EveryStepOnTheQueueStripPassesTheFourChecksAndFrames
             for (int i = 0; i < 5; ++i) driver->frame();
             present(step);
             EXPECT_TRUE(highlightShown()) << view << " at " << size.label << " frames nothing";
-            const std::vector<std::shared_ptr<rt::DisplayObject>> layers = {hud, windows, alerts, _layer};
+            // The way home is taken on the country map: no city behind it.
+            std::vector<std::shared_ptr<rt::DisplayObject>> layers = {hud, windows, alerts, _layer};
+            if (step != 513) layers.insert(layers.begin(), _city.window());
             reportFindings(view, size, shootStep(folder, {view, &size, layers, describe(*hud)}, keys, shots));
             for (const auto& layer : layers) driver->stage()->addChild(layer);
             closeEverything();
             noJobs();
         }
         game::NoobView::hideAll();
+        city->dispose();
     }
     addToPage(folder, "tutorial-queue", sizeLabels(), shots);
 }
