@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CityPanelFixture.h"
+#include "engine/display/JImage.h"
 #include "engine/display/JList.h"
 #include "engine/display/JTextField.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
@@ -14,7 +15,6 @@
 #include "game/data/vo/ItemVo.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/panel/BuildAndUplevAwardGrid.h"
-#include "engine/display/JImage.h"
 #include "game/module/city/panel/BuildAndUplevAwardItem.h"
 #include "game/module/city/panel/BuildAndUplevItem.h"
 #include "game/module/city/panel/BuildAndUplevList.h"
