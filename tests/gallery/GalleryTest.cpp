@@ -1470,19 +1470,7 @@ protected:
     }
     // Four titles with their effects, two of them held.
     void titleSamples() {
-        const std::pair<uint32_t, uint32_t> effects[] = {
-            {2125, 1000}, {2019, 500}, {2039, 1000}, {0, 0}, {2056, 500}};
-        const uint32_t ids[] = {95, 1, 2, 3, 4};
-        for (size_t i = 0; i < 5; ++i) {
-            game::TitleOperationCfgVo row;
-            row.id = ids[i];
-            row.name = "titleName" + std::to_string(ids[i]);
-            row.catalog = "title";
-            row.icon = ids[i];
-            row.effecttype1 = effects[i].first;
-            row.effectvalue1 = effects[i].second;
-            store->titleoperation.add(row.id, row);
-        }
+        sampleRows(&game::MyStaticData::titleoperation, true);
         auto& held = game::TitleOperationInfoData::getInstance();
         held.clear();
         for (auto [title, owner, name] : {std::tuple{1u, 70001u, "Ann"}, std::tuple{3u, 70004u, "Ana"}}) {
@@ -2275,14 +2263,17 @@ protected:
                 engine::Mediator::create<T>(std::forward<Args>(args)...)));
     }
     // The barracks' panel, its pop-overs shown over the dialogs' layer.
-    // The sample's troop types beside the fixture's first three: the wall's traps, the tactical cavalry
-    // and the siege engine, as the sample world's barracks and walls list them.
-    void sampleTroopTypes() {
+    // The rows of a table of the sample's database, over the fixture's own or beside them.
+    template <class Table>
+    void sampleRows(Table game::MyStaticData::*table, bool overOwn) {
         game::MyStaticData sample;
         ASSERT_TRUE(citytest::loadSampleDatabase(sample));
-        for (const auto& entry : sample.armyType)
-            if (!store->armyType.has(entry.key)) store->armyType.add(entry.key, *entry.row);
+        for (const auto& entry : sample.*table)
+            if (overOwn || !((*store).*table).has(entry.key)) ((*store).*table).add(entry.key, *entry.row);
     }
+    // The sample's troop types beside the fixture's first three: the wall's traps, the tactical cavalry
+    // and the siege engine, as the sample world's barracks and walls list them.
+    void sampleTroopTypes() { sampleRows(&game::MyStaticData::armyType, false); }
     std::shared_ptr<game::BarbackSkin> barracks() {
         game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
                                  engine::StageConstants::stageHeight);
