@@ -2387,7 +2387,11 @@ TEST_P(GalleryTest, EveryViewPassesTheFourChecks) {
     record(3, 3, 2, 1003);
     record(11, 7, 2, 1011);
     sampleTroopTypes();
-    game::CityData::cityDataFull->cityName = "Harrowgate";  // the sample world's city
+    // The sample world's city: its name, kingdom and place.
+    game::CityData::cityDataFull->cityName = "Harrowgate";
+    game::CityData::player->serverGroup = 1;
+    game::CityData::player->sPosX = 80;
+    game::CityData::player->sPosY = 350;
     record(9, 9, 2, 1009);
 
     const std::string folder = testsupport::galleryDir();
