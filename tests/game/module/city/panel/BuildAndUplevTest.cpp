@@ -316,6 +316,41 @@ TEST_F(BuildAndUplevTest, TheOneKeyBoxHasItsSizeBeforeItsFirstFrame) {
     EXPECT_GE(box.y(), ground.y());
 }
 
+// The one-key caption in the sample's words: at every aspect class it keeps a
+// readable size, on one line or two, within the box between the buttons and
+// above the check box.
+class OneKeyCaptionTest : public BuildAndUplevTest {
+protected:
+    std::string languageXml() const override { return citypanel::sampleTextXml(); }
+};
+
+TEST_F(OneKeyCaptionTest, AtEverySizeTheCaptionIsReadableAndStaysInItsBoxAboveTheCheck) {
+    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
+    aspects.push_back(citypanel::kUprightPhone);
+    for (const citypanel::Aspect& aspect : aspects) {
+        SCOPED_TRACE(std::to_string(aspect.width) + " x " + std::to_string(aspect.height));
+        useAspect(aspect);
+        auto panel = upgrade(6);
+        BuildAndUplevSkin& skin = view(panel);
+        ASSERT_TRUE(skin.oneKeyCaption());
+        const engine::JTextField& caption = *skin.oneKeyCaption();
+        EXPECT_GE(caption.fontSize(), 16);
+        EXPECT_LE(caption.textWidth(), skin.maxLevelBg()->width());
+        EXPECT_LE(caption.textHeight(), caption.height());
+        // Two lines break at the middle: no character left alone on the second.
+        const std::string shown = caption.text();
+        const size_t cut = shown.find('\n');
+        if (caption.textHeight() > 2 * caption.fontSize())
+            EXPECT_NE(cut, std::string::npos) << "wrapped unevenly";
+        if (cut != std::string::npos) EXPECT_EQ(cut, shown.size() - cut - 1) << shown;
+        EXPECT_LE(caption.y() + caption.height(), skin.onkeyup()->y());
+        EXPECT_LE(skin.onkeyup()->y() + skin.onkeyup()->height(),
+                  skin.maxLevelBg()->y() + skin.maxLevelBg()->height());
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
+}
+
 TEST_F(BuildAndUplevTest, TheInstantPriceSaysThereIsNoneWhereTheShopPricesNothing) {
     levelRow(17, 3).buildcosttime = 3600;
     game::CityData::player->buildSpeedAdd = 0;
