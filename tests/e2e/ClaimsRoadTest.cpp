@@ -151,7 +151,7 @@ TEST_F(ClaimsRoadTest, AClaimedMainTaskLeavesTheWindowItsCoinsAreCreditedAndTheB
     ASSERT_NO_FATAL_FAILURE(signInToCity());
     // The academy stands: the bar recommends the next main task, not its building.
     const auto bar = texts("questBar");
-    EXPECT_FALSE(holds(bar, "建造书院")) << joined(bar);
+    EXPECT_FALSE(holds(bar, "建造学院")) << joined(bar);
     EXPECT_TRUE(holds(bar, "将农田升级到3级")) << joined(bar);
 
     const uint32_t coins = held(COINS);

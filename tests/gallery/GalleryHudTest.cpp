@@ -7,13 +7,13 @@
 
 #include <filesystem>
 
+#include "CityUnderHud.h"
 #include "GalleryChecks.h"
 #include "GalleryPage.h"
 #include "GallerySizes.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/mainUI/HudFixture.h"
 #include "game/module/map/city/CityScene.h"
-#include "game/module/map/city/SampleCity.h"
 #include "runtime/render/ImageCodec.h"
 #include "support/TestPaths.h"
 
@@ -22,28 +22,6 @@ namespace {
 
 class GalleryHudTest : public hudtest::HudFixture {
 protected:
-    // The city scene reads the sample's rows, the HUD the fixture's: each is
-    // built over its own store; drawing reads neither.
-    std::shared_ptr<game::CityMap> cityUnder(const Size& size) {
-        auto own = engine::Pools::staticData;
-        auto ownPictures = engine::Pools::isoAssetsManager;
-        auto ownClips = engine::Pools::movieClipManager;  // the scene brings its own; the HUD's next clips
-                                                          // load in the fixture's
-        engine::Pools::staticData = _sample;
-        citytest::resetSceneStores();
-        auto city = citytest::layOutCity(*_window, size.aspect.width, size.aspect.height,
-                                         citytest::builtCity(), [this] {
-                                             citytest::pumpSceneStores();
-                                             juggler->advanceTime(0.016);
-                                             driver->frame();
-                                         });
-        engine::Pools::staticData = own;
-        _scenePictures = engine::Pools::isoAssetsManager;
-        engine::Pools::isoAssetsManager = ownPictures;
-        engine::Pools::movieClipManager = ownClips;
-        return city;
-    }
-
     // The first sample portrait in the head, as after the hero's reply.
     void heroPortrait() {
         game::HeroIconCfgVo icon;
@@ -55,13 +33,11 @@ protected:
         engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::HERO_INFO_MESSAGE);
     }
 
-    std::shared_ptr<game::MyStaticData> _sample = std::make_shared<game::MyStaticData>();
-    std::shared_ptr<rt::Sprite> _window = std::make_shared<rt::Sprite>();
-    std::shared_ptr<rt::AssetStore> _scenePictures;
+    CityUnderHud _city;
 };
 
 TEST_F(GalleryHudTest, TheHudOverTheCityAtEverySizePassesTheFourChecks) {
-    ASSERT_TRUE(citytest::loadSampleDatabase(*_sample));
+    ASSERT_TRUE(_city.loadSample());
     const std::string folder = testsupport::galleryDir();
     std::filesystem::create_directories(folder);
     std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());
@@ -74,13 +50,14 @@ TEST_F(GalleryHudTest, TheHudOverTheCityAtEverySizePassesTheFourChecks) {
         showColumns();
         mode(false);
         game::TypeTexts::clearMissingWords();
-        auto city = cityUnder(size);
+        auto city = _city.layOut(size, [this] {
+            juggler->advanceTime(0.016);
+            driver->frame();
+        });
         ASSERT_TRUE(city) << size.label;
         picturesArrive();
         const int width = int(size.aspect.width), height = int(size.aspect.height);
-        // What lies outside the window is scrolled off, not off the stage.
-        _window->setClipRect(rt::Rectangle{0, 0, double(width), double(height)});
-        const std::vector<std::shared_ptr<rt::DisplayObject>> layers = {_window, hud, windows, alerts};
+        const std::vector<std::shared_ptr<rt::DisplayObject>> layers = {_city.window(), hud, windows, alerts};
         Frames frames = drawFrames(layers, width, height, 0x101010);
         for (size_t i = 1; i < layers.size(); ++i) driver->stage()->addChild(layers[i]);
         const std::string file = "hud-city-" + fileLabel(size) + ".png";

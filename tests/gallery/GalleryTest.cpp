@@ -35,6 +35,7 @@
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/datas/StationData.h"
 #include "game/data/datas/checkPoint/CheckPointWarData.h"
+#include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/type/ItemSortType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/TechItemVo.h"
@@ -106,6 +107,7 @@
 #include "game/module/mail/view/write/WriteMailSkin.h"
 #include "game/module/mainUI/view/report/WarButton.h"
 #include "game/module/mainUI/view/report/WarResultSuccessAlertRender.h"
+#include "game/module/map/city/CityScene.h"
 #include "game/module/map/country/view/buildUI/ArmyMarchingMediator.h"
 #include "game/module/map/country/view/buildUI/HolyLandMediator.h"
 #include "game/module/map/country/view/buildUI/MapAllianceMyCity.h"
@@ -488,7 +490,7 @@ protected:
             {"barracks", [] { game::CityLogic::showBuildUi(4, 5); }},
             {"walls", [] { game::CityLogic::showBuildUi(2, 2); }},
             {"academy", [] { game::CityLogic::showBuildUi(3, 3); }},
-            {"watch-tower", [] { game::CityLogic::showBuildUi(7, 4); }},
+            {"watch-tower", [] { game::CityLogic::showBuildUi(7, 11); }},
             {"hospital", [] { game::CityLogic::showBuildUi(9, 9); }},
             {"watch-tower-detail", [this] { watchTowerDetail(); }},
             {"shop", [] { panel<game::BuyMediator>(); }},
@@ -510,7 +512,26 @@ protected:
             {"kingdom-war-rank", [] { panel<game::WorldWarRankMediator>(); }},
             {"holy-land", [] { panel<game::HolyLandMediator>(); }},
             {"alliance-city", [] { panel<game::MapAllianceMyCityMediator>(); }},
-            {"march-queue", [] { panel<game::ArmyMarchingMediator>(); }},
+            // The HUD offers the list while a march is out: the sample's gathering at a farm, out of the
+            // two marches the barracks of the sample's level 2 allows.
+            {"march-queue",
+             [this] {
+                 levelRow(4, 2).effecttype1 = 2064;
+                 levelRow(4, 2).effectvalue1 = 2;
+                 auto march = std::make_shared<game::MapMarchDataReceiveVo>();
+                 march->i64MarchID = game::UInt64(91, 0);
+                 march->sMarchType = 3;
+                 march->cMarchState = 3;
+                 march->nParam3 = 300;
+                 march->nServerGroup = 7;
+                 march->sTargetPosX = 30;
+                 march->sTargetPosY = 40;
+                 march->nStartTime = uint32_t(citypanel::kNow - 600);
+                 march->nEndTime = uint32_t(citypanel::kNow + 1800);
+                 game::MarchOwnerData::getInstance().clear();
+                 game::MarchOwnerData::getInstance().add(march);
+                 panel<game::ArmyMarchingMediator>();
+             }},
             {"queue-overview", [] { panel<game::TimeQueueMediator>(); }},
             // Its second tab: a row for each timed job slot and the hero's two bars.
             {"queue-overview-queues",
@@ -986,16 +1007,11 @@ protected:
             // The economy buildings: the treasury with a running investment, a plan's deposit, the
             // altar with both countdowns, the five resource panels, the storehouse and the gold mine.
             // Their panels are opened directly: registered, they would stay for the other views.
-            {"treasury", [this] { economyPanel(engine::Mediator::create<game::TreasuryMediator>(), 4); }},
-            {"treasury-plan",
-             [this] {
-                 auto plan = engine::Mediator::create<game::FundDefailMediator>();
-                 economyPanel(plan, 4);
-                 plan->setData(1);
-             }},
+            {"treasury", [this] { economyPanel<game::TreasuryMediator>(4); }},
+            {"treasury-plan", [this] { economyPanel<game::FundDefailMediator>(4)->setData(1); }},
             {"altar",
              [this] {
-                 economyPanel(engine::Mediator::create<game::AltarMediator>(), 15);
+                 economyPanel<game::AltarMediator>(15);
                  const auto now = uint32_t(citypanel::kNow);
                  game::InterFaceManager::getInstance().update(
                      &game::IAltar::updateAltar,
@@ -1004,11 +1020,10 @@ protected:
             {"farm", [this] { resourcePanel(17, 6); }},
             {"wood-mill", [this] { resourcePanel(18, 34); }},
             {"stone-mill", [this] { resourcePanel(19, 36); }},
-            {"ore-mill", [this] { economyPanel(engine::Mediator::create<game::OreMediator>(), 37); }},
+            {"ore-mill", [this] { economyPanel<game::OreMediator>(37); }},
             {"manor", [this] { resourcePanel(8, 17); }},
-            {"storehouse",
-             [this] { economyPanel(engine::Mediator::create<game::StoreHouseMediator>(), 18); }},
-            {"gold-mine", [this] { economyPanel(engine::Mediator::create<game::GoldMineMediator>(), 35); }},
+            {"storehouse", [this] { economyPanel<game::StoreHouseMediator>(18); }},
+            {"gold-mine", [this] { economyPanel<game::GoldMineMediator>(35); }},
             // The activity window: its detail with an alliance top three, its history tab, a winner's
             // prize, every rank band and the alliance ranking.
             {"activity-detail",
@@ -1482,19 +1497,7 @@ protected:
     }
     // Four titles with their effects, two of them held.
     void titleSamples() {
-        const std::pair<uint32_t, uint32_t> effects[] = {
-            {2125, 1000}, {2019, 500}, {2039, 1000}, {0, 0}, {2056, 500}};
-        const uint32_t ids[] = {95, 1, 2, 3, 4};
-        for (size_t i = 0; i < 5; ++i) {
-            game::TitleOperationCfgVo row;
-            row.id = ids[i];
-            row.name = "titleName" + std::to_string(ids[i]);
-            row.catalog = "title";
-            row.icon = ids[i];
-            row.effecttype1 = effects[i].first;
-            row.effectvalue1 = effects[i].second;
-            store->titleoperation.add(row.id, row);
-        }
+        sampleRows(&game::MyStaticData::titleoperation, true);
         auto& held = game::TitleOperationInfoData::getInstance();
         held.clear();
         for (auto [title, owner, name] : {std::tuple{1u, 70001u, "Ann"}, std::tuple{3u, 70004u, "Ana"}}) {
@@ -1803,16 +1806,19 @@ protected:
         });
     }
     // The economy buildings on their slots, their rows and panels, the sample's plans and an
-    // investment of the second, and the player's resource figures.
-    void economyPanel(const std::shared_ptr<game::BuildingMediator>& panel, uint32_t index) {
+    // investment of the second, and the player's resource figures; the panel is made over them, as
+    // the client's stores hold them before any panel opens.
+    template <class Panel, class... Args>
+    std::shared_ptr<Panel> economyPanel(uint32_t index, Args&&... args) {
         economyBuildings();
+        auto panel = engine::Mediator::create<Panel>(std::forward<Args>(args)...);
         panel->setBuildingData(slot(index));
         engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
                                                           std::static_pointer_cast<engine::Mediator>(panel));
+        return panel;
     }
     void resourcePanel(uint32_t type, uint32_t index) {
-        economyPanel(engine::Mediator::create<game::ResourceBuildingMediator>(*game::ResourceKind::of(type)),
-                     index);
+        economyPanel<game::ResourceBuildingMediator>(index, *game::ResourceKind::of(type));
     }
     void economyBuildings() {
         for (auto [index, type, level] :
@@ -2284,6 +2290,17 @@ protected:
                 engine::Mediator::create<T>(std::forward<Args>(args)...)));
     }
     // The barracks' panel, its pop-overs shown over the dialogs' layer.
+    // The rows of a table of the sample's database, over the fixture's own or beside them.
+    template <class Table>
+    void sampleRows(Table game::MyStaticData::*table, bool overOwn) {
+        game::MyStaticData sample;
+        ASSERT_TRUE(citytest::loadSampleDatabase(sample));
+        for (const auto& entry : sample.*table)
+            if (overOwn || !((*store).*table).has(entry.key)) ((*store).*table).add(entry.key, *entry.row);
+    }
+    // The sample's troop types beside the fixture's first three: the wall's traps, the tactical cavalry
+    // and the siege engine, as the sample world's barracks and walls list them.
+    void sampleTroopTypes() { sampleRows(&game::MyStaticData::armyType, false); }
     std::shared_ptr<game::BarbackSkin> barracks() {
         game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
                                  engine::StageConstants::stageHeight);
@@ -2389,12 +2406,19 @@ TEST_P(GalleryTest, EveryViewPassesTheFourChecks) {
     game::WatchTowerMediator::registerPanel();
     game::BarbackMediator::registerPanel();
     game::GymnosMediator::registerPanel();
+    game::WarRoomMediator::registerPanel();
     // The observers the client registers at start-up.
     game::freeLogic::listen();
     record(16, 11, 3, 1016);
     record(2, 2, 3, 1002);
     record(3, 3, 2, 1003);
-    record(4, 7, 2, 1004);
+    record(11, 7, 2, 1011);
+    sampleTroopTypes();
+    // The sample world's city: its name, kingdom and place.
+    game::CityData::cityDataFull->cityName = "Harrowgate";
+    game::CityData::player->serverGroup = 1;
+    game::CityData::player->sPosX = 80;
+    game::CityData::player->sPosY = 350;
     record(9, 9, 2, 1009);
 
     const std::string folder = testsupport::galleryDir();

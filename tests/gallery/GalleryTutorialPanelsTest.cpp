@@ -128,6 +128,9 @@ protected:
     // gift in the bag, a claimable main task, no VIP time, the tutorial's
     // items held.
     void newcomersCity() {
+        // The sample newcomer's city, in the first kingdom.
+        game::CityData::cityDataFull->cityName = "Emberford";
+        game::CityData::player->serverGroup = 1;
         game::CityData::cityDataFull->buildData.reserve(64);
         record(3, 3, 2, 1003);
         record(37, 20, 1, 1037);

@@ -11,10 +11,12 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "CityUnderHud.h"
 #include "GalleryTutorial.h"
 #include "game/data/CityData.h"
 #include "game/data/TimeQueueType.h"
@@ -23,6 +25,7 @@
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/mainUI/HudFixture.h"
+#include "game/module/map/city/view/CityMap.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/view/NoobView.h"
 #include "game/module/noob/view/NoobZero.h"
@@ -44,11 +47,18 @@ const std::vector<uint32_t> kSteps = {1,   2,   7,   12,  13,  14,  18,  19,  20
                                       27,  29,  30,  100, 102, 105, 107, 200, 202, 300, 400, 500, 501,
                                       502, 504, 512, 600, 700, 800, 900, 515, 516, 24,  106};
 
+// The dialogs the tutorial shows over the country map: the city is not drawn behind them.
+const std::set<uint32_t> kCountrySteps = {300, 400, 501, 502, 504, 512};
+
 // None: every step of the HUD frames its control on the stage.
 const std::vector<StepDefect> kKnownDefects = {};
 
 class GalleryTutorialTest : public hudtest::HudFixture {
 protected:
+    // The sample's names (buildings, troops) first, as the queue strip names its jobs by them.
+    std::string namesXml() const override {
+        return withElementsOf(sampleLocale("databasename.xml"), HudFixture::namesXml());
+    }
     void SetUp() override {
         HudFixture::SetUp();
         if (IsSkipped()) return;
@@ -94,6 +104,8 @@ protected:
     }
 
     std::shared_ptr<rt::Sprite> _layer = std::make_shared<rt::Sprite>();
+    // The home city behind the HUD, as the adviser's words point at it.
+    CityUnderHud _city;
 };
 
 TEST_F(GalleryTutorialTest, EveryStepTheHudPresentsPassesTheFourChecksAtEverySize) {
@@ -101,6 +113,7 @@ TEST_F(GalleryTutorialTest, EveryStepTheHudPresentsPassesTheFourChecksAtEverySiz
     std::filesystem::create_directories(folder);
     std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());
     keys.merge(keyPathsOf(sampleLocale("databasename.xml")));
+    ASSERT_TRUE(_city.loadSample());
     std::vector<Shot> shots;
     for (const Size& size : kSizes) {
         game::NoobData::initUIed = false;  // so that the new HUD is revealed
@@ -108,12 +121,15 @@ TEST_F(GalleryTutorialTest, EveryStepTheHudPresentsPassesTheFourChecksAtEverySiz
         playerAndCity();
         showColumns();
         mode(false);
+        auto city = _city.layOut(size, [this] { tick(); });
+        ASSERT_TRUE(city) << size.label;
         for (uint32_t step : kSteps) {
             const std::string view = "tutorial-step-" + std::to_string(step);
             game::TypeTexts::clearMissingWords();
             present(step);
             EXPECT_TRUE(game::NoobData::isInNoob) << view << " at " << size.label << " was not presented";
-            const std::vector<std::shared_ptr<rt::DisplayObject>> layers = {hud, windows, alerts, _layer};
+            std::vector<std::shared_ptr<rt::DisplayObject>> layers = {hud, windows, alerts, _layer};
+            if (!kCountrySteps.contains(step)) layers.insert(layers.begin(), _city.window());
             reportFindings(view, size,
                            shootStep(folder, {view, &size, layers, describe(*_layer)}, keys, shots),
                            kKnownDefects);
@@ -121,6 +137,7 @@ TEST_F(GalleryTutorialTest, EveryStepTheHudPresentsPassesTheFourChecksAtEverySiz
             closeEverything();
         }
         game::NoobView::hideAll();
+        city->dispose();
     }
     addToPage(folder, "tutorial", sizeLabels(), shots);
 }
@@ -160,6 +177,11 @@ TEST_F(GalleryTutorialTest, EveryStepOnTheQueueStripPassesTheFourChecksAndFrames
         build(size.aspect);
         playerAndCity();
         record(9, game::BuildType::STUDY_SCHOOL, 2, ACADEMY);
+        // The city drawn behind; the strip's jobs stay on the fixture's buildings.
+        const auto jobsCity = game::CityData::cityDataFull;
+        auto city = _city.layOut(size, [this] { tick(); });
+        ASSERT_TRUE(city) << size.label;
+        game::CityData::cityDataFull = jobsCity;
         showColumns();
         for (const auto& [step, prepare] : steps) {
             const std::string view = "tutorial-step-" + std::to_string(step);
@@ -169,13 +191,16 @@ TEST_F(GalleryTutorialTest, EveryStepOnTheQueueStripPassesTheFourChecksAndFrames
             for (int i = 0; i < 5; ++i) driver->frame();
             present(step);
             EXPECT_TRUE(highlightShown()) << view << " at " << size.label << " frames nothing";
-            const std::vector<std::shared_ptr<rt::DisplayObject>> layers = {hud, windows, alerts, _layer};
+            // The way home is taken on the country map: no city behind it.
+            std::vector<std::shared_ptr<rt::DisplayObject>> layers = {hud, windows, alerts, _layer};
+            if (step != 513) layers.insert(layers.begin(), _city.window());
             reportFindings(view, size, shootStep(folder, {view, &size, layers, describe(*hud)}, keys, shots));
             for (const auto& layer : layers) driver->stage()->addChild(layer);
             closeEverything();
             noJobs();
         }
         game::NoobView::hideAll();
+        city->dispose();
     }
     addToPage(folder, "tutorial-queue", sizeLabels(), shots);
 }

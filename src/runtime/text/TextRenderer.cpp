@@ -129,14 +129,18 @@ void TextRenderer::layoutHardLine(const TextHardLine& hard) {
             size_t len = 1;
             char32_t cp = utf8::decode(span.text, i, len);
             Atom::Kind kind = cp == ' ' ? Atom::Space : utf8::isCjk(cp) ? Atom::Cjk : Atom::Word;
-            bool extend = !atoms.empty() && !firstOfSpan && kind != Atom::Cjk && atoms.back().kind == kind;
+            // A closing mark stays with the character before it, so that no line begins with it.
+            const bool closing =
+                utf8::isNoBreakBefore(cp) && !atoms.empty() && atoms.back().kind != Atom::Space;
+            bool extend = !atoms.empty() && !firstOfSpan &&
+                          ((kind != Atom::Cjk && atoms.back().kind == kind) || closing);
             if (!extend) {
                 Atom a;
                 a.style = span.style;
                 a.font = font;
                 a.kind = kind;
-                a.glued =
-                    firstOfSpan && kind == Atom::Word && !atoms.empty() && atoms.back().kind == Atom::Word;
+                a.glued = firstOfSpan && !atoms.empty() &&
+                          ((kind == Atom::Word && atoms.back().kind == Atom::Word) || closing);
                 atoms.push_back(std::move(a));
             }
             atoms.back().text.append(span.text, i, len);
@@ -193,8 +197,8 @@ void TextRenderer::layoutHardLine(const TextHardLine& hard) {
         size_t j = i + 1;
         if (atoms[i].kind == Atom::Space)
             while (j < atoms.size() && atoms[j].kind == Atom::Space) ++j;
-        else if (atoms[i].kind == Atom::Word)
-            while (j < atoms.size() && atoms[j].kind == Atom::Word && atoms[j].glued) ++j;
+        else
+            while (j < atoms.size() && atoms[j].glued) ++j;
         const Atom* from = atoms.data() + i;
         const Atom* to = atoms.data() + j;
         i = j;

@@ -71,6 +71,25 @@ TEST_F(TextRendererTest, ChineseWrapsBetweenAnyTwoCharacters) {
     EXPECT_EQ(text.numLines(), 2u);
 }
 
+// A closing mark never begins a line: the break comes before the character it
+// follows, in one style or across a change of style.
+TEST_F(TextRendererTest, AClosingMarkNeverBeginsALine) {
+    const double glyph = measure("中");
+    text.setBox(4 * glyph + 2 * TextRenderer::GUTTER, 100);
+    for (const char* mark : {"。", "，", "、", "！", "？", "：", "；", "）", "」", "》"}) {
+        SCOPED_TRACE(mark);
+        text.setText(std::string("中文中文") + mark);
+        EXPECT_EQ(text.numLines(), 2u);
+        EXPECT_EQ(text.textWidth(), measure("中文中")) << "the last character goes down with its mark";
+        text.setHtmlText(std::string("中文中文<font color='#FF0000'>") + mark + "</font>");
+        EXPECT_EQ(text.numLines(), 2u);
+        EXPECT_EQ(text.textWidth(), measure("中文中"));
+    }
+    // An opening mark or a plain character still breaks anywhere.
+    text.setText("中文中文（");
+    EXPECT_EQ(text.textWidth(), measure("中文中文"));
+}
+
 TEST_F(TextRendererTest, WordsWiderThanTheLineBreakBetweenCharacters) {
     text.setBox(60, 100);
     text.setText("abcdefghijklmnopqrstuvwxyz");

@@ -29,10 +29,12 @@ ViewDestroy::ViewDestroy(double width, double height, uint32_t count) : _width(w
     makeHalf(_halves[0], 0, "tempWord14", "pic/destroy.img",
              TypeTexts::word("tempWord16") + std::to_string(count), "tempWord15");
     makeHalf(_halves[1], half, "tempWord17", "pic/remove.img", TypeTexts::word("tempWord19"), "tempWord18");
-    auto divider = std::make_shared<Jline>(height);
-    divider->setRotation(1.5707963267948966);
-    divider->setX(half + divider->height() / 2);
-    addChild(divider);
+    _divider = std::make_shared<Jline>(height);
+    // Its thickness, read before the quarter turn: the turned line's height is its length.
+    const double thickness = _divider->height();
+    _divider->setRotation(1.5707963267948966);
+    _divider->setX(half + thickness / 2);
+    addChild(_divider);
 }
 
 void ViewDestroy::makeHalf(Half& half, double x, const char* title, const char* picture,

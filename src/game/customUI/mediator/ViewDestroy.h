@@ -12,6 +12,8 @@ class JTextField;
 
 namespace game {
 
+class Jline;
+
 // The content of the demolition dialog: the immediate demolition (with the
 // number of demolition items owned) on the left and the timed one on the
 // right, divided by a vertical line. Each half lays itself out again when
@@ -28,6 +30,7 @@ public:
     };
     const Half& immediate() const { return _halves[0]; }
     const Half& timed() const { return _halves[1]; }
+    const std::shared_ptr<Jline>& divider() const { return _divider; }
 
     void dispose() override;
 
@@ -39,6 +42,7 @@ private:
     double _width;
     double _height;
     Half _halves[2];
+    std::shared_ptr<Jline> _divider;
 };
 
 }  // namespace game

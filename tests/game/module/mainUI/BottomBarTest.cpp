@@ -33,6 +33,7 @@
 #include "game/customUI/mediator/PanelMediator.h"
 #include "game/customUI/others/JTips.h"
 #include "game/data/CityData.h"
+#include "game/data/CountryData.h"
 #include "game/data/StoreTestSupport.h"
 #include "game/data/type/EventType.h"
 #include "game/module/activitys/view/ActivitysMediator.h"
@@ -44,6 +45,7 @@
 #include "game/module/mail/view/MailMediator.h"
 #include "game/module/mainUI/MainUi.h"
 #include "game/module/mainUI/view/MainUiBottom.h"
+#include "game/module/mainUI/view/MainUiTop.h"
 #include "game/module/mainUI/view/RecommendTask.h"
 #include "game/module/more/view/MoreMediator.h"
 #include "game/module/noob/data/NoobData.h"
@@ -456,6 +458,30 @@ TEST_F(BottomBarTest, TheSwitchStepsThatClosePanelsCloseThemAsTheyStartSoThatThe
         game::NoobView::hideAll();
         game::NoobView::showMask(false);
     }
+}
+
+// The switch's steps restore a collapsed HUD on the country map only: in the
+// city they leave the top bar as the city shows it, without a zoom button.
+TEST_F(BottomBarTest, TheSwitchStepsRestoreTheCollapsedHudOnTheCountryMapOnly) {
+    for (const bool country : {false, true}) {
+        for (uint32_t step : {24u, 106u, 500u, 513u}) {
+            SCOPED_TRACE(testing::Message()
+                         << "step " << step << (country ? " on the country map" : " in the city"));
+            engine::Pools::eventDispatcher->dispatchEventWith(country ? game::EventType::COUNTRY_LOAD_COMPLETE
+                                                                      : game::EventType::CITY_LOAD_COMPLETE);
+            driver->frame();
+            game::CountryData::getInstance().countrying = country;
+            if (country)
+                engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::COUNTRY_MAP_ZOOM, false,
+                                                                  false);
+            tutorialAt(step);
+            ASSERT_TRUE(hud->bottom()->startStep(""));
+            EXPECT_EQ(hud->top()->zoomOut()->visible(), country);
+            EXPECT_FALSE(hud->top()->zoomIn()->visible());
+            game::NoobView::hideAll();
+        }
+    }
+    game::CountryData::getInstance().countrying = false;
 }
 
 TEST_F(BottomBarTest, TheQuestBarServesStepThirtyWithItsTextAreaAndLeadsToTheQuest) {

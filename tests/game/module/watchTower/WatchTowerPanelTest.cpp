@@ -54,8 +54,9 @@ protected:
         std::string xml = languageOfKeys();
         xml.resize(xml.size() - std::string("</language>").size());
         std::vector<std::string> keys = {"warRoom.warRoom2", "time.day"};
-        for (const char* key : {"watchTowerTitle", "watchDes2", "watchDes17", "watchDes18", "watchDes20",
-                                "marchType1", "marchType2", "marchType3", "marchType4", "marchType6"})
+        for (const char* key :
+             {"watchTowerTitle", "watchDes2", "watchDes17", "watchDes18", "watchDes20", "marchType1",
+              "marchType2", "marchType3", "marchType4", "marchType6", "noMarch", "needLevel"})
             keys.push_back(std::string("watchTower.") + key);
         return xml + citypanel::keysXml(keys) + "</language>";
     }
@@ -156,6 +157,34 @@ TEST_F(WatchTowerPanelTest, TheAnswerListsTheMarchesFromLevelThreeOnly) {
         }
         engine::PanelManager::instance().removeAllPanel();
         frame();
+    }
+}
+
+// An empty list says why it is empty; a list with rows says nothing over them.
+TEST_F(WatchTowerPanelTest, AnEmptyListSaysWhetherTheLevelIsTooLowOrNoMarchComes) {
+    struct Case {
+        uint32_t level;
+        bool answered;
+        std::vector<March> marches;
+        std::string hint;
+    };
+    const Case cases[] = {
+        {2, false, {}, "watchTower.needLevel"},
+        {2, true, {{.id = 7}}, "watchTower.needLevel"},
+        {3, false, {}, ""},  // the answer is still on its way
+        {3, true, {}, "watchTower.noMarch"},
+        {3, true, {{.id = 7}}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", " << c.marches.size() << " marches");
+        auto panel = open(c.level);
+        ASSERT_TRUE(panel);
+        if (c.answered) answer(c.marches);
+        const auto& hint = panel->towerView()->page()->hint();
+        EXPECT_EQ(hint->visible() ? hint->text() : std::string(), c.hint);
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+        game::MarchTowerData::resetForTests();
     }
 }
 

@@ -50,13 +50,14 @@ void BuildAndUplevAwardItem::setStaticVo(const BuildUplevCfgVo& row) {
         _iconUrl = effect == STUDY_EFFECT ? "pic/studydefault.img" : BuildEffectType::getUrl(effect);
     }
     _icon->setScaleX(1);
-    if (engine::Pools::resource) _icon->setUrl(_iconUrl);
+    // Before the address: a picture already loaded arrives within `setUrl`.
     _icon->setCompleteFun([icon = std::weak_ptr<engine::JImage>(_icon)] {
         auto shown = icon.lock();
         if (!shown || shown->width() <= 0 || shown->height() <= 0) return;
         shown->setScaleX(ICON_SIZE / (shown->width() / shown->scaleX()));
         shown->setScaleY(ICON_SIZE / (shown->height() / shown->scaleY()));
     });
+    if (engine::Pools::resource) _icon->setUrl(_iconUrl);
 }
 
 void BuildAndUplevAwardItem::dispose() {

@@ -29,6 +29,7 @@ public:
     void setStaticVo(const BuildUplevCfgVo& row);
     const std::shared_ptr<engine::JTextField>& text() const { return _text; }
     const std::string& iconUrl() const { return _iconUrl; }
+    const std::shared_ptr<engine::JImage>& icon() const { return _icon; }
     int32_t entry() const { return _entry; }
 
     void dispose() override;

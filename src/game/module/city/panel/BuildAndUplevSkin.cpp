@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/configs/StageConstants.h"
 #include "engine/display/JButton.h"
@@ -22,11 +24,35 @@
 #include "game/utils/TimeUtils.h"
 #include "runtime/controls/Check.h"
 #include "runtime/display/Image.h"
+#include "runtime/text/TextRenderer.h"
+#include "runtime/text/Utf8.h"
 
 namespace game {
 namespace {
 
-constexpr double CAPTION_HEIGHT = 30;
+// The one-key caption: two lines of a readable size over the box between the buttons.
+constexpr double ONE_KEY_CAPTION_HEIGHT = 48;
+constexpr double ONE_KEY_FONT_SIZE = 16;
+
+// The text on one line, or broken at its middle character when it is wider than `width` at its size.
+std::string inOneOrTwoLines(engine::JTextField& field, const std::string& text, double width) {
+    // Measured on one line: a wrapped text would measure its longest line.
+    field.setWordWrap(false);
+    field.setText(text);
+    const double oneLine = field.textWidth();
+    field.setWordWrap(true);
+    if (oneLine <= width) return text;
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < text.size();) {
+        size_t len = 1;
+        rt::utf8::decode(text, i, len);
+        starts.push_back(i);
+        i += len;
+    }
+    if (starts.size() < 2) return text;
+    const size_t middle = starts[(starts.size() + 1) / 2];
+    return text.substr(0, middle) + "\n" + text.substr(middle);
+}
 constexpr double SPEED_UNIT = 10000;
 
 }  // namespace
@@ -112,6 +138,9 @@ void BuildAndUplevSkin::fitOneKeyBox() {
     maxBg->setX(left);
     _oneKeyCaption->setWidth(width);
     _oneKeyCaption->setX(left);
+    _oneKeyCaption->setText(inOneOrTwoLines(*_oneKeyCaption,
+                                            TypeTexts::word("builderDetailList.buildrankMaxlev"),
+                                            width - 2 * rt::TextRenderer::GUTTER));
 }
 
 void BuildAndUplevSkin::changShowType(uint32_t type) {
@@ -150,8 +179,9 @@ void BuildAndUplevSkin::changeToUplev(bool upgrade) {
 void BuildAndUplevSkin::oneKeyUp() {
     if (_onkeyup || !maxBg) return;
     _oneKeyCaption = std::make_shared<engine::JTextField>(
-        containerViewWidth(), CAPTION_HEIGHT, TypeTexts::word("builderDetailList.buildrankMaxlev"), 0xFFE27A,
-        true);
+        containerViewWidth(), ONE_KEY_CAPTION_HEIGHT, TypeTexts::word("builderDetailList.buildrankMaxlev"),
+        0xFFE27A, true);
+    _oneKeyCaption->setFontSize(ONE_KEY_FONT_SIZE);
     _oneKeyCaption->setX(columnX());
     _oneKeyCaption->setY(maxBg->y());
     _oneKeyCaption->setTouchable(false);
@@ -162,7 +192,7 @@ void BuildAndUplevSkin::oneKeyUp() {
     // Sized now, not at its first frame: it is centred by its width, and the tutorial may frame it at once.
     _onkeyup->validate();
     _onkeyup->setX(columnX() + (containerViewWidth() - _onkeyup->width()) / 2);
-    _onkeyup->setY(maxBg->y() + CAPTION_HEIGHT);
+    _onkeyup->setY(maxBg->y() + ONE_KEY_CAPTION_HEIGHT);
     _onkeyup->addEventListener("change", [this](rt::Event&) { onOneKeyChange(); });
     mShow->addChild(_onkeyup);
     const bool shown = _currentShowType == SHOW_ALL;

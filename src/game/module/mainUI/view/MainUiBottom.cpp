@@ -431,7 +431,9 @@ bool MainUiBottom::startStep(const std::string& style) {
     rt::DisplayObject* target = nullptr;
     if (index == 13) target = _bag.get();
     if (switchStep(index)) {
-        if (index != 18) HudSupport::dispatch(EventType::COUNTRY_MAP_ZOOM, true);
+        // Only the country map's HUD collapses: in the city the event would show its zoom button.
+        if (index != 18 && CountryData::getInstance().countrying)
+            HudSupport::dispatch(EventType::COUNTRY_MAP_ZOOM, true);
         target = _switch.get();
     }
     if (index == 20) target = _task->taskBtn().get();

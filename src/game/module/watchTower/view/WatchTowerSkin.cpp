@@ -49,6 +49,7 @@ void WatchTowerSkin::initialize() {
 void WatchTowerSkin::setBuildLevel(uint32_t value) {
     _buildLevel = value;
     setWatchTowerLev(value);
+    if (_page) _page->refreshHint();
 }
 
 void WatchTowerSkin::onHelp() {

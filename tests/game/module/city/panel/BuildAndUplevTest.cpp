@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "CityPanelFixture.h"
+#include "engine/display/JImage.h"
 #include "engine/display/JList.h"
 #include "engine/display/JTextField.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
@@ -239,6 +240,29 @@ TEST_F(BuildAndUplevTest, TheAwardGridListsEffectsThenExperienceAndScore) {
     EXPECT_DOUBLE_EQ(grid->height(), game::BuildAndUplevAwardItem::HEIGHT);
 }
 
+// The award icons keep their size beside their texts whether the picture
+// loads while the panel opens or was loaded before (it then arrives at once).
+TEST_F(BuildAndUplevTest, TheAwardIconsStayBesideTheirTextsWhenTheirPicturesAreLoadedAlready) {
+    useSampleItemPictures();
+    for (const char* opening : {"first", "again, the pictures loaded"}) {
+        SCOPED_TRACE(opening);
+        auto panel = upgrade(6);
+        settleLoads();
+        const auto& cells = view(panel).page()->grid()->cells();
+        ASSERT_EQ(cells.size(), 2u);
+        for (const auto& cell : cells) {
+            SCOPED_TRACE(cell->iconUrl());
+            const rt::Rectangle icon = cell->icon()->getBounds(cell.get());
+            ASSERT_GT(icon.width, 0) << "the picture did not arrive";
+            EXPECT_LE(icon.width, game::BuildAndUplevAwardItem::ICON_SIZE + 0.5);
+            EXPECT_LE(icon.height, game::BuildAndUplevAwardItem::ICON_SIZE + 0.5);
+            EXPECT_LE(icon.right(), cell->text()->x());
+        }
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
+}
+
 TEST_F(BuildAndUplevTest, TheOneKeyBoxSumsTheLevelsUpToTheHighestOfTheType) {
     // Farms at 2 and 4: the one at 2 may go to 4 at once.
     nettest::LoopbackGameConnection server;
@@ -290,6 +314,41 @@ TEST_F(BuildAndUplevTest, TheOneKeyBoxHasItsSizeBeforeItsFirstFrame) {
     EXPECT_NEAR(box.x() + box.width() / 2, skin.columnX() + skin.containerViewWidth() / 2, 0.5)
         << "centred in its column";
     EXPECT_GE(box.y(), ground.y());
+}
+
+// The one-key caption in the sample's words: at every aspect class it keeps a
+// readable size, on one line or two, within the box between the buttons and
+// above the check box.
+class OneKeyCaptionTest : public BuildAndUplevTest {
+protected:
+    std::string languageXml() const override { return citypanel::sampleTextXml(); }
+};
+
+TEST_F(OneKeyCaptionTest, AtEverySizeTheCaptionIsReadableAndStaysInItsBoxAboveTheCheck) {
+    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
+    aspects.push_back(citypanel::kUprightPhone);
+    for (const citypanel::Aspect& aspect : aspects) {
+        SCOPED_TRACE(std::to_string(aspect.width) + " x " + std::to_string(aspect.height));
+        useAspect(aspect);
+        auto panel = upgrade(6);
+        BuildAndUplevSkin& skin = view(panel);
+        ASSERT_TRUE(skin.oneKeyCaption());
+        const engine::JTextField& caption = *skin.oneKeyCaption();
+        EXPECT_GE(caption.fontSize(), 16);
+        EXPECT_LE(caption.textWidth(), skin.maxLevelBg()->width());
+        EXPECT_LE(caption.textHeight(), caption.height());
+        // Two lines break at the middle: no character left alone on the second.
+        const std::string shown = caption.text();
+        const size_t cut = shown.find('\n');
+        if (caption.textHeight() > 2 * caption.fontSize())
+            EXPECT_NE(cut, std::string::npos) << "wrapped unevenly";
+        if (cut != std::string::npos) EXPECT_EQ(cut, shown.size() - cut - 1) << shown;
+        EXPECT_LE(caption.y() + caption.height(), skin.onkeyup()->y());
+        EXPECT_LE(skin.onkeyup()->y() + skin.onkeyup()->height(),
+                  skin.maxLevelBg()->y() + skin.maxLevelBg()->height());
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
 }
 
 TEST_F(BuildAndUplevTest, TheInstantPriceSaysThereIsNoneWhereTheShopPricesNothing) {

@@ -12,6 +12,7 @@
 #include "game/customUI/Skin/BuildingBaseSkin.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/customUI/mediator/ViewDestroy.h"
+#include "game/customUI/others/Jline.h"
 #include "game/customUI/others/MoneyText.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/customUI/unit/BuildUnit.h"
@@ -247,6 +248,26 @@ TEST_F(BuildingMediatorTest, TheDemolitionDialogOffersTheImmediateAndTheTimedCho
         EXPECT_TRUE(shown);
         engine::JAlert::closeAll();
         engine::PanelManager::instance().removeAllPanel();
+    }
+}
+
+// The line between the two choices stands at the middle of the content, as
+// high as the content, at every aspect class.
+TEST_F(BuildingMediatorTest, AtEverySizeTheDemolitionDividerStandsBetweenTheTwoHalves) {
+    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
+    aspects.push_back(citypanel::kUprightPhone);
+    for (const citypanel::Aspect& aspect : aspects) {
+        SCOPED_TRACE(std::to_string(aspect.width) + " x " + std::to_string(aspect.height));
+        useAspect(aspect);
+        const double width = aspect.width * 0.95 - 60;
+        game::ViewDestroy content(width, 350, 0);
+        const rt::Rectangle line = content.divider()->getBounds(&content);
+        EXPECT_NEAR(line.x + line.width / 2, width / 2, 1.0);
+        EXPECT_LT(line.width, 10.0);
+        EXPECT_NEAR(line.height, 350, 1.0);
+        EXPECT_LE(content.immediate().des->x() + content.immediate().des->width(), line.x);
+        EXPECT_GE(content.timed().des->x(), line.right());
+        content.dispose();
     }
 }
 
