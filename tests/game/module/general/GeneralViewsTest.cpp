@@ -402,6 +402,14 @@ TEST_F(GeneralViewsTest, TheExperienceHandlerWorksOnceTheCardIsGone) {
     EXPECT_EQ(u64At(sent[0].second, 44), 8801u) << "the bag item";
     use(521001, 5000, 0, 1, false);
     EXPECT_EQ(dialogTitle(), word("general.tips2")) << "more than the room asks first";
+    press(JAlert::CANNEL);
+    // A use of many small items weighs them all: 100 x 50 is more than the room.
+    use(521001, 50, 0, 100, false);
+    EXPECT_EQ(dialogTitle(), word("general.tips2")) << "a use worth more than the room in all asks first";
+    press(JAlert::OK);
+    sent = sentFrames(1);
+    ASSERT_EQ(sent.size(), 1u) << "sent once, on OK";
+    EXPECT_EQ(u16At(sent[0].second, 40), 100u) << "the count";
 }
 
 // A shop row of the experience panel, or an item the bag does not hold, is bought from the gold
