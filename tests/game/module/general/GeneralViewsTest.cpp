@@ -35,6 +35,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/general/logic/GeneralLogic.h"
 #include "game/module/general/view/AddListItem.h"
+#include "game/module/general/view/AddStarListItem.h"
 #include "game/module/general/view/ChooseMilitaryDetailInfoListItem.h"
 #include "game/module/general/view/ChooseStationDetailInfoAlertRender.h"
 #include "game/module/general/view/GeneralFragmentPropAlertPage.h"
@@ -50,6 +51,7 @@
 #include "game/module/general/view/GeneralStarGroup.h"
 #include "game/module/general/view/GeneralStationAlertRender.h"
 #include "game/module/general/view/GeneralpPropStarListItem.h"
+#include "game/module/general/view/RecruitAlertPage.h"
 #include "game/module/hero/view/heroArrest/GeneralArrestView.h"
 #include "game/module/hero/view/heroArrest/GeneralPropArrestAlertRender.h"
 #include "game/module/hero/view/heroReward/HeroRewardSuspend.h"
@@ -244,6 +246,25 @@ TEST_F(GeneralViewsTest, AFragmentTileCountsHeldAgainstNeededAndOffersCompositio
                                                     "</font><font color='#b0833a'>/10</font>");
         EXPECT_EQ(item->state(), c.composable ? GeneralItem::STATE_COMPOSABLE : 0);
         EXPECT_FALSE(item->starGroup()->visible()) << "no stars in fragment mode";
+    }
+}
+
+// The info card's star rows are grey from the first star the general does not start with: a general
+// that starts with three stars at level 1 shows its first three in colour.
+TEST_F(GeneralViewsTest, TheInfoCardGreysTheStarsPastTheStartingStarCount) {
+    auto row = *game::GeneralLogic::getGeneralInfoByType(105);
+    row.star = 3;
+    row.level = 1;
+    store->generals.add(105, row);
+    JAlert::showRender<game::RecruitAlertPage>(
+        RenderParams{{"generalType", 105u}, {"renderWidth", 560.0}, {"renderHeight", 570.0}});
+    auto card = open<game::RecruitAlertPage>(game::RecruitAlertPage::RENDER_ID);
+    ASSERT_TRUE(card);
+    frame();
+    for (int i = 0; i < 5; ++i) {
+        auto star = std::dynamic_pointer_cast<game::AddStarListItem>(card->addStarList()->getItemByIndex(i));
+        ASSERT_TRUE(star) << i;
+        EXPECT_EQ(star->label()->color() == game::AddListItem::LOCKED_COLOUR, i >= 3) << "star " << i + 1;
     }
 }
 
