@@ -874,9 +874,11 @@ private:
 };
 
 // The academy's panel over a running research, for which the alliance's help is asked (a research has
-// no free finish).
-class ResearchHelp : public On<academytest::AcademyFixture> {
+// no free finish), or which is cancelled through its warning.
+class ResearchJob : public On<academytest::AcademyFixture> {
 public:
+    enum Action { HELP, CANCEL };
+    explicit ResearchJob(Action action) : _action(action) {}
     std::function<void()> open() override {
         researched(101, 0, 1);
         game::CityData::player->allianceId = 9;
@@ -885,9 +887,16 @@ public:
         auto panel = engine::Mediator::create<game::AcademyUplevMeditor>();
         panel->setTechItemData(record);
         add(panel, 1.1);  // a frame picks the speed-up's kind
-        auto button = openPanel<game::AcademyUplevMeditor>()->researchView()->upBtn;
-        return [this, button] { press(button.get()); };
+        auto view = openPanel<game::AcademyUplevMeditor>()->researchView();
+        if (_action == HELP) return [this, button = view->upBtn] { press(button.get()); };
+        return [this, button = view->dispBtn] {
+            press(button.get());
+            pressDialog(engine::JAlert::YES);
+        };
     }
+
+private:
+    Action _action;
 };
 
 struct Row {
@@ -954,7 +963,8 @@ const std::vector<Row>& rows() {
         {"a building's free finish", 5082, on<BuildingJob>(BuildingJob::FREE_FINISH)},
         {"a building's call for help", 5082, on<BuildingJob>(BuildingJob::HELP)},
         {"a demolition cancelled", 5082, on<BuildingJob>(BuildingJob::CANCEL_DEMOLITION)},
-        {"a research's call for help", 5082, on<ResearchHelp>()},
+        {"a research's call for help", 5082, on<ResearchJob>(ResearchJob::HELP)},
+        {"a research cancelled", 5082, on<ResearchJob>(ResearchJob::CANCEL)},
     };
     return table;
 }

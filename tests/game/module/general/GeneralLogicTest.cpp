@@ -272,7 +272,7 @@ TEST_F(GeneralLogicTest, ThePurposeSortsCountTheListedEffectsOfTheLevelRow) {
     param(102, "2075");
     param(104, "2127_2075");
     param(105, "2125_2125");
-    param(106, "");
+    param(106, "2075_");
     addGeneral(103, 5, {});
     // 103's level-30 row holds no bonus; 101 at 30 holds three, 102 at 25 one (load).
     game::GeneralUpLevCfgVo empty = levelRow(103, 30);
@@ -289,12 +289,13 @@ TEST_F(GeneralLogicTest, ThePurposeSortsCountTheListedEffectsOfTheLevelRow) {
         // Equal counts go by level, then by rank.
         {"troops", GeneralLogic::sort1, {101, 103, 102}},
         {"load", GeneralLogic::sort2, {101, 102, 103}},
-        // No row 103: every general counts its empty slots.
-        {"missing row", GeneralLogic::sort3, {103, 102, 101}},
+        // No row 103: no general matches, so level and rank decide.
+        {"missing row", GeneralLogic::sort3, {103, 101, 102}},
         {"two effects", GeneralLogic::sort4, {101, 102, 103}},
         // An effect listed twice counts twice.
         {"attack twice", GeneralLogic::sort5, {101, 103, 102}},
-        {"empty row", GeneralLogic::sort6, {103, 102, 101}},
+        // The empty piece after a trailing separator lists nothing.
+        {"trailing separator", GeneralLogic::sort6, {101, 102, 103}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sort);

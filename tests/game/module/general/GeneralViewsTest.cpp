@@ -35,6 +35,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/general/logic/GeneralLogic.h"
 #include "game/module/general/view/AddListItem.h"
+#include "game/module/general/view/AddStarListItem.h"
 #include "game/module/general/view/ChooseMilitaryDetailInfoListItem.h"
 #include "game/module/general/view/ChooseStationDetailInfoAlertRender.h"
 #include "game/module/general/view/GeneralFragmentPropAlertPage.h"
@@ -50,6 +51,7 @@
 #include "game/module/general/view/GeneralStarGroup.h"
 #include "game/module/general/view/GeneralStationAlertRender.h"
 #include "game/module/general/view/GeneralpPropStarListItem.h"
+#include "game/module/general/view/RecruitAlertPage.h"
 #include "game/module/hero/view/heroArrest/GeneralArrestView.h"
 #include "game/module/hero/view/heroArrest/GeneralPropArrestAlertRender.h"
 #include "game/module/hero/view/heroReward/HeroRewardSuspend.h"
@@ -247,6 +249,25 @@ TEST_F(GeneralViewsTest, AFragmentTileCountsHeldAgainstNeededAndOffersCompositio
     }
 }
 
+// The info card's star rows are grey from the first star the general does not start with: a general
+// that starts with three stars at level 1 shows its first three in colour.
+TEST_F(GeneralViewsTest, TheInfoCardGreysTheStarsPastTheStartingStarCount) {
+    auto row = *game::GeneralLogic::getGeneralInfoByType(105);
+    row.star = 3;
+    row.level = 1;
+    store->generals.add(105, row);
+    JAlert::showRender<game::RecruitAlertPage>(
+        RenderParams{{"generalType", 105u}, {"renderWidth", 560.0}, {"renderHeight", 570.0}});
+    auto card = open<game::RecruitAlertPage>(game::RecruitAlertPage::RENDER_ID);
+    ASSERT_TRUE(card);
+    frame();
+    for (int i = 0; i < 5; ++i) {
+        auto star = std::dynamic_pointer_cast<game::AddStarListItem>(card->addStarList()->getItemByIndex(i));
+        ASSERT_TRUE(star) << i;
+        EXPECT_EQ(star->label()->color() == game::AddListItem::LOCKED_COLOUR, i >= 3) << "star " << i + 1;
+    }
+}
+
 TEST_F(GeneralViewsTest, BonusValuesAreHundredthsWithTheirFraction) {
     const std::pair<uint32_t, const char*> cases[] = {{5, "+0.05%"},    {150, "+1.5%"}, {1200, "+12%"},
                                                       {1550, "+15.5%"}, {0, "+0%"},     {1234, "+12.34%"}};
@@ -402,6 +423,14 @@ TEST_F(GeneralViewsTest, TheExperienceHandlerWorksOnceTheCardIsGone) {
     EXPECT_EQ(u64At(sent[0].second, 44), 8801u) << "the bag item";
     use(521001, 5000, 0, 1, false);
     EXPECT_EQ(dialogTitle(), word("general.tips2")) << "more than the room asks first";
+    press(JAlert::CANNEL);
+    // A use of many small items weighs them all: 100 x 50 is more than the room.
+    use(521001, 50, 0, 100, false);
+    EXPECT_EQ(dialogTitle(), word("general.tips2")) << "a use worth more than the room in all asks first";
+    press(JAlert::OK);
+    sent = sentFrames(1);
+    ASSERT_EQ(sent.size(), 1u) << "sent once, on OK";
+    EXPECT_EQ(u16At(sent[0].second, 40), 100u) << "the count";
 }
 
 // A shop row of the experience panel, or an item the bag does not hold, is bought from the gold

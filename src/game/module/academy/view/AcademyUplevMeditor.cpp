@@ -153,12 +153,17 @@ void AcademyUplevMeditor::onStudyNow() {
     if (!_researchView) return;
     if (_researchView->isThisUpData()) {
         const UInt64 queueId = _queueId;
+        std::weak_ptr<engine::JButton> button = _researchView->dispBtn;
         engine::JAlert::show(TypeTexts::word("academy.upLvl.academyUplevMeditor.academyUplevMeditor1"),
                              TypeTexts::word("academy.upLvl.academyUplevMeditor.academyUplevMeditor2"),
                              engine::JAlert::YES | engine::JAlert::NO, {},
-                             [queueId](const engine::JAlertCloseEvent& e) {
-                                 if (e.btnType() == engine::JAlert::YES)
-                                     TimeQueueNetLogic::getInstance().requestRemoveQueue(queueId);
+                             [queueId, button](const engine::JAlertCloseEvent& e) {
+                                 if (e.btnType() != engine::JAlert::YES) return;
+                                 TimeQueueNetLogic::getInstance().requestRemoveQueue(queueId);
+                                 // The panel stays until the job goes: the answer releases the button.
+                                 if (auto held = button.lock())
+                                     engine::ButtonCoolDownManager::getInstatnce().coolDown(*held,
+                                                                                            CdFlag::TIME);
                              });
         return;
     }

@@ -90,7 +90,8 @@ GeneralLogic::Rows inRowsOf(const std::vector<std::shared_ptr<const GeneralCfgVo
     return out;
 }
 
-// The effect ids listed by a "systemComm" row, "_"-separated; an empty piece reads as 0.
+// The effect ids listed by a "systemComm" row, "_"-separated. An empty piece lists nothing: read
+// as 0 it would match every empty slot and order the generals by the bonuses they lack.
 std::vector<uint32_t> listedEffects(int64_t key) {
     std::vector<uint32_t> listed;
     const std::string param = CommUtil::getParam(key);
@@ -102,7 +103,7 @@ std::vector<uint32_t> listedEffects(int64_t key) {
         uint32_t id = 0;
         for (char c : piece)
             if (c >= '0' && c <= '9') id = id * 10 + static_cast<uint32_t>(c - '0');
-        listed.push_back(id);
+        if (id != 0) listed.push_back(id);
         if (end == std::string::npos) break;
         start = end + 1;
     }

@@ -54,8 +54,8 @@ void AddStarListItem::setData(const std::any& value) {
     _label->setText(std::to_string(*star) + languageText("gymons.star"));
     if (!_general) return;
     _value->setText(AddListItem::valueText(GeneralLogic::getRatherTypes(_general->generalType, 0, *star)));
-    // The rows from the general's starting level on (counted from 0) are the stars still to come.
-    const bool grey = index() >= 0 && static_cast<uint32_t>(index()) >= _general->level;
+    // The rows past the general's starting star count (counted from 0) are the stars still to come.
+    const bool grey = index() >= 0 && static_cast<uint32_t>(index()) >= _general->star;
     _label->setColor(grey ? AddListItem::LOCKED_COLOUR : _nameColor);
     _value->setColor(grey ? AddListItem::LOCKED_COLOUR : _valueColor);
 }

@@ -18,7 +18,7 @@ class GeneralStarGroup;
 // many stars out of `_totalMax` (the general's most stars; 5 without the
 // general's row), and, given the general's row, what the
 // star adds per level ("+", starProp n / 100, "%"), grey from the row of
-// the general's starting level on. Its data is the star number from 1.
+// the general's starting star count on. Its data is the star number from 1.
 class AddStarListItem : public engine::JOpenListItem {
 public:
     AddStarListItem(double width, double height = 24, uint32_t nameColor = 0x49200C,

@@ -1,5 +1,6 @@
 #include "game/module/general/view/GeneralPropAlertRender.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/Pools.h"
@@ -267,7 +268,11 @@ void GeneralPropAlertRender::addExp(const Kept& kept, uint32_t itemType, uint32_
             return;
         send();
     };
-    if (data1 <= room) {
+    // Used items give the general data1 each, so a use of many weighs them all; a purchase only fills
+    // the bag and weighs one, as before.
+    const bool uses = !buyOnly && ItemInfoData::getInstance().getItemVoByType(itemType, data1);
+    const uint64_t given = uint64_t(data1) * (uses ? std::max<uint32_t>(count, 1) : 1);
+    if (given <= room) {
         use();
         return;
     }
