@@ -446,7 +446,10 @@ protected:
             {"general-picker",
              [pick] {
                  JAlert::showRender<game::ChooseMilitaryDetailInfoAlertRender>(RenderParams{
-                     {"renderHeight", 920}, {"renderWidth", 600}, {"fun", pick}, {"generalsId", 101u}});
+                     {"renderHeight", game::ChooseMilitaryDetailInfoAlertRender::heightOnStage()},
+                     {"renderWidth", game::ChooseMilitaryDetailInfoAlertRender::WIDTH},
+                     {"fun", pick},
+                     {"generalsId", 101u}});
              }},
             {"scout-dialog", [] { JAlert::showRender<game::MapScoutAlertRender>(std::string("77")); }},
             {"disk-full-dialog", [] { game::Environment().lackOfSpace(1536 * 1024); }},
