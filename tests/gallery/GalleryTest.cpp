@@ -2204,7 +2204,14 @@ protected:
         auto alert = JAlertOf(JAlert_show<Card>(type, height));
         auto owned = game::GeneralsListData::getInstance().getListVo(type);
         auto vo = generaltest::record(*owned, 1200, 3100);
-        vo.stCatchedInfo.push_back(generaltest::captor(1, 42, 77, 25000));
+        // The captor as the sample server answers it: a player of the home kingdom who releases the general
+        // in fifty minutes.
+        game::GeneralsCatchedInfoVo captor = generaltest::captor(1, 12, 34, 20000);
+        captor.szCaptorName = "Rook";
+        captor.nStartReleaseTime = captor.nStartExcuteTime = uint32_t(citypanel::kNow - 600);
+        captor.nReleaseTime = uint32_t(citypanel::kNow + 3000);
+        captor.nExcuteTime = uint32_t(citypanel::kNow + 86400);
+        vo.stCatchedInfo.push_back(captor);
         if (alert) alert->updateGeneralsInfo(vo);
     }
     template <typename Card>
