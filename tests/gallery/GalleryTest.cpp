@@ -106,6 +106,7 @@
 #include "game/module/mail/view/write/WriteMailSkin.h"
 #include "game/module/mainUI/view/report/WarButton.h"
 #include "game/module/mainUI/view/report/WarResultSuccessAlertRender.h"
+#include "game/module/map/city/CityScene.h"
 #include "game/module/map/country/view/buildUI/ArmyMarchingMediator.h"
 #include "game/module/map/country/view/buildUI/HolyLandMediator.h"
 #include "game/module/map/country/view/buildUI/MapAllianceMyCity.h"
@@ -664,14 +665,14 @@ protected:
             {"hero-of-another", [] { panel<game::HeroMediator>(game::UInt64(42, 0)); }},
             {"skill-trees",
              [this] {
-                 herotest::addSampleSkillRows(*store);
+                 sampleSkillRows();
                  panel<game::SkillMediator>();
              }},
             // A skill's pop-over over its tree, as a tap on a node of the third row (with a prerequisite)
             // opens it.
             {"skill-detail",
              [this] {
-                 herotest::addSampleSkillRows(*store);
+                 sampleSkillRows();
                  game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
                                           engine::StageConstants::stageHeight);
                  panel<game::SkillMediator>();
@@ -681,7 +682,7 @@ protected:
                  auto tree = skills->skillView()->page(0)->tree();
                  if (!tree) return;
                  for (const auto& node : tree->nodes())
-                     if (node->id() == 3005) tree->onNode(*node);
+                     if (node->id() == 3021) tree->onNode(*node);
              }},
             // The least panels the HUD's alliance and activity buttons open.
             {"alliance", [] { panel<game::AllianceMediator>(); }},
@@ -2227,44 +2228,31 @@ protected:
         return alert ? std::dynamic_pointer_cast<game::GeneralPropAlertRender>(alert->itemRender()) : nullptr;
     }
 
-    // A category of three roots, a node they all lead to and one below it.
+    // The sample world's rows of a table over the fixture's own, as the client reads them from the
+    // sample app's database.
+    template <typename Row>
+    void sampleTable(game::ConfigTable<Row> game::MyStaticData::*table) {
+        static const std::unique_ptr<game::MyStaticData> sample = [] {
+            auto read = std::make_unique<game::MyStaticData>();
+            EXPECT_TRUE(citytest::loadSampleDatabase(*read));
+            return read;
+        }();
+        for (const auto& entry : *sample.*table) (*store.*table).add(entry.key, *entry.row);
+    }
+    // The sample world's skill trees, their level costs and the hero's property sheet.
+    void sampleSkillRows() {
+        sampleTable(&game::MyStaticData::skilltype);
+        sampleTable(&game::MyStaticData::skilltreecomm);
+        sampleTable(&game::MyStaticData::heroProperty);
+        herotest::addSampleHero(*store);
+    }
+
+    // The sample world's studies and their levels (its advanced category: three roots, a node they all
+    // lead to and more below).
     void researchRows() {
-        if (store->techTreeComm.has(9101)) return;
-        const std::vector<std::tuple<uint32_t, uint32_t, uint32_t, const char*>> rows = {
-            {9101, 1, 1, ""},
-            {9102, 1, 2, ""},
-            {9103, 1, 3, ""},
-            {9104, 2, 2, "1_1,1_2,1_3"},
-            {9105, 3, 2, "2_2"}};
-        for (const auto& [id, row, col, arrows] : rows) {
-            game::TechTreeCommCfgVo vo;
-            vo.id = id;
-            vo.name = "techName101";
-            vo.des = "techDes101";
-            vo.techtype = 4;
-            vo.row = row;
-            vo.col = col;
-            vo.arrows = arrows;
-            vo.catalog = "tech";  // the sample's pictures of category 4
-            vo.icon = std::to_string(id - 9101 + 401);
-            vo.maxlevel = 3;
-            vo.showrate = 1;
-            store->techTreeComm.add(id, vo);
-            for (uint32_t level = 1; level <= 3; ++level) {
-                game::TechTreeUplevCfgVo up;
-                up.id = id * 100 + level;
-                up.techId = id;
-                up.level = level;
-                up.effecttype = 2019;
-                up.effectvalue = 150 * level;
-                up.usertime = 120 * level;
-                up.spendwood = 300 * level;
-                up.spendfood = 100 * level;
-                up.pretype1 = id == 9104 ? 9102 : id == 9105 ? 9104 : 0;
-                up.pretypelevel1 = up.pretype1 ? 1 : 0;
-                store->techTreeUplev.add(up.id, up);
-            }
-        }
+        sampleTable(&game::MyStaticData::techTreeType);
+        sampleTable(&game::MyStaticData::techTreeComm);
+        sampleTable(&game::MyStaticData::techTreeUplev);
     }
     void researchTree(bool closed) {
         researchRows();
@@ -2273,7 +2261,7 @@ protected:
     void researchPanel() {
         researchRows();
         game::TechItemVo record;
-        record.id = 9101;
+        record.id = 401;
         auto research = engine::Mediator::create<game::AcademyUplevMeditor>();
         research->setTechItemData(record);
         engine::Pools::eventDispatcher->dispatchEventWith(
