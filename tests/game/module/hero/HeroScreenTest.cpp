@@ -300,6 +300,28 @@ TEST_F(HeroScreenTest, AtEverySizeTheSlotsStandOnTheBackgroundAndTheNameInsideIt
     }
 }
 
+// With points to spend the skill button turns gold, and its points are written in dark ink there (white
+// on gold could not be read); back at none, white on green again.
+TEST_F(HeroScreenTest, TheSkillPointsReadOnTheButtonsSkinOfEachState) {
+    auto bars = engine::ViewBaseSkin::create<game::HeroProgress>(600, 130, true);
+    struct Case {
+        uint32_t common, monster;
+        bool gold;
+        uint32_t ink;
+    };
+    const Case cases[] = {{2, 0, true, 0x49200C}, {0, 0, false, 0xFFFFFF}, {0, 3, true, 0x49200C}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.common) + "/" + std::to_string(c.monster));
+        game::SmallActionReceiveVo vo;
+        vo.nParam = {5, 40, 500, c.common, c.monster};
+        bars->updateLev(vo);
+        EXPECT_EQ(bars->skillButtonYellow(), c.gold);
+        EXPECT_EQ(bars->commonPointText()->color(), c.ink);
+        EXPECT_EQ(bars->monsterPointText()->color(), c.ink);
+    }
+    bars->dispose();
+}
+
 TEST_F(HeroScreenTest, ThePowerTimeCountsToFullOnTheSecondTicks) {
     // 50 of 100 at 20 an hour: 1/180 point a second, 9000 s to full.
     auto bars = engine::ViewBaseSkin::create<game::HeroProgress>(600, 130, true);
