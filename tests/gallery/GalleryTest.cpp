@@ -33,6 +33,7 @@
 #include "game/customUI/button/CloseButton.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/suspend/Suspend.h"
+#include "game/data/datas/SkillInfoData.h"
 #include "game/data/datas/StationData.h"
 #include "game/data/datas/checkPoint/CheckPointWarData.h"
 #include "game/data/type/ItemSortType.h"
@@ -659,6 +660,7 @@ protected:
             // The hero screen, another player's, and the skill trees.
             {"hero",
              [this] {
+                 sampleHeroRecord();
                  herotest::addSampleHero(*store);
                  panel<game::HeroMediator>();
              }},
@@ -2239,8 +2241,26 @@ protected:
         }();
         for (const auto& entry : *sample.*table) (*store.*table).add(entry.key, *entry.row);
     }
+    // The hero as the sample server answers it: level 5, 40 of 500 experience, two skill points, 80 of 100
+    // power, and the skills it learned (攻击强化 at 1, 猎魔 at 2).
+    static void sampleHeroRecord() {
+        game::HeroVo& hero = game::CityData::player->hero;
+        hero.lev = 5;
+        hero.curLevExp = 40;
+        hero.nextLevExp = 500;
+        hero.commonSkillPoint = 2;
+        hero.monsterSkillPoint = 0;
+        hero.curPower = 80;
+        hero.totalPower = 100;
+        hero.recoverSpeed = 10;
+        auto& skills = game::SkillInfoData::getInstance();
+        skills.clear();
+        skills.addSkillVo({3005, 1});
+        skills.addSkillVo({4001, 2});
+    }
     // The sample world's skill trees, their level costs and the hero's property sheet.
     void sampleSkillRows() {
+        sampleHeroRecord();
         sampleTable(&game::MyStaticData::skilltype);
         sampleTable(&game::MyStaticData::skilltreecomm);
         sampleTable(&game::MyStaticData::heroProperty);
