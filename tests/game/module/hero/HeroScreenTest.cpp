@@ -265,7 +265,7 @@ TEST_F(HeroScreenTest, TheHeroViewsDrawAtTheWideTheTabletAndTheUprightAspects) {
 
 // At every size, the upright phone's too: the seven slots stand no higher than the background's top,
 // between the level bar and the power bars, and the name stands inside its plate.
-TEST_F(HeroScreenTest, AtEverySizeTheSlotsStandOnTheBackgroundAndTheNameInsideItsPlate) {
+TEST_F(HeroScreenTest, AtEverySizeTheSlotsAndBarsStandOnTheBackgroundAndTheNameInsideItsPlate) {
     std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
     aspects.push_back(citypanel::kUprightPhone);
     for (const auto& aspect : aspects) {
@@ -282,9 +282,26 @@ TEST_F(HeroScreenTest, AtEverySizeTheSlotsStandOnTheBackgroundAndTheNameInsideIt
         const double bgTop = std::max(page.y(), -game::HeroSkin::BG_ABOVE_TOP);
         const rt::Rectangle level = skin.levelBar()->getBounds(container);
         const double powerTop = skin.powerBar()->y();
+        // Across, the bars' icons and plus buttons and the slots stand within the background's frame.
+        const double bgLeft = page.x(), bgRight = page.x() + page.bgW();
+        const auto across = [&](const rt::Rectangle& at, const char* what = "a slot") {
+            SCOPED_TRACE(what);
+            EXPECT_GE(at.left() + 0.5, bgLeft) << "left of the background";
+            EXPECT_LE(at.right(), bgRight + 0.5) << "right of the background";
+        };
+        across(level, "the level bar");
+        across(skin.powerBar()->getBounds(container), "the power bars");
+        // A bar counting to full shows its numbers apart from its time.
+        const auto& power = *skin.powerBar()->powerLine();
+        ASSERT_TRUE(power.timeText()->visible());
+        rt::Rectangle numbers = power.numberText()->textBounds(), time = power.timeText()->textBounds();
+        numbers.x += power.numberText()->x();
+        time.x += power.timeText()->x();
+        EXPECT_LE(numbers.right(), time.left() + 0.5) << "the numbers run into the time";
         for (const auto& slot : skin.slotView()->slots()) {
             SCOPED_TRACE(slot->name());
             const rt::Rectangle at = slot->getBounds(container);
+            across(at);
             EXPECT_GE(at.top() + 0.5, bgTop) << "above the background";
             EXPECT_GE(at.top() + 0.5, level.bottom()) << "over the level bar";
             EXPECT_LE(at.bottom(), powerTop + 0.5) << "over the power bars";
