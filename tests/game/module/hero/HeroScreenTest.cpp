@@ -112,10 +112,13 @@ TEST_F(HeroScreenTest, ZeroRatesAndZeroDenominatorsShowNoTimeAndAnEmptyBar) {
 TEST_F(HeroScreenTest, AnotherPlayersScreenIsReadOnlyAndIgnoresTheOwnHerosPushes) {
     auto level = engine::ViewBaseSkin::create<game::HeroLevProgree>(600, 0, false);
     EXPECT_FALSE(level->line()->plusButton());
+    // Until the other hero's record arrives its bar shows nothing (the own hero's 40/500 is not theirs).
+    EXPECT_EQ(level->line()->numberText()->text(), "");
+    EXPECT_EQ(level->line()->labelText()->text(), "");
     game::SmallActionReceiveVo vo;
     vo.nParam = {9, 1, 2, 0, 0};
     level->updateLev(vo);
-    EXPECT_EQ(level->line()->numberText()->text(), "40/500") << "an own push leaves another hero's bar";
+    EXPECT_EQ(level->line()->numberText()->text(), "") << "an own push leaves another hero's bar";
     auto bottom = engine::ViewBaseSkin::create<game::HeroProgress>(600, 0, false);
     EXPECT_EQ(bottom->numChildren(), 0);
     level->dispose();
