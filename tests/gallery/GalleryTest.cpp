@@ -33,6 +33,7 @@
 #include "game/customUI/button/CloseButton.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/suspend/Suspend.h"
+#include "game/data/datas/SkillInfoData.h"
 #include "game/data/datas/StationData.h"
 #include "game/data/datas/checkPoint/CheckPointWarData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
@@ -448,7 +449,10 @@ protected:
             {"general-picker",
              [pick] {
                  JAlert::showRender<game::ChooseMilitaryDetailInfoAlertRender>(RenderParams{
-                     {"renderHeight", 920}, {"renderWidth", 600}, {"fun", pick}, {"generalsId", 101u}});
+                     {"renderHeight", game::ChooseMilitaryDetailInfoAlertRender::heightOnStage()},
+                     {"renderWidth", game::ChooseMilitaryDetailInfoAlertRender::WIDTH},
+                     {"fun", pick},
+                     {"generalsId", 101u}});
              }},
             {"scout-dialog", [] { JAlert::showRender<game::MapScoutAlertRender>(std::string("77")); }},
             {"disk-full-dialog", [] { game::Environment().lackOfSpace(1536 * 1024); }},
@@ -676,20 +680,21 @@ protected:
             // The hero screen, another player's, and the skill trees.
             {"hero",
              [this] {
+                 sampleHeroRecord();
                  herotest::addSampleHero(*store);
                  panel<game::HeroMediator>();
              }},
             {"hero-of-another", [] { panel<game::HeroMediator>(game::UInt64(42, 0)); }},
             {"skill-trees",
              [this] {
-                 herotest::addSampleSkillRows(*store);
+                 sampleSkillRows();
                  panel<game::SkillMediator>();
              }},
             // A skill's pop-over over its tree, as a tap on a node of the third row (with a prerequisite)
             // opens it.
             {"skill-detail",
              [this] {
-                 herotest::addSampleSkillRows(*store);
+                 sampleSkillRows();
                  game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
                                           engine::StageConstants::stageHeight);
                  panel<game::SkillMediator>();
@@ -699,7 +704,7 @@ protected:
                  auto tree = skills->skillView()->page(0)->tree();
                  if (!tree) return;
                  for (const auto& node : tree->nodes())
-                     if (node->id() == 3005) tree->onNode(*node);
+                     if (node->id() == 3021) tree->onNode(*node);
              }},
             // The least panels the HUD's alliance and activity buttons open.
             {"alliance", [] { panel<game::AllianceMediator>(); }},
@@ -2207,7 +2212,14 @@ protected:
         auto alert = JAlertOf(JAlert_show<Card>(type, height));
         auto owned = game::GeneralsListData::getInstance().getListVo(type);
         auto vo = generaltest::record(*owned, 1200, 3100);
-        vo.stCatchedInfo.push_back(generaltest::captor(1, 42, 77, 25000));
+        // The captor as the sample server answers it: a player of the home kingdom who releases the general
+        // in fifty minutes.
+        game::GeneralsCatchedInfoVo captor = generaltest::captor(1, 12, 34, 20000);
+        captor.szCaptorName = "Rook";
+        captor.nStartReleaseTime = captor.nStartExcuteTime = uint32_t(citypanel::kNow - 600);
+        captor.nReleaseTime = uint32_t(citypanel::kNow + 3000);
+        captor.nExcuteTime = uint32_t(citypanel::kNow + 86400);
+        vo.stCatchedInfo.push_back(captor);
         if (alert) alert->updateGeneralsInfo(vo);
     }
     template <typename Card>
@@ -2223,44 +2235,49 @@ protected:
         return alert ? std::dynamic_pointer_cast<game::GeneralPropAlertRender>(alert->itemRender()) : nullptr;
     }
 
-    // A category of three roots, a node they all lead to and one below it.
+    // The sample world's rows of a table over the fixture's own, as the client reads them from the
+    // sample app's database.
+    template <typename Row>
+    void sampleTable(game::ConfigTable<Row> game::MyStaticData::*table) {
+        static const std::unique_ptr<game::MyStaticData> sample = [] {
+            auto read = std::make_unique<game::MyStaticData>();
+            EXPECT_TRUE(citytest::loadSampleDatabase(*read));
+            return read;
+        }();
+        for (const auto& entry : *sample.*table) (*store.*table).add(entry.key, *entry.row);
+    }
+    // The hero as the sample server answers it: level 5, 40 of 500 experience, two skill points, 80 of 100
+    // power, and the skills it learned (攻击强化 at 1, 猎魔 at 2).
+    static void sampleHeroRecord() {
+        game::HeroVo& hero = game::CityData::player->hero;
+        hero.lev = 5;
+        hero.curLevExp = 40;
+        hero.nextLevExp = 500;
+        hero.commonSkillPoint = 2;
+        hero.monsterSkillPoint = 0;
+        hero.curPower = 80;
+        hero.totalPower = 100;
+        hero.recoverSpeed = 10;
+        auto& skills = game::SkillInfoData::getInstance();
+        skills.clear();
+        skills.addSkillVo({3005, 1});
+        skills.addSkillVo({4001, 2});
+    }
+    // The sample world's skill trees, their level costs and the hero's property sheet.
+    void sampleSkillRows() {
+        sampleHeroRecord();
+        sampleTable(&game::MyStaticData::skilltype);
+        sampleTable(&game::MyStaticData::skilltreecomm);
+        sampleTable(&game::MyStaticData::heroProperty);
+        herotest::addSampleHero(*store);
+    }
+
+    // The sample world's studies and their levels (its advanced category: three roots, a node they all
+    // lead to and more below).
     void researchRows() {
-        if (store->techTreeComm.has(9101)) return;
-        const std::vector<std::tuple<uint32_t, uint32_t, uint32_t, const char*>> rows = {
-            {9101, 1, 1, ""},
-            {9102, 1, 2, ""},
-            {9103, 1, 3, ""},
-            {9104, 2, 2, "1_1,1_2,1_3"},
-            {9105, 3, 2, "2_2"}};
-        for (const auto& [id, row, col, arrows] : rows) {
-            game::TechTreeCommCfgVo vo;
-            vo.id = id;
-            vo.name = "techName101";
-            vo.des = "techDes101";
-            vo.techtype = 4;
-            vo.row = row;
-            vo.col = col;
-            vo.arrows = arrows;
-            vo.catalog = "tech";  // the sample's pictures of category 4
-            vo.icon = std::to_string(id - 9101 + 401);
-            vo.maxlevel = 3;
-            vo.showrate = 1;
-            store->techTreeComm.add(id, vo);
-            for (uint32_t level = 1; level <= 3; ++level) {
-                game::TechTreeUplevCfgVo up;
-                up.id = id * 100 + level;
-                up.techId = id;
-                up.level = level;
-                up.effecttype = 2019;
-                up.effectvalue = 150 * level;
-                up.usertime = 120 * level;
-                up.spendwood = 300 * level;
-                up.spendfood = 100 * level;
-                up.pretype1 = id == 9104 ? 9102 : id == 9105 ? 9104 : 0;
-                up.pretypelevel1 = up.pretype1 ? 1 : 0;
-                store->techTreeUplev.add(up.id, up);
-            }
-        }
+        sampleTable(&game::MyStaticData::techTreeType);
+        sampleTable(&game::MyStaticData::techTreeComm);
+        sampleTable(&game::MyStaticData::techTreeUplev);
     }
     void researchTree(bool closed) {
         researchRows();
@@ -2269,7 +2286,7 @@ protected:
     void researchPanel() {
         researchRows();
         game::TechItemVo record;
-        record.id = 9101;
+        record.id = 401;
         auto research = engine::Mediator::create<game::AcademyUplevMeditor>();
         research->setTechItemData(record);
         engine::Pools::eventDispatcher->dispatchEventWith(

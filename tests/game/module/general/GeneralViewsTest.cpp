@@ -807,6 +807,36 @@ TEST_F(GeneralViewsTest, TheTileOpensTheStationPickerWhoseRowsStationOrWithdraw)
     }
 }
 
+// At every size, the upright phone's too, the station tile opens the picker at its own scale (not shrunk,
+// so its names and figures keep their sizes) and whole on the stage.
+TEST_F(GeneralViewsTest, AtEverySizeTheStationPickerOpensUnshrunkAndWholeOnTheStage) {
+    generaltest::own(103, 603, 31, 3);
+    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
+    aspects.push_back(citypanel::kUprightPhone);
+    for (const auto& aspect : aspects) {
+        SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
+        useAspect(aspect);
+        JAlert::showRender<game::GeneralStationAlertRender>(
+            RenderParams{{"renderWidth", 550.0}, {"renderHeight", 450.0}});
+        auto station = open<game::GeneralStationAlertRender>(game::GeneralStationAlertRender::RENDER_ID);
+        ASSERT_TRUE(station);
+        station->block()->generalInfo()->dispatchEventWith(engine::JUnit::TRIGGERED, true);
+        frame();
+        auto alert = JAlert::getAlertById(game::ChooseStationDetailInfoAlertRender::RENDER_ID);
+        ASSERT_TRUE(alert);
+        auto render = std::dynamic_pointer_cast<rt::DisplayObject>(alert->itemRender());
+        ASSERT_TRUE(render);
+        const rt::Point origin = render->localToGlobal({0, 0}), unit = render->localToGlobal({1, 1});
+        EXPECT_NEAR(unit.x - origin.x, 1, 1e-6) << "shrunk";
+        EXPECT_NEAR(unit.y - origin.y, 1, 1e-6) << "shrunk";
+        const rt::Rectangle at = render->getBounds(alerts.get());
+        EXPECT_GE(at.top(), -0.5);
+        EXPECT_LE(at.bottom(), aspect.height + 0.5);
+        JAlert::closeAll();
+        frame();
+    }
+}
+
 TEST_F(GeneralViewsTest, TheGuideShowsOncePerDevice) {
     generaltest::own(105, 605, 20, 2, 3);
     for (int opening = 0; opening < 2; ++opening) {

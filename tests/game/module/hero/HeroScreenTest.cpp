@@ -112,10 +112,13 @@ TEST_F(HeroScreenTest, ZeroRatesAndZeroDenominatorsShowNoTimeAndAnEmptyBar) {
 TEST_F(HeroScreenTest, AnotherPlayersScreenIsReadOnlyAndIgnoresTheOwnHerosPushes) {
     auto level = engine::ViewBaseSkin::create<game::HeroLevProgree>(600, 0, false);
     EXPECT_FALSE(level->line()->plusButton());
+    // Until the other hero's record arrives its bar shows nothing (the own hero's 40/500 is not theirs).
+    EXPECT_EQ(level->line()->numberText()->text(), "");
+    EXPECT_EQ(level->line()->labelText()->text(), "");
     game::SmallActionReceiveVo vo;
     vo.nParam = {9, 1, 2, 0, 0};
     level->updateLev(vo);
-    EXPECT_EQ(level->line()->numberText()->text(), "40/500") << "an own push leaves another hero's bar";
+    EXPECT_EQ(level->line()->numberText()->text(), "") << "an own push leaves another hero's bar";
     auto bottom = engine::ViewBaseSkin::create<game::HeroProgress>(600, 0, false);
     EXPECT_EQ(bottom->numChildren(), 0);
     level->dispose();
@@ -265,7 +268,7 @@ TEST_F(HeroScreenTest, TheHeroViewsDrawAtTheWideTheTabletAndTheUprightAspects) {
 
 // At every size, the upright phone's too: the seven slots stand no higher than the background's top,
 // between the level bar and the power bars, and the name stands inside its plate.
-TEST_F(HeroScreenTest, AtEverySizeTheSlotsStandOnTheBackgroundAndTheNameInsideItsPlate) {
+TEST_F(HeroScreenTest, AtEverySizeTheSlotsAndBarsStandOnTheBackgroundAndTheNameInsideItsPlate) {
     std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
     aspects.push_back(citypanel::kUprightPhone);
     for (const auto& aspect : aspects) {
@@ -282,9 +285,26 @@ TEST_F(HeroScreenTest, AtEverySizeTheSlotsStandOnTheBackgroundAndTheNameInsideIt
         const double bgTop = std::max(page.y(), -game::HeroSkin::BG_ABOVE_TOP);
         const rt::Rectangle level = skin.levelBar()->getBounds(container);
         const double powerTop = skin.powerBar()->y();
+        // Across, the bars' icons and plus buttons and the slots stand within the background's frame.
+        const double bgLeft = page.x(), bgRight = page.x() + page.bgW();
+        const auto across = [&](const rt::Rectangle& at, const char* what = "a slot") {
+            SCOPED_TRACE(what);
+            EXPECT_GE(at.left() + 0.5, bgLeft) << "left of the background";
+            EXPECT_LE(at.right(), bgRight + 0.5) << "right of the background";
+        };
+        across(level, "the level bar");
+        across(skin.powerBar()->getBounds(container), "the power bars");
+        // A bar counting to full shows its numbers apart from its time.
+        const auto& power = *skin.powerBar()->powerLine();
+        ASSERT_TRUE(power.timeText()->visible());
+        rt::Rectangle numbers = power.numberText()->textBounds(), time = power.timeText()->textBounds();
+        numbers.x += power.numberText()->x();
+        time.x += power.timeText()->x();
+        EXPECT_LE(numbers.right(), time.left() + 0.5) << "the numbers run into the time";
         for (const auto& slot : skin.slotView()->slots()) {
             SCOPED_TRACE(slot->name());
             const rt::Rectangle at = slot->getBounds(container);
+            across(at);
             EXPECT_GE(at.top() + 0.5, bgTop) << "above the background";
             EXPECT_GE(at.top() + 0.5, level.bottom()) << "over the level bar";
             EXPECT_LE(at.bottom(), powerTop + 0.5) << "over the power bars";
@@ -298,6 +318,28 @@ TEST_F(HeroScreenTest, AtEverySizeTheSlotsStandOnTheBackgroundAndTheNameInsideIt
         engine::PanelManager::instance().removeAllPanel();
         frame();
     }
+}
+
+// With points to spend the skill button turns gold, and its points are written in dark ink there (white
+// on gold could not be read); back at none, white on green again.
+TEST_F(HeroScreenTest, TheSkillPointsReadOnTheButtonsSkinOfEachState) {
+    auto bars = engine::ViewBaseSkin::create<game::HeroProgress>(600, 130, true);
+    struct Case {
+        uint32_t common, monster;
+        bool gold;
+        uint32_t ink;
+    };
+    const Case cases[] = {{2, 0, true, 0x49200C}, {0, 0, false, 0xFFFFFF}, {0, 3, true, 0x49200C}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.common) + "/" + std::to_string(c.monster));
+        game::SmallActionReceiveVo vo;
+        vo.nParam = {5, 40, 500, c.common, c.monster};
+        bars->updateLev(vo);
+        EXPECT_EQ(bars->skillButtonYellow(), c.gold);
+        EXPECT_EQ(bars->commonPointText()->color(), c.ink);
+        EXPECT_EQ(bars->monsterPointText()->color(), c.ink);
+    }
+    bars->dispose();
 }
 
 TEST_F(HeroScreenTest, ThePowerTimeCountsToFullOnTheSecondTicks) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/configs/StageConstants.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JList.h"
 #include "engine/display/JTextField.h"
@@ -25,10 +26,17 @@ namespace {
 constexpr double MARGIN = 30, SORT_Y = 80, SORT_BUTTON = 60, OWNER_HEIGHT = 30, ROW_GAP = 0;
 constexpr uint32_t MAX_ROWS = 5;
 constexpr uint32_t OWNER_COLOUR = 0x49200C;
+// Room above and below the picker for its corner's close button and the stage's margin.
+constexpr double STAGE_MARGIN = 60;
 
 }  // namespace
 
 ChooseMilitaryDetailInfoAlertRender::ChooseMilitaryDetailInfoAlertRender() = default;
+
+double ChooseMilitaryDetailInfoAlertRender::heightOnStage() {
+    const double stage = engine::StageConstants::stageHeight;
+    return stage > STAGE_MARGIN ? std::min(HEIGHT, stage - STAGE_MARGIN) : HEIGHT;
+}
 
 ChooseMilitaryDetailInfoAlertRender::~ChooseMilitaryDetailInfoAlertRender() {
     NoobManager::getInstance().remove(this);

@@ -31,6 +31,12 @@ class ChooseMilitaryDetailInfoAlertRender : public AlertDefaultRender, public IN
 public:
     static constexpr const char* RENDER_ID = "ChooseMilitaryDetailInfoAlertRender";
     static constexpr uint32_t CHOOSE_STEP = 508;
+    static constexpr double WIDTH = 600, HEIGHT = 920;
+
+    // The picker's height on the current stage: its own, or on a lower stage as high as the stage allows
+    // with room for the corner's close button. Shrunk to fit, its texts were too small to read; its list
+    // scrolls instead.
+    static double heightOnStage();
 
     ChooseMilitaryDetailInfoAlertRender();
     ~ChooseMilitaryDetailInfoAlertRender() override;

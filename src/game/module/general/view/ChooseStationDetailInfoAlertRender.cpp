@@ -17,7 +17,7 @@ void ChooseStationDetailInfoAlertRender::open() {
     std::function<void(uint32_t)> fun = [](uint32_t) {};
     engine::JAlert::showRender<ChooseStationDetailInfoAlertRender>(
         engine::RenderParams{{"renderWidth", WIDTH},
-                             {"renderHeight", HEIGHT},
+                             {"renderHeight", heightOnStage()},
                              {"fun", fun},
                              {"generalsId", double(GeneralsListData::getInstance().stationGeneralId())}});
 }

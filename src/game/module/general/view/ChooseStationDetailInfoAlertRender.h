@@ -16,7 +16,6 @@ namespace game {
 class ChooseStationDetailInfoAlertRender : public ChooseMilitaryDetailInfoAlertRender {
 public:
     static constexpr const char* RENDER_ID = "ChooseStationDetailInfoAlertRender";
-    static constexpr double WIDTH = 600, HEIGHT = 920;
 
     // Opens the picker over the store's stationed general.
     static void open();

@@ -46,8 +46,17 @@ HeroBarLine::HeroBarLine(double width, const std::string& picture, const std::st
     _picture->setY(4);
     _picture->setUrl(picture);
     addChild(_picture);
+    if (withPlus) {
+        _plus = std::make_shared<GreenButton>("", PLUS_SIZE, PLUS_SIZE);
+        _plus->setIconPading(10);
+        _plus->setIcon(engine::SkinAssets::image("img_add"));
+        _plus->setName("btn_plus");
+    }
+    // The plus button grows round its icon and padding: the bar ends before the button's own width, and
+    // the button ends at the line's.
+    const double plusWidth = _plus ? std::max(PLUS_SIZE, _plus->width()) : 0;
     const double barX = ICON_SIZE + 4;
-    const double barWidth = std::max(1.0, width - barX - (withPlus ? PLUS_SIZE + 6 : 0));
+    const double barWidth = std::max(1.0, width - barX - (_plus ? plusWidth + 6 : 0));
     const double barY = (ICON_SIZE - BAR_HEIGHT) / 2 - 6;
     _bar = std::make_shared<engine::JProgressBar>(barWidth, BAR_HEIGHT, engine::SkinAssets::s9(fillSkin),
                                                   engine::SkinAssets::s9(backSkin));
@@ -69,12 +78,8 @@ HeroBarLine::HeroBarLine(double width, const std::string& picture, const std::st
     _label->setX(barX);
     _label->setY(barY + BAR_HEIGHT + 2);
     addChild(_label);
-    if (withPlus) {
-        _plus = std::make_shared<GreenButton>("", PLUS_SIZE, PLUS_SIZE);
-        _plus->setIconPading(10);
-        _plus->setIcon(engine::SkinAssets::image("img_add"));
-        _plus->setName("btn_plus");
-        _plus->setX(width - PLUS_SIZE);
+    if (_plus) {
+        _plus->setX(width - plusWidth);
         _plus->setY((ICON_SIZE - PLUS_SIZE) / 2);
         addChild(_plus);
     }
@@ -101,6 +106,9 @@ void HeroBarLine::setLabel(const std::string& value) {
 void HeroBarLine::setTime(const std::string& value, bool shown) {
     _time->setText(value);
     _time->setVisible(shown);
+    // Beside a time at the bar's right end the numbers stand at its left, not in its middle under the time.
+    _number->setHAlign(shown ? rt::HAlign::Left : rt::HAlign::Center);
+    _number->setX(_bar->x() + (shown ? NUMBER_INSET : 0));
 }
 
 void HeroBarLine::dispose() {

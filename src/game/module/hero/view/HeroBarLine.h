@@ -22,6 +22,7 @@ namespace game {
 class HeroBarLine : public engine::BaseSprite {
 public:
     static constexpr double ICON_SIZE = 50, PLUS_SIZE = 44, BAR_HEIGHT = 24;
+    static constexpr double NUMBER_INSET = 8;
 
     HeroBarLine(double width, const std::string& picture, const std::string& fillSkin,
                 const std::string& backSkin, bool withPlus);

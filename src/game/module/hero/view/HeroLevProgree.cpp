@@ -4,6 +4,7 @@
 
 #include "engine/core/Pools.h"
 #include "engine/display/JButton.h"
+#include "engine/display/JTextField.h"
 #include "game/core/ViewManager.h"
 #include "game/data/CityData.h"
 #include "game/data/type/ItemSortType.h"
@@ -22,10 +23,15 @@ void HeroLevProgree::initilize() {
     _line = std::make_shared<HeroBarLine>(_viewWidth, "hero/heroExp.img", "s9_heroExpProgree",
                                           "s9_heroExpProgreeBg", _own);
     addChild(_line);
+    if (!_own) {
+        // Another player's values come with the answer to the screen's query; the own hero's are not theirs.
+        _line->setValues(0, 0);
+        _line->numberText()->setText("");
+        return;
+    }
     const HeroVo hero = CityData::player ? CityData::player->hero : HeroVo();
     _line->setValues(hero.curLevExp, hero.nextLevExp);
     _line->setLabel(TypeTexts::word("heroAndSkill.hero.lev") + std::to_string(hero.lev));
-    if (!_own) return;
     _plusListener =
         _line->plusButton()->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onPlus(); });
     InterFaceManager::getInstance().add(this);

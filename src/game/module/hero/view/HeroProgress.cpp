@@ -31,6 +31,10 @@ namespace game {
 
 namespace {
 
+// The points are written white on the green skin and in dark ink on the gold one, where white cannot be
+// read.
+constexpr uint32_t POINTS_ON_GREEN = 0xFFFFFF, POINTS_ON_GOLD = 0x49200C;
+
 uint32_t attribute(uint32_t index) {
     return CityData::player ? CityData::player->userAtts.get(index) : 0;
 }
@@ -53,7 +57,8 @@ void openItems(uint32_t sort, const std::string& param, const std::string& key, 
 }
 
 std::shared_ptr<engine::JTextField> pointText(double width, rt::HAlign align) {
-    auto field = std::make_shared<engine::JTextField>(width, HeroProgress::BUTTON_HEIGHT, "", 0xFFFFFF);
+    auto field =
+        std::make_shared<engine::JTextField>(width, HeroProgress::BUTTON_HEIGHT, "", POINTS_ON_GREEN);
     field->setFontSize(18);
     field->setHAlign(align);
     field->setTouchable(false);
@@ -142,6 +147,8 @@ void HeroProgress::setPoints(uint32_t common, uint32_t monster) {
     _yellow = yellow;
     _skill->changeSkin("skin", engine::SkinAssets::s9(yellow ? "s9_btn_Yellow" : GreenButton::SKIN,
                                                       _skill->width(), _skill->height()));
+    for (const auto& points : {_commonPoints, _monsterPoints})
+        points->setColor(yellow ? POINTS_ON_GOLD : POINTS_ON_GREEN);
 }
 
 void HeroProgress::updateLev(const SmallActionReceiveVo& vo) {

@@ -36,6 +36,7 @@ void HeroSkin::initialize() {
     _container->addChild(_bgPage);
     _bgChange = _bgPage->addEventListener(HeroBgPage::CHANGE, [this](rt::Event&) {
         placeBg();
+        buildColumn();
         placeSlots();
     });
     placeBg();
@@ -70,26 +71,49 @@ void HeroSkin::initialize() {
                                                [](rt::Event&) { RenameEntry::hero().open(); });
     }
 
-    _level = engine::ViewBaseSkin::create<HeroLevProgree>(width - 2 * SIDE, 0, own());
-    _level->setX(SIDE);
+    buildColumn();
+    placeSlots();
+
+    InterFaceManager::getInstance().add(this);
+}
+
+void HeroSkin::buildColumn() {
+    const double width = containerViewWidth(), height = containerViewHeight();
+    // The bars and the slots span the background's frame (narrower than the panel on a wide stage); the
+    // frame's width is known once its picture has loaded, and the column is built again for it.
+    const double frame = _bgPage->bgW() > 0 ? std::min(width, _bgPage->bgW()) : width;
+    if (_level && frame == _columnWidth) return;
+    _columnWidth = frame;
+    const double left = std::trunc((width - frame) / 2);
+    for (const auto& part : std::initializer_list<std::shared_ptr<rt::DisplayObject>>{_level, _power, _slots})
+        if (part) {
+            part->removeFromParent();
+            part->dispose();
+        }
+
+    _level = engine::ViewBaseSkin::create<HeroLevProgree>(frame - 2 * SIDE, 0, own());
+    _level->setX(left + SIDE);
     _level->setY(NAME_HEIGHT + 5);
     _container->addChild(_level);
 
     const double bottomHeight =
         HeroProgress::LINE_HEIGHT + HeroProgress::MARGIN + HeroProgress::BUTTON_HEIGHT;
-    _power = engine::ViewBaseSkin::create<HeroProgress>(width, bottomHeight, own());
+    _power = engine::ViewBaseSkin::create<HeroProgress>(frame, bottomHeight, own());
+    _power->setX(left);
     _power->setY(height - (own() ? bottomHeight : 0) - 5);
     _container->addChild(_power);
 
     const double slotsTop = NAME_HEIGHT + LEVEL_HEIGHT + 5;
     const double slotsHeight = std::max(1.0, _power->y() - slotsTop);
-    _slots = engine::ViewBaseSkin::create<HeroNormalView>(width - 2 * SIDE, slotsHeight, height, own());
-    _slots->setX(SIDE);
+    _slots = engine::ViewBaseSkin::create<HeroNormalView>(frame - 2 * SIDE, slotsHeight, height, own());
+    _slots->setX(left + SIDE);
     _slots->setY(slotsTop);
     _container->addChild(_slots);
-    placeSlots();
-
-    InterFaceManager::getInstance().add(this);
+    // Another player's values, when they came before the column was built again.
+    if (!own() && OtherHeroInfomationData::getInstance().otherHeroVo()) {
+        _level->updateOtherHero();
+        _slots->updateOtherHeroEquip();
+    }
 }
 
 void HeroSkin::placeBg() {

@@ -62,6 +62,8 @@ protected:
 
 private:
     void placeBg();
+    // The level bar, the slots and the power bars over the background's frame.
+    void buildColumn();
     // The slots between the level bar (or the background's top, when lower) and the power bars.
     void placeSlots();
 
@@ -72,6 +74,7 @@ private:
     std::shared_ptr<HeroLevProgree> _level;
     std::shared_ptr<HeroProgress> _power;
     std::shared_ptr<HeroNormalView> _slots;
+    double _columnWidth = 0;
     std::shared_ptr<GreenButton> _rename;
     rt::ScopedListener _bgChange;
     rt::ScopedListener _renameTap;

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/configs/StageConstants.h"
 #include "engine/core/GameConfig.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/JList.h"
@@ -35,9 +34,6 @@ namespace {
 constexpr double LIST_WIDTH = 270, LIST_HEIGHT = 180, LINE_HEIGHT = 28;
 constexpr double REMOVE_WIDTH = 130, REMOVE_HEIGHT = 60, PAD = 10;
 constexpr uint32_t WHITE = 0xFFFFFF, VALUE_GREEN = 0x7CFC00;
-constexpr uint32_t PICKER_WIDTH = 600, PICKER_HEIGHT = 920;
-// Room above and below the picker for its corner's close button and the stage's margin.
-constexpr double PICKER_MARGIN = 60;
 constexpr uint32_t PORTRAIT_STEP = 507;
 constexpr double PORTRAIT_X = 30;
 
@@ -140,14 +136,9 @@ void ChooseGeneralItem::onTj() {
     std::function<void(uint32_t)> fun = [weak](uint32_t typeId) {
         if (auto self = weak.lock()) self->updateInfo(typeId);
     };
-    // On a stage lower than the picker it is made as high as the stage allows: shrunk to fit, its
-    // texts were too small to read; its list scrolls instead.
-    const double stage = engine::StageConstants::stageHeight;
-    const double height = stage > PICKER_MARGIN ? std::min(double(PICKER_HEIGHT), stage - PICKER_MARGIN)
-                                                : double(PICKER_HEIGHT);
     engine::JAlert::showRender<ChooseMilitaryDetailInfoAlertRender>(engine::RenderParams{
-        {"renderHeight", height},
-        {"renderWidth", PICKER_WIDTH},
+        {"renderHeight", ChooseMilitaryDetailInfoAlertRender::heightOnStage()},
+        {"renderWidth", ChooseMilitaryDetailInfoAlertRender::WIDTH},
         {"fun", fun},
         {"generalsId", _generalsTypeId},
     });
