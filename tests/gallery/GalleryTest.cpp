@@ -112,6 +112,7 @@
 #include "game/module/map/country/view/buildUI/MapScoutAlertRender.h"
 #include "game/module/map/miniMap/view/MiniMapMediator.h"
 #include "game/module/map/world/view/WorldListMediator.h"
+#include "peer/PeerMap.h"
 #include "game/module/map/world/view/WorldWarMediator.h"
 #include "game/module/map/world/view/WorldWarRankMediator.h"
 #include "game/module/more/view/MoreMediator.h"
@@ -503,7 +504,7 @@ protected:
                  panel<game::AllianceSubManageMediator>(game::AllianceSubManageMediator::CHANGE_NAME_PAGE);
              }},
             {"mini-map", [] { panel<game::MiniMapMediator>(); }},
-            {"kingdom-list", [] { panel<game::WorldListMediator>(); }},
+            {"kingdom-list", [this] { kingdomList(); }},
             {"kingdom-war", [] { panel<game::WorldWarMediator>(); }},
             {"kingdom-war-rank", [] { panel<game::WorldWarRankMediator>(); }},
             {"holy-land", [] { panel<game::HolyLandMediator>(); }},
@@ -1512,6 +1513,23 @@ protected:
                                                      static_cast<const game::ShopInfoReceiveVo*>(nullptr));
         game::InterFaceManager::getInstance().update(&game::IAllianceItemSign::update);
         return shop;
+    }
+    // The kingdom list as the sample world answers it, seen from the player's city in its kingdom 1; the
+    // player's own kingdom comes back after.
+    void kingdomList() {
+        auto& player = *game::CityData::player;
+        const auto kept = std::tuple{player.serverGroup, player.oldServerGroup};
+        player.serverGroup = player.oldServerGroup = 1;
+        panel<game::WorldListMediator>();
+        const auto today = uint32_t(game::HeartBeat::getInstance().systemDate() / 1000);
+        for (uint16_t action : {1, 5}) {
+            const auto kingdoms = testpeer::PeerMap::sampleKingdoms(today);
+            std::vector<uint8_t> page = testpeer::PeerMap::kingdomPage(
+                action, 0, 0, true, action == 1 ? kingdoms : std::vector<testpeer::PeerKingdom>{}, 9000);
+            receive(uint32_t(page[2] | page[3] << 8), marchsetup::Bytes(page.begin() + 4, page.end()));
+        }
+        frame();
+        std::tie(player.serverGroup, player.oldServerGroup) = kept;
     }
     // The alliance panel opened for a player of that alliance; the player's own record comes back after.
     template <typename Fill>
