@@ -185,6 +185,7 @@
 #include "runtime/render/ImageCodec.h"
 #include "runtime/text/TextField.h"
 #include "support/TestPaths.h"
+#include "../game/utils/SystemTextSamples.h"
 
 // The prison and the cemetery.
 #include "game/configs/database/vo/EquipCfgVo.h"
@@ -2380,6 +2381,8 @@ TEST_P(GalleryTest, EveryViewPassesTheFourChecks) {
     game::WatchTowerMediator::registerPanel();
     game::BarbackMediator::registerPanel();
     game::GymnosMediator::registerPanel();
+    // The system senders and system mails by the sample's configured texts.
+    systemtextsamples::add(*store);
     // The observers the client registers at start-up.
     game::freeLogic::listen();
     record(16, 11, 3, 1016);
