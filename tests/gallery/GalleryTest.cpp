@@ -491,7 +491,12 @@ protected:
             {"watch-tower", [] { game::CityLogic::showBuildUi(7, 4); }},
             {"hospital", [] { game::CityLogic::showBuildUi(9, 9); }},
             {"watch-tower-detail", [this] { watchTowerDetail(); }},
-            {"shop", [] { panel<game::BuyMediator>(); }},
+            {"shop",
+             [this] {
+                 shopBagSamples();
+                 game::PlatformManager::getInstance().setPlatformStateResume(true);  // the app in front
+                 panel<game::BuyMediator>();
+             }},
             {"use-item",
              [] { panel<game::UseItemMediator>(game::ItemSortType::ITEMTYPE_SORT_SPESIAL_ADD_ENERGY); }},
             // Opened from its slot as the city does, so the panel has its building record.
@@ -1996,7 +2001,7 @@ protected:
     void shopBagSamples() {
         shopbagtest::fill(*store);
         const auto now = uint32_t(game::HeartBeat::getInstance().systemDate() / 1000);
-        shopbagtest::addPack(*store, 1, now - 60, now + 90000, 1);
+        shopbagtest::worldPack(*store, now);
     }
 
     // An attack on the city seen from a watchtower of level 21, with its detail.
@@ -2401,6 +2406,8 @@ TEST_P(GalleryTest, EveryViewPassesTheFourChecks) {
     for (const View& view : views()) {
         useAspect(size.aspect);
         game::TypeTexts::clearMissingWords();
+        // What the sample world has on sale shows on every sale banner; a view of other offers files its own.
+        shopbagtest::worldPack(*store, uint32_t(game::HeartBeat::getInstance().systemDate() / 1000));
         try {
             view.open();
         } catch (const std::exception& e) {
