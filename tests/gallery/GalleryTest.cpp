@@ -493,7 +493,11 @@ protected:
             {"watch-tower-detail", [this] { watchTowerDetail(); }},
             {"shop",
              [this] {
-                 shopBagSamples();
+                 // The rows of the pack's items.
+                 for (const shopbagtest::Item& item : {shopbagtest::Item{shopbagtest::SPEED, 3, 1, 1},
+                                                       shopbagtest::Item{shopbagtest::COMM_BOX, 5},
+                                                       shopbagtest::Item{shopbagtest::SPECIAL, 1}})
+                     shopbagtest::addItem(*store, item);
                  game::PlatformManager::getInstance().setPlatformStateResume(true);  // the app in front
                  panel<game::BuyMediator>();
              }},
