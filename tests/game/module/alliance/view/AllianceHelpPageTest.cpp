@@ -15,7 +15,9 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/LabelGauge.h"
 #include "engine/manager/ButtonCoolDownManager.h"
+#include "engine/manager/PanelManager.h"
 #include "game/customUI/button/GreenButton.h"
+#include "game/customUI/hint/EmptyListText.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/alliancedata/AllianceHelpData.h"
 #include "game/data/type/CdFlag.h"
@@ -100,6 +102,35 @@ TEST_F(AllianceHelpPageTest, TheHeaderShowsHonorLoyaltyAndTheContributionOfItsLi
     refresh(1);
     EXPECT_EQ(page->header()->honorText()->text(), "1300");
     EXPECT_NE(contribution().find(">4<"), std::string::npos) << "argument 1 leaves the contribution";
+}
+
+// With no request the list says so under the header, inside the stage, at every size; a request takes its
+// place.
+TEST_F(AllianceHelpPageTest, AtEverySizeAnEmptyListSaysSoUnderTheHeaderUntilARequestComes) {
+    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
+    aspects.push_back(citypanel::kUprightPhone);
+    for (const auto& aspect : aspects) {
+        SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
+        useAspect(aspect);
+        game::AllianceHelpData::getInstance().dataDispose();
+        auto page = open();
+        ASSERT_TRUE(page);
+        const auto& empty = page->content()->emptyText();
+        ASSERT_TRUE(empty);
+        EXPECT_TRUE(empty->visible());
+        EXPECT_EQ(empty->text(), "alliance.hasJoinAlliance.allianceHelp.empty");
+        const rt::Rectangle words = empty->getBounds(nullptr);
+        const rt::Rectangle header = page->header()->getBounds(nullptr);
+        EXPECT_GE(words.top() + 0.5, header.bottom()) << "over the header";
+        EXPECT_GE(words.left() + 0.5, 0);
+        EXPECT_LE(words.right(), aspect.width + 0.5);
+        EXPECT_LE(words.bottom(), aspect.height + 0.5);
+        request(1, 31);
+        refresh();
+        EXPECT_FALSE(empty->visible()) << "beside a request";
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
 }
 
 TEST_F(AllianceHelpPageTest, OwnRequestsComeFirstNewestOnTopAndWithoutAButton) {
