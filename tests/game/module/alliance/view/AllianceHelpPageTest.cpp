@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AlliancePanelFixture.h"
+#include "engine/display/JImage.h"
 #include "engine/display/JList.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/LabelGauge.h"
@@ -128,6 +129,33 @@ TEST_F(AllianceHelpPageTest, AtEverySizeAnEmptyListSaysSoUnderTheHeaderUntilAReq
         request(1, 31);
         refresh();
         EXPECT_FALSE(empty->visible()) << "beside a request";
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
+}
+
+// The honor and loyalty badges keep to their squares left of their values, whatever their pictures' size.
+TEST_F(AllianceHelpPageTest, AtEverySizeTheBadgesStandLeftOfTheirValues) {
+    useSampleItemPictures();
+    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
+    aspects.push_back(citypanel::kUprightPhone);
+    for (const auto& aspect : aspects) {
+        SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
+        useAspect(aspect);
+        auto page = open();
+        ASSERT_TRUE(page);
+        settleLoads();
+        const auto& header = *page->header();
+        std::vector<rt::Rectangle> badges;
+        for (int i = 0; i < header.numChildren(); ++i)
+            if (auto badge = std::dynamic_pointer_cast<engine::JImage>(header.getChildAt(i)))
+                badges.push_back(badge->getBounds(&header));
+        ASSERT_EQ(badges.size(), 2u);
+        const std::shared_ptr<engine::JTextField> values[] = {header.honorText(), header.loyaltyText()};
+        for (size_t i = 0; i < 2; ++i) {
+            ASSERT_GT(badges[i].width, 0) << "no picture";
+            EXPECT_LE(badges[i].right(), values[i]->x() + 0.5) << values[i]->text() << " under its badge";
+        }
         engine::PanelManager::instance().removeAllPanel();
         frame();
     }
