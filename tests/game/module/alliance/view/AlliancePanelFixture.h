@@ -39,6 +39,8 @@ using Request = std::pair<uint32_t, std::vector<uint8_t>>;
 inline const std::vector<std::string> kAllianceKeys = {
     "buildCommonname024",
     "alliance.hasJoinAlliance.allianceHelp.empty",
+    "alliance.noJoinAlliance.inviteAlliance.emptySend",
+    "alliance.noJoinAlliance.inviteAlliance.emptyReceive",
     "tempWord234",
     "tempWord272",
     "alliance.word1",
