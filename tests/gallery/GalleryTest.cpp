@@ -112,10 +112,10 @@
 #include "game/module/map/country/view/buildUI/MapScoutAlertRender.h"
 #include "game/module/map/miniMap/view/MiniMapMediator.h"
 #include "game/module/map/world/view/WorldListMediator.h"
-#include "peer/PeerMap.h"
 #include "game/module/map/world/view/WorldWarMediator.h"
 #include "game/module/map/world/view/WorldWarRankMediator.h"
 #include "game/module/more/view/MoreMediator.h"
+#include "peer/PeerMap.h"
 // The more menu's panels.
 #include "engine/display/JTabButtonGroup.h"
 #include "engine/display/JTabButtonPage.h"
@@ -171,6 +171,7 @@
 #include "game/module/marketplace/view/MarketPlaceMediator.h"
 #include "game/module/watchTower/view/WatchTowerDetailMediator.h"
 // The training ground and the watchtower's march detail.
+#include "../game/utils/SystemTextSamples.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/data/datas/TavernData.h"
 #include "game/data/datas/march/MarchTowerData.h"
@@ -185,7 +186,6 @@
 #include "runtime/render/ImageCodec.h"
 #include "runtime/text/TextField.h"
 #include "support/TestPaths.h"
-#include "../game/utils/SystemTextSamples.h"
 
 // The prison and the cemetery.
 #include "game/configs/database/vo/EquipCfgVo.h"

@@ -271,7 +271,11 @@ void PeerMap::giveSampleAccount(const PeerCity& home) {
 std::vector<PeerKingdom> PeerMap::sampleKingdoms(uint32_t today) {
     // The home kingdom's king is Ana of the Northmen, crowned when the kingdom was founded 90 days
     // ago; the second kingdom, a month younger, has none yet.
-    return {{.number = 1, .king = "Ana", .alliance = "Northmen", .created = today - 90 * 86400, .initials = "NRD"},
+    return {{.number = 1,
+             .king = "Ana",
+             .alliance = "Northmen",
+             .created = today - 90 * 86400,
+             .initials = "NRD"},
             {.number = 2, .created = today - 60 * 86400}};
 }
 

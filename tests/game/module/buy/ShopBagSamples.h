@@ -127,7 +127,8 @@ inline void worldPack(game::MyStaticData& store, uint32_t nowSeconds) {
     row.moneyNum = 60;
     store.pay.add(row.payId, row);
     // Its price in the sample's currencies.
-    for (const auto& [id, symbol, ladder] : {std::tuple{1u, "￥", "6_30_68"}, std::tuple{2u, "$", "1_5_10"}}) {
+    for (const auto& [id, symbol, ladder] :
+         {std::tuple{1u, "￥", "6_30_68"}, std::tuple{2u, "$", "1_5_10"}}) {
         game::InternationalMoneyCfgVo money;
         money.id = money.country = id;
         money.SC = symbol;

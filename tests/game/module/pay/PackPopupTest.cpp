@@ -106,7 +106,8 @@ TEST_F(PackPopupTest, TheClockStandsJustBeforeItsCountdownWhateverItsLength) {
         EXPECT_GE(textLeft, clockRight) << text->text() << ": the clock over its countdown";
         EXPECT_LE(textLeft - clockRight, 10) << text->text() << ": the clock away from its countdown";
         const double middle = (clock->x() + textLeft + text->textWidth()) / 2;
-        EXPECT_NEAR(middle, game::HotBuyAlertRender::WIDTH / 2, 2) << text->text() << ": the two stand in the middle";
+        EXPECT_NEAR(middle, game::HotBuyAlertRender::WIDTH / 2, 2)
+            << text->text() << ": the two stand in the middle";
         engine::JAlert::closeAll();
     }
 }

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/display/JImage.h"
-#include "engine/manager/PanelManager.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/Mediator.h"
+#include "engine/manager/PanelManager.h"
 #include "game/customUI/hint/EmptyListText.h"
 #include "game/data/CityData.h"
 #include "game/data/type/TypeTexts.h"
@@ -141,7 +141,8 @@ TEST_F(ActivityListTest, AtEverySizeAnEmptyListSaysSoBetweenTheDescriptionAndThe
             EXPECT_EQ(skin.emptyText()->visible(), !known);
             EXPECT_EQ(skin.emptyText()->text(), "暂无限时活动，敬请期待");
             const rt::Rectangle words = skin.emptyText()->getBounds(nullptr);
-            EXPECT_GE(words.top() + 0.5, skin.list()->localToGlobal(rt::Point{0, 0}).y) << "over the description";
+            EXPECT_GE(words.top() + 0.5, skin.list()->localToGlobal(rt::Point{0, 0}).y)
+                << "over the description";
             EXPECT_GE(words.left() + 0.5, 0);
             EXPECT_LE(words.right(), aspect.width + 0.5);
             EXPECT_LE(words.bottom(), aspect.height + 0.5);

@@ -10,12 +10,12 @@
 
 #include "AllianceFoundFixture.h"
 #include "engine/display/JOpenList.h"
-#include "engine/manager/PanelManager.h"
 #include "engine/display/JTabButtonPage.h"
 #include "engine/display/JTextField.h"
-#include "game/customUI/hint/EmptyListText.h"
+#include "engine/manager/PanelManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
+#include "game/customUI/hint/EmptyListText.h"
 #include "game/customUI/others/JTips.h"
 #include "game/data/type/GameTipsType.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -141,11 +141,10 @@ TEST_F(AllianceInviteTabTest, AtEverySizeAnEmptySubTabSaysSoUnderTheSubTabs) {
             std::shared_ptr<game::AllianceInviteSubPage> page;
             const char* words;
         };
-        for (const Case& c :
-             {Case{AllianceInviteTabPage::RECEIVE_TAB, tab->receivePage(),
-                   "alliance.noJoinAlliance.inviteAlliance.emptyReceive"},
-              Case{AllianceInviteTabPage::SEND_TAB, tab->sendPage(),
-                   "alliance.noJoinAlliance.inviteAlliance.emptySend"}}) {
+        for (const Case& c : {Case{AllianceInviteTabPage::RECEIVE_TAB, tab->receivePage(),
+                                   "alliance.noJoinAlliance.inviteAlliance.emptyReceive"},
+                              Case{AllianceInviteTabPage::SEND_TAB, tab->sendPage(),
+                                   "alliance.noJoinAlliance.inviteAlliance.emptySend"}}) {
             tab->tabs()->setSelectedIndex(c.subTab);
             game::InterFaceManager::getInstance().update(&game::IAllianceApply::update);
             frame();

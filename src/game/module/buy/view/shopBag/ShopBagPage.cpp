@@ -78,8 +78,8 @@ void ShopBagPage::initView() {
     _giftList->setVisibeRect(rowWidth, listHeight);
     _giftList->setVisible(false);
     addChild(_giftList);
-    _empty = std::make_shared<EmptyListText>(_width, listHeight,
-                                             TypeTexts::word(shop ? "shopBag.emptyShop" : "shopBag.emptyBag"));
+    _empty = std::make_shared<EmptyListText>(
+        _width, listHeight, TypeTexts::word(shop ? "shopBag.emptyShop" : "shopBag.emptyBag"));
     _empty->setY(_list->y() + _empty->y());
     addChild(_empty);
     refreshList();
