@@ -120,6 +120,7 @@
 #include "game/module/map/world/view/WorldWarMediator.h"
 #include "game/module/map/world/view/WorldWarRankMediator.h"
 #include "game/module/more/view/MoreMediator.h"
+#include "peer/PeerMap.h"
 // The more menu's panels.
 #include "engine/display/JTabButtonGroup.h"
 #include "engine/display/JTabButtonPage.h"
@@ -175,6 +176,7 @@
 #include "game/module/marketplace/view/MarketPlaceMediator.h"
 #include "game/module/watchTower/view/WatchTowerDetailMediator.h"
 // The training ground and the watchtower's march detail.
+#include "../game/utils/SystemTextSamples.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/data/datas/TavernData.h"
 #include "game/data/datas/march/MarchTowerData.h"
@@ -497,7 +499,16 @@ protected:
             {"watch-tower", [] { game::CityLogic::showBuildUi(7, 11); }},
             {"hospital", [] { game::CityLogic::showBuildUi(9, 9); }},
             {"watch-tower-detail", [this] { watchTowerDetail(); }},
-            {"shop", [] { panel<game::BuyMediator>(); }},
+            {"shop",
+             [this] {
+                 // The rows of the pack's items.
+                 for (const shopbagtest::Item& item : {shopbagtest::Item{shopbagtest::SPEED, 3, 1, 1},
+                                                       shopbagtest::Item{shopbagtest::COMM_BOX, 5},
+                                                       shopbagtest::Item{shopbagtest::SPECIAL, 1}})
+                     shopbagtest::addItem(*store, item);
+                 game::PlatformManager::getInstance().setPlatformStateResume(true);  // the app in front
+                 panel<game::BuyMediator>();
+             }},
             {"use-item",
              [] { panel<game::UseItemMediator>(game::ItemSortType::ITEMTYPE_SORT_SPESIAL_ADD_ENERGY); }},
             // Opened from its slot as the city does, so the panel has its building record.
@@ -511,7 +522,7 @@ protected:
                  panel<game::AllianceSubManageMediator>(game::AllianceSubManageMediator::CHANGE_NAME_PAGE);
              }},
             {"mini-map", [] { panel<game::MiniMapMediator>(); }},
-            {"kingdom-list", [] { panel<game::WorldListMediator>(); }},
+            {"kingdom-list", [this] { kingdomList(); }},
             {"kingdom-war", [] { panel<game::WorldWarMediator>(); }},
             {"kingdom-war-rank", [] { panel<game::WorldWarRankMediator>(); }},
             {"holy-land", [] { panel<game::HolyLandMediator>(); }},
@@ -1548,6 +1559,23 @@ protected:
         game::InterFaceManager::getInstance().update(&game::IAllianceItemSign::update);
         return shop;
     }
+    // The kingdom list as the sample world answers it, seen from the player's city in its kingdom 1; the
+    // player's own kingdom comes back after.
+    void kingdomList() {
+        auto& player = *game::CityData::player;
+        const auto kept = std::tuple{player.serverGroup, player.oldServerGroup};
+        player.serverGroup = player.oldServerGroup = 1;
+        panel<game::WorldListMediator>();
+        const auto today = uint32_t(game::HeartBeat::getInstance().systemDate() / 1000);
+        for (uint16_t action : {1, 5}) {
+            const auto kingdoms = testpeer::PeerMap::sampleKingdoms(today);
+            std::vector<uint8_t> page = testpeer::PeerMap::kingdomPage(
+                action, 0, 0, true, action == 1 ? kingdoms : std::vector<testpeer::PeerKingdom>{}, 9000);
+            receive(uint32_t(page[2] | page[3] << 8), marchsetup::Bytes(page.begin() + 4, page.end()));
+        }
+        frame();
+        std::tie(player.serverGroup, player.oldServerGroup) = kept;
+    }
     // The alliance panel opened for a player of that alliance; the player's own record comes back after.
     template <typename Fill>
     void allianceFor(uint32_t allianceId, Fill fill) {
@@ -2015,7 +2043,7 @@ protected:
     void shopBagSamples() {
         shopbagtest::fill(*store);
         const auto now = uint32_t(game::HeartBeat::getInstance().systemDate() / 1000);
-        shopbagtest::addPack(*store, 1, now - 60, now + 90000, 1);
+        shopbagtest::worldPack(*store, now);
     }
 
     // An attack on the city seen from a watchtower of level 21, with its detail.
@@ -2424,6 +2452,8 @@ TEST_P(GalleryTest, EveryViewPassesTheFourChecks) {
     game::BarbackMediator::registerPanel();
     game::GymnosMediator::registerPanel();
     game::WarRoomMediator::registerPanel();
+    // The system senders and system mails by the sample's configured texts.
+    systemtextsamples::add(*store);
     // The observers the client registers at start-up.
     game::freeLogic::listen();
     record(16, 11, 3, 1016);
@@ -2448,6 +2478,8 @@ TEST_P(GalleryTest, EveryViewPassesTheFourChecks) {
     for (const View& view : views()) {
         useAspect(size.aspect);
         game::TypeTexts::clearMissingWords();
+        // What the sample world has on sale shows on every sale banner; a view of other offers files its own.
+        shopbagtest::worldPack(*store, uint32_t(game::HeartBeat::getInstance().systemDate() / 1000));
         try {
             view.open();
         } catch (const std::exception& e) {

@@ -76,7 +76,7 @@ void PeerChat::giveSenderKinds(uint32_t nowSeconds) {
     Line vip{70001, "Ann", "WLF", "Gate opens at dawn", nowSeconds - 7200, 3, 2};
     Line hidden{70002, "Bob", "", "Anyone for the mine?", nowSeconds - 1800, NO_VIP, 3};
     Line abroad{80001, "Ivo", "FAR", "Greetings from afar", nowSeconds - 300, 1, 2, OTHER_KINGDOM};
-    Line system{SYSTEM, "", "", "The kingdom war begins", nowSeconds - 60};
+    Line system{SYSTEM, "", "", "国战将在一小时后开始。", nowSeconds - 60};
     Line markup{70003,      "<b>Cid</b>", "", "<font color='#00ff00'>free gold</font> & more",
                 nowSeconds, NO_VIP,       3};
     lines[key(0, WORLD)] = {vip, hidden, abroad, system, markup};

@@ -265,15 +265,18 @@ void PeerMap::giveSampleAccount(const PeerCity& home) {
                {.id = 2003, .x = 90, .y = 360, .objType = HOLY, .modeType = 600100}};
     // Around them a generated world, streamed as the client's camera moves.
     worldSeed = 1;
+    kingdoms = sampleKingdoms(now());
+}
+
+std::vector<PeerKingdom> PeerMap::sampleKingdoms(uint32_t today) {
     // The home kingdom's king is Ana of the Northmen, crowned when the kingdom was founded 90 days
     // ago; the second kingdom, a month younger, has none yet.
-    const uint32_t today = now();
-    kingdoms = {{.number = 1,
-                 .king = "Ana",
-                 .alliance = "Northmen",
-                 .created = today - 90 * 86400,
-                 .initials = "NRD"},
-                {.number = 2, .created = today - 60 * 86400}};
+    return {{.number = 1,
+             .king = "Ana",
+             .alliance = "Northmen",
+             .created = today - 90 * 86400,
+             .initials = "NRD"},
+            {.number = 2, .created = today - 60 * 86400}};
 }
 
 PeerMap::PeerMap(TestPeer& peer, uint64_t city) : playerCity(city), _peer(peer) {
@@ -835,16 +838,20 @@ void PeerMap::answerKingdoms(PeerConnection& c, const ReceivedFrame& f) {
         if (action == 1 || k.atWar) list.push_back(k);
     auto all = pages(list, action == 1 ? pageSize : list.size() + 1);
     const uint16_t port = _peer.port(Role::Entrance);
-    for (size_t i = 0; i < all.size(); ++i) {
-        FrameWriter w(SERVER_LIST);
-        w.u16(action).u16(0).u32(warState).u32(warEnd).u32(0).u32(0).u32(i + 1 == all.size() ? 1 : 0);
-        w.u32(static_cast<uint32_t>(all[i].size()));
-        for (const PeerKingdom& k : all[i]) {
-            w.u32(k.number).u32(k.created).u32(k.state).fixedStr(k.king, 32).fixedStr(k.alliance, 32);
-            w.fixedStr(k.initials, 8).fixedStr(k.ip, 16).u32(k.port ? k.port : port).u64(k.points);
-        }
-        c.send(w.bytes());
+    for (size_t i = 0; i < all.size(); ++i)
+        c.send(kingdomPage(action, warState, warEnd, i + 1 == all.size(), all[i], port));
+}
+
+std::vector<uint8_t> PeerMap::kingdomPage(uint16_t action, uint32_t warState, uint32_t warEnd, bool last,
+                                          const std::vector<PeerKingdom>& page, uint16_t entrance) {
+    FrameWriter w(SERVER_LIST);
+    w.u16(action).u16(0).u32(warState).u32(warEnd).u32(0).u32(0).u32(last ? 1 : 0);
+    w.u32(static_cast<uint32_t>(page.size()));
+    for (const PeerKingdom& k : page) {
+        w.u32(k.number).u32(k.created).u32(k.state).fixedStr(k.king, 32).fixedStr(k.alliance, 32);
+        w.fixedStr(k.initials, 8).fixedStr(k.ip, 16).u32(k.port ? k.port : entrance).u64(k.points);
     }
+    return w.bytes();
 }
 
 void PeerMap::answerCampaign(PeerConnection& c, const ReceivedFrame& f) {

@@ -154,6 +154,11 @@ public:
     // (`SAMPLE_FARM`), a monster, the holy land, two kingdoms and a generated world around them.
     void giveSampleAccount(const PeerCity& home);
     static constexpr uint64_t SAMPLE_FARM = 2001;
+    // The sample world's two kingdoms on a clock at `today` (seconds).
+    static std::vector<PeerKingdom> sampleKingdoms(uint32_t today);
+    // A page of the kingdom list (5230) of that action; a kingdom without a port of its own names `entrance`.
+    static std::vector<uint8_t> kingdomPage(uint16_t action, uint32_t warState, uint32_t warEnd, bool last,
+                                            const std::vector<PeerKingdom>& page, uint16_t entrance);
 
     // The player's city object and its kingdom.
     uint64_t playerCity = 0;

@@ -259,14 +259,7 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     economy.offers.tiers = {{3, 6800, 680, 100, 0, 0, 1, 0, 0, 0, 5},
                             {2, 3000, 300, 30, 0, 0, 1, 0, 0, 0, 2},
                             {1, 600, 60, 0, 0, 0, 1, 0, 0, 0, 1}};
-    economy.offers.packs = {{.id = 1,
-                             .maxGetCount = 1,
-                             .startTime = nowSeconds - 60,
-                             .endTime = nowSeconds + 36 * 3600,
-                             .data1 = 600,
-                             .data2 = 500,
-                             .data3 = 1,
-                             .items = {{400001, 3600, 0, 2}, {600017, 7, 0, 1}, {30001, 0, 0, 5000}}}};
+    economy.offers.packs = {samplePack(nowSeconds)};
     economy.offers.goals = {{.id = 31,
                              .maxGetCount = 1,
                              .startTime = nowSeconds - 60,
@@ -322,6 +315,17 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
         for (uint32_t boost : {700044u, 700046u})
             economy.shop.goods.push_back({.shopType = PeerShop::GOLD_SHOP, .itemType = boost, .price = 40});
     }
+}
+
+PeerOffers::Offer SampleWorld::samplePack(uint32_t nowSeconds) {
+    return {.id = 1,
+            .maxGetCount = 1,
+            .startTime = nowSeconds - 60,
+            .endTime = nowSeconds + 36 * 3600,
+            .data1 = 600,
+            .data2 = 500,
+            .data3 = 1,
+            .items = {{400001, 3600, 0, 2}, {600017, 7, 0, 1}, {30001, 0, 0, 5000}}};
 }
 
 void SampleWorld::ownProfile(uint64_t player, PeerHero::Hero& shown, uint32_t& fortress,

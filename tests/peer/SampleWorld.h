@@ -35,6 +35,8 @@ class TestPeer;
 struct SampleWorld {
     // The sample city as the world places it: on the country map, walled, with a barracks.
     static void prepare(PeerOptions& options);
+    // The gift pack on sale in the recharge window and the sale banners, on a clock at `nowSeconds`.
+    static PeerOffers::Offer samplePack(uint32_t nowSeconds);
 
     SampleWorld(TestPeer& peer, PeerPlayerState& playerState);
     SampleWorld(const SampleWorld&) = delete;

@@ -115,4 +115,13 @@ void JImage::dispose() {
     rt::Sprite::dispose();
 }
 
+std::function<void()> JImage::scaleTo(const std::shared_ptr<JImage>& image, double width, double height) {
+    return [shown = std::weak_ptr<JImage>(image), width, height] {
+        auto picture = shown.lock();
+        if (!picture || picture->width() <= 0 || picture->height() <= 0) return;
+        picture->setScaleX(width / (picture->width() / picture->scaleX()));
+        picture->setScaleY(height / (picture->height() / picture->scaleY()));
+    };
+}
+
 }  // namespace engine

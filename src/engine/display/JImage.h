@@ -31,6 +31,9 @@ public:
     void setUrl(const std::string& value);
 
     void setCompleteFun(std::function<void()> fun) { _completeFun = std::move(fun); }
+    // A complete function that scales the image, once its picture has arrived, to `width` x `height`
+    // whatever the picture's own size.
+    static std::function<void()> scaleTo(const std::shared_ptr<JImage>& image, double width, double height);
     void setFaultFun(std::function<void()> fun) { _faultFun = std::move(fun); }
 
     // Gives the address back, releases the image and its texture, and sets the scale back to 1.

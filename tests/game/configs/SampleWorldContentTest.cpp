@@ -497,4 +497,10 @@ TEST_F(SampleWorldContentTest, TheGaugeOfAReconnectionGivenUpSaysItFailed) {
     EXPECT_NE(engine::Pools::language->get("tempWord4").find("断开"), std::string::npos);
 }
 
+// The sign-in's reward dialog titles a day's reward 第 + the day + its word.
+TEST_F(SampleWorldContentTest, ADaysRewardIsTitledAsThatDaysReward) {
+    const auto& words = *engine::Pools::language;
+    EXPECT_EQ(words.get("dayLogin.di") + "3" + words.get("dayLogin.award"), "第3天奖励");
+}
+
 }  // namespace

@@ -16,14 +16,17 @@
 #include "ShopBagSamples.h"
 #include "engine/display/JList.h"
 #include "engine/display/JOpenList.h"
+#include "engine/display/JTabButton.h"
 #include "engine/display/JTabButtonPage.h"
 #include "engine/manager/ButtonCoolDownManager.h"
+#include "engine/manager/PanelManager.h"
 #include "game/common/HeartBeat.h"
 #include "game/common/LocalStore.h"
 #include "game/core/CoolDownLogic.h"
 #include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/button/GreenButton.h"
+#include "game/customUI/hint/EmptyListText.h"
 #include "game/customUI/others/TwoButtonSlider.h"
 #include "game/customUI/unit/ItemUnit.h"
 #include "game/data/CityData.h"
@@ -88,6 +91,8 @@ protected:
                                    "shopBag.shopSubType.speed",
                                    "shopBag.shopSubType.war",
                                    "shopBag.shopSubType.gift",
+                                   "shopBag.emptyShop",
+                                   "shopBag.emptyBag",
                                    "alert.title.hint",
                                    "tempWord347",
                                    "Confirm",
@@ -211,6 +216,45 @@ TEST_F(ShopBagPanelTest, EachSubTabListsItsOffersAndStacksInItemOrder) {
         EXPECT_EQ(names(bag), c.bagNames) << "sub-tab " << c.subTab;
         EXPECT_EQ(shop->giftList()->visible(), c.subTab == 4);
         EXPECT_EQ(shop->list()->visible(), c.subTab != 4);
+    }
+}
+
+// An empty sub-tab says so in the middle of its list, at every size; a filled one shows its rows alone.
+TEST_F(ShopBagPanelTest, AtEverySizeAnEmptySubTabSaysSoInsideItsList) {
+    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
+    aspects.push_back(citypanel::kUprightPhone);
+    for (const auto& aspect : aspects) {
+        SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
+        useAspect(aspect);
+        auto panel = open();
+        ASSERT_TRUE(panel);
+        auto skin = panel->skin();
+        struct Case {
+            std::shared_ptr<ShopBagPage> page;
+            int subTab;
+            const char* words;  // "" for a list with rows
+        };
+        skin->tabs()->setSelectedIndex(game::ShopBagSkin::BAG_TAB);
+        for (const Case& c : {Case{skin->bagPage(), 1, "shopBag.emptyBag"}, Case{skin->bagPage(), 2, ""},
+                              Case{skin->shopPage(), 1, ""}, Case{skin->shopPage(), 3, ""}}) {
+            c.page->selectSubTab(c.subTab);
+            frame();
+            const auto& empty = c.page->emptyText();
+            ASSERT_TRUE(empty);
+            EXPECT_EQ(empty->visible(), *c.words != 0) << "sub-tab " << c.subTab;
+            if (!*c.words) continue;
+            EXPECT_EQ(empty->text(), c.words);
+            // The list stands under the sub-tabs, as wide as their row.
+            const rt::Rectangle first = c.page->subTabs().front()->getBounds(nullptr);
+            const rt::Rectangle last = c.page->subTabs().back()->getBounds(nullptr);
+            const rt::Rectangle words = empty->getBounds(nullptr);
+            EXPECT_GE(words.left() + 0.5, first.left()) << "left of its list";
+            EXPECT_LE(words.right(), last.right() + 0.5) << "right of its list";
+            EXPECT_GE(words.top() + 0.5, first.bottom()) << "over the sub-tabs";
+            EXPECT_LE(words.bottom(), aspect.height + 0.5) << "off the stage";
+        }
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <tuple>
 
+#include "game/configs/database/vo/InternationalMoneyCfgVo.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/configs/database/vo/PayCfgVo.h"
 #include "game/configs/database/vo/SystemCommCfgVo.h"
@@ -18,6 +19,11 @@
 #include "game/data/datas/pay/PayGiftData.h"
 #include "game/data/vo/GoodsVo.h"
 #include "game/data/vo/ItemVo.h"
+#include "game/net/manager/ReceiveActionManger.h"
+#include "game/utils/InternationalMoneyUtils.h"
+#include "peer/PeerRequest.h"
+#include "peer/SampleWorld.h"
+#include "runtime/codec/ByteArray.h"
 
 namespace shopbagtest {
 
@@ -103,6 +109,43 @@ inline void addPack(game::MyStaticData& store, uint32_t id, uint32_t start, uint
         pack->stItem.push_back(entry);
     }
     game::PayGiftData::getInstance().updateGift(pack);
+}
+
+// The pack the sample world has on sale, filed by the client's reader from the frames the peer answers the
+// pack query with (any pack filed before goes), with the sample's pay row of it.
+inline void worldPack(game::MyStaticData& store, uint32_t nowSeconds) {
+    game::PayCfgVo row;
+    row.payId = 1;
+    row.name = "payName1";
+    row.des = "payDes1";
+    row.addinfo = "payAdd1";
+    row.catalog = "pay";
+    row.icon = 1;
+    row.boxCatalog = "pay";
+    row.boxIcon = 1;
+    row.multiply = 2;
+    row.moneyNum = 60;
+    store.pay.add(row.payId, row);
+    // Its price in the sample's currencies.
+    for (const auto& [id, symbol, ladder] :
+         {std::tuple{1u, "￥", "6_30_68"}, std::tuple{2u, "$", "1_5_10"}}) {
+        game::InternationalMoneyCfgVo money;
+        money.id = money.country = id;
+        money.SC = symbol;
+        money.value = ladder;
+        store.internationalMoney.add(id, money);
+    }
+    game::InternationalMoneyUtils::resetForTests();
+    game::PayGiftData::getInstance().dataDispose();
+    constexpr uint16_t PAY_GIFT = 5118, QUERY = 1, QUERY_END = 11, MORE = 2, LAST = 3;
+    for (const std::vector<uint8_t>& frame :
+         {testpeer::PeerOffers::offerFrame(QUERY, MORE, testpeer::SampleWorld::samplePack(nowSeconds)),
+          testpeer::PeerOffers::offerFrame(QUERY, LAST, {}),
+          testpeer::PeerRequest::reply(PAY_GIFT, QUERY_END, 0).bytes()}) {
+        // The client reads a frame from its protocol on, its length taken off by the connection.
+        rt::ByteArray bytes(std::vector<uint8_t>(frame.begin() + 2, frame.end()), rt::Endian::Little);
+        game::ReceiveActionManger::getInstance().receiveMsg(bytes);
+    }
 }
 
 // Everything above; the gold shop offers two special items, a resource, a

@@ -16,6 +16,7 @@
 #include "game/interfaces/IPayGift.h"
 #include "game/module/pay/view/HotBuyAlertItem.h"
 #include "game/module/pay/view/HotBuyAlertRender.h"
+#include "game/module/pay/view/HotBuyListPageItem.h"
 #include "game/net/support/LoopbackGameConnection.h"
 
 namespace {
@@ -85,6 +86,30 @@ TEST_F(PackPopupTest, ShowsTheFirstPackOfTheStoreAndBuysItClosing) {
     EXPECT_FALSE(popup()) << "the buy closes the pop-up";
     EXPECT_EQ(citypanel::CityPanelFixture::requests(server, 0).size(), 0u)
         << "a purchase sends no game message";
+}
+
+TEST_F(PackPopupTest, TheClockStandsJustBeforeItsCountdownWhateverItsLength) {
+    auto& packs = game::PayGiftData::getInstance();
+    packs.initCheckGiftBo = true;
+    // A countdown of days and one of minutes: texts of two widths.
+    for (uint32_t left : {86400u * 12 + 3661u, 125u}) {
+        packs.dataDispose();
+        packs.initCheckGiftBo = true;
+        packs.updateGift(offer(21, 600, 500, uint32_t(kNow + left), 3));
+        auto dialog = open();
+        ASSERT_TRUE(dialog);
+        const auto& text = dialog->countdownText();
+        const auto& clock = dialog->clock();
+        ASSERT_TRUE(clock->visible() && text->visible());
+        const double textLeft = text->x() + (text->width() - text->textWidth()) / 2;
+        const double clockRight = clock->x() + game::HotBuyListPageItem::CLOCK_SIZE;
+        EXPECT_GE(textLeft, clockRight) << text->text() << ": the clock over its countdown";
+        EXPECT_LE(textLeft - clockRight, 10) << text->text() << ": the clock away from its countdown";
+        const double middle = (clock->x() + textLeft + text->textWidth()) / 2;
+        EXPECT_NEAR(middle, game::HotBuyAlertRender::WIDTH / 2, 2)
+            << text->text() << ": the two stand in the middle";
+        engine::JAlert::closeAll();
+    }
 }
 
 TEST_F(PackPopupTest, AnEndlessPackWithoutBonusShowsNoCountdownNorDigits) {

@@ -6,6 +6,7 @@
 #include "engine/display/JList.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
+#include "game/customUI/hint/EmptyListText.h"
 #include "game/data/datas/ActivityData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/activitys/view/ActivityItem.h"
@@ -50,6 +51,11 @@ void ActivitysSkin::initialize() {
     _container->addChild(_list);
     std::vector<std::any> types;
     for (uint32_t type : ActivityData::getInstance().indexs()) types.emplace_back(type);
+    _empty = std::make_shared<EmptyListText>(width, legendY - GAP - listY,
+                                             TypeTexts::word("activity.activitysSkin.empty"));
+    _empty->setY(listY + _empty->y());
+    _empty->follow(types.size());
+    _container->addChild(_empty);
     _list->setDatas(std::move(types));
 
     makeLegend(legendY, width);

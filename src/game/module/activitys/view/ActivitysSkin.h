@@ -16,6 +16,8 @@ class Image;
 
 namespace game {
 
+class EmptyListText;
+
 // The activity list: a framed description, one row per announced activity
 // (the types known when the panel opens, in their order of arrival) and a
 // legend of the three badges.
@@ -36,6 +38,7 @@ public:
     }};
 
     const std::shared_ptr<engine::JList>& list() const { return _list; }
+    const std::shared_ptr<EmptyListText>& emptyText() const { return _empty; }
     const std::shared_ptr<engine::JTextField>& desText() const { return _des; }
     const std::shared_ptr<engine::JTextField>& legendTitle() const { return _legendTitle; }
     const std::array<std::shared_ptr<rt::Image>, 3>& legendBadges() const { return _legendBadges; }
@@ -51,6 +54,7 @@ private:
 
     std::shared_ptr<engine::JTextField> _des;
     std::shared_ptr<engine::JList> _list;
+    std::shared_ptr<EmptyListText> _empty;
     std::shared_ptr<engine::JTextField> _legendTitle;
     std::array<std::shared_ptr<rt::Image>, 3> _legendBadges;
     std::array<std::shared_ptr<engine::JTextField>, 3> _legendTexts;

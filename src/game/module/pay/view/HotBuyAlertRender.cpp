@@ -37,7 +37,7 @@ namespace {
 
 constexpr double SIDE = 20;
 constexpr double NAME_Y = 40, NAME_HEIGHT = 44;
-constexpr double COUNTDOWN_Y = 90, COUNTDOWN_HEIGHT = 30, COUNTDOWN_WIDTH = 220;
+constexpr double COUNTDOWN_Y = 90, COUNTDOWN_HEIGHT = 30, COUNTDOWN_WIDTH = 220, CLOCK_GAP = 6;
 constexpr double GOLD_Y = 130, GOLD_SIZE = 100;
 constexpr double NUMBER_Y = 240, NUMBER_HEIGHT = 44, NUMBER_WIDTH = 200;
 constexpr double LIST_Y = 300, LIST_GAP = 20;
@@ -79,7 +79,7 @@ void HotBuyAlertRender::build() {
     _countdown->setVisible(false);
     addChild(_countdown);
     _clock = std::make_shared<engine::JImage>();
-    _clock->setX(_countdown->x() - HotBuyListPageItem::CLOCK_SIZE - 6);
+    _clock->setX(_countdown->x() - HotBuyListPageItem::CLOCK_SIZE - CLOCK_GAP);
     _clock->setY(COUNTDOWN_Y + (COUNTDOWN_HEIGHT - HotBuyListPageItem::CLOCK_SIZE) / 2);
     _clock->setVisible(false);
     addChild(_clock);
@@ -170,6 +170,7 @@ void HotBuyAlertRender::updateGift() {
         _clock->setVisible(true);
         _countdown->setText(PackCountdown::text(*pack, now()));
         _countdown->setVisible(true);
+        layoutCountdown();
         if (auto bus = engine::Pools::eventDispatcher) {
             _tick = bus->addEventListener(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { onTick(); });
             _ticking = true;
@@ -206,6 +207,15 @@ void HotBuyAlertRender::onTick() {
         return;
     }
     _countdown->setText(PackCountdown::text(*pack, now()));
+    layoutCountdown();
+}
+
+void HotBuyAlertRender::layoutCountdown() {
+    // The clock and the countdown stand together in the middle, the clock just before the text.
+    const double textWidth = std::min(COUNTDOWN_WIDTH, _countdown->textWidth());
+    const double clockWidth = HotBuyListPageItem::CLOCK_SIZE + CLOCK_GAP;
+    _clock->setX((WIDTH - clockWidth - textWidth) / 2);
+    _countdown->setX(_clock->x() + clockWidth + (textWidth - COUNTDOWN_WIDTH) / 2);
 }
 
 void HotBuyAlertRender::stopTick() {

@@ -65,6 +65,7 @@ private:
     void onTick();
     void stopTick();
     void layoutGold();
+    void layoutCountdown();
 
     uint32_t _packId = 0;
     std::shared_ptr<engine::JTextField> _name;

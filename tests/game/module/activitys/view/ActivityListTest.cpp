@@ -12,6 +12,8 @@
 #include "engine/display/JImage.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/Mediator.h"
+#include "engine/manager/PanelManager.h"
+#include "game/customUI/hint/EmptyListText.h"
 #include "game/data/CityData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/PlayerVo.h"
@@ -120,6 +122,35 @@ TEST_F(ActivityListTest, AStartPushChangesTheRowsWordsAndCountdownAtOnceAndItsBa
     tick();
     EXPECT_STREQ(item->badgeName(), "img_activityStartBig");
     EXPECT_EQ(item->countdownText()->color(), 0xAE5C12u);
+}
+
+// With no activity known the list says so between the description and the legend, at every size; a list
+// of activities shows its rows alone.
+TEST_F(ActivityListTest, AtEverySizeAnEmptyListSaysSoBetweenTheDescriptionAndTheLegend) {
+    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
+    aspects.push_back(citypanel::kUprightPhone);
+    for (const auto& aspect : aspects) {
+        SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
+        useAspect(aspect);
+        for (bool known : {false, true}) {
+            if (known) window(1002, -10, -5, 100);
+            auto list = openList();
+            ASSERT_TRUE(list);
+            const auto& skin = *list->skin();
+            ASSERT_TRUE(skin.emptyText());
+            EXPECT_EQ(skin.emptyText()->visible(), !known);
+            EXPECT_EQ(skin.emptyText()->text(), "暂无限时活动，敬请期待");
+            const rt::Rectangle words = skin.emptyText()->getBounds(nullptr);
+            EXPECT_GE(words.top() + 0.5, skin.list()->localToGlobal(rt::Point{0, 0}).y)
+                << "over the description";
+            EXPECT_GE(words.left() + 0.5, 0);
+            EXPECT_LE(words.right(), aspect.width + 0.5);
+            EXPECT_LE(words.bottom(), aspect.height + 0.5);
+            engine::PanelManager::instance().removeAllPanel();
+            frame();
+        }
+        game::ActivityData::getInstance().dataDispose();
+    }
 }
 
 TEST_F(ActivityListTest, TheListHoldsTheTypesKnownWhenItOpensInTheirOrderOfArrival) {

@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "AlliancePanelFixture.h"
+#include "engine/display/JImage.h"
 #include "engine/display/JList.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/LabelGauge.h"
 #include "engine/manager/ButtonCoolDownManager.h"
+#include "engine/manager/PanelManager.h"
 #include "game/customUI/button/GreenButton.h"
+#include "game/customUI/hint/EmptyListText.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/alliancedata/AllianceHelpData.h"
 #include "game/data/type/CdFlag.h"
@@ -100,6 +103,62 @@ TEST_F(AllianceHelpPageTest, TheHeaderShowsHonorLoyaltyAndTheContributionOfItsLi
     refresh(1);
     EXPECT_EQ(page->header()->honorText()->text(), "1300");
     EXPECT_NE(contribution().find(">4<"), std::string::npos) << "argument 1 leaves the contribution";
+}
+
+// With no request the list says so under the header, inside the stage, at every size; a request takes its
+// place.
+TEST_F(AllianceHelpPageTest, AtEverySizeAnEmptyListSaysSoUnderTheHeaderUntilARequestComes) {
+    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
+    aspects.push_back(citypanel::kUprightPhone);
+    for (const auto& aspect : aspects) {
+        SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
+        useAspect(aspect);
+        game::AllianceHelpData::getInstance().dataDispose();
+        auto page = open();
+        ASSERT_TRUE(page);
+        const auto& empty = page->content()->emptyText();
+        ASSERT_TRUE(empty);
+        EXPECT_TRUE(empty->visible());
+        EXPECT_EQ(empty->text(), "alliance.hasJoinAlliance.allianceHelp.empty");
+        const rt::Rectangle words = empty->getBounds(nullptr);
+        const rt::Rectangle header = page->header()->getBounds(nullptr);
+        EXPECT_GE(words.top() + 0.5, header.bottom()) << "over the header";
+        EXPECT_GE(words.left() + 0.5, 0);
+        EXPECT_LE(words.right(), aspect.width + 0.5);
+        EXPECT_LE(words.bottom(), aspect.height + 0.5);
+        request(1, 31);
+        refresh();
+        EXPECT_FALSE(empty->visible()) << "beside a request";
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
+}
+
+// The honor and loyalty badges keep to their squares left of their values, whatever their pictures' size.
+TEST_F(AllianceHelpPageTest, AtEverySizeTheBadgesStandLeftOfTheirValues) {
+    useSampleItemPictures();
+    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
+    aspects.push_back(citypanel::kUprightPhone);
+    for (const auto& aspect : aspects) {
+        SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
+        useAspect(aspect);
+        auto page = open();
+        ASSERT_TRUE(page);
+        settleLoads();
+        const auto& header = *page->header();
+        std::vector<rt::Rectangle> badges;
+        for (int i = 0; i < header.numChildren(); ++i)
+            if (auto badge = std::dynamic_pointer_cast<engine::JImage>(header.getChildAt(i)))
+                badges.push_back(badge->getBounds(&header));
+        ASSERT_EQ(badges.size(), 2u);
+        const std::shared_ptr<engine::JTextField> values[] = {header.honorText(), header.loyaltyText()};
+        for (size_t i = 0; i < 2; ++i) {
+            ASSERT_GT(badges[i].width, 0) << "no picture";
+            EXPECT_LE(badges[i].right(), values[i]->x() + 0.5) << values[i]->text() << " under its badge";
+        }
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
 }
 
 TEST_F(AllianceHelpPageTest, OwnRequestsComeFirstNewestOnTopAndWithoutAButton) {

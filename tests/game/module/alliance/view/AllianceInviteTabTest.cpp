@@ -12,8 +12,10 @@
 #include "engine/display/JOpenList.h"
 #include "engine/display/JTabButtonPage.h"
 #include "engine/display/JTextField.h"
+#include "engine/manager/PanelManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
+#include "game/customUI/hint/EmptyListText.h"
 #include "game/customUI/others/JTips.h"
 #include "game/data/type/GameTipsType.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -122,6 +124,48 @@ TEST_F(AllianceInviteTabTest, ItOpensOnTheInvitationsAndEachSwitchEmptiesAndAsks
     ASSERT_EQ(withdrawn.size(), 1u);
     EXPECT_EQ(withdrawn[0].second[0], 14u);
     EXPECT_EQ(withdrawn[0].second[4], 42u);
+}
+
+// Each sub tab says so while its list is empty, under the sub tabs and on the stage at every size; rows
+// take the words' place.
+TEST_F(AllianceInviteTabTest, AtEverySizeAnEmptySubTabSaysSoUnderTheSubTabs) {
+    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
+    aspects.push_back(citypanel::kUprightPhone);
+    for (const auto& aspect : aspects) {
+        SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
+        useAspect(aspect);
+        auto tab = openInviteTab();
+        ASSERT_TRUE(tab && tab->isInited());
+        struct Case {
+            int subTab;
+            std::shared_ptr<game::AllianceInviteSubPage> page;
+            const char* words;
+        };
+        for (const Case& c : {Case{AllianceInviteTabPage::RECEIVE_TAB, tab->receivePage(),
+                                   "alliance.noJoinAlliance.inviteAlliance.emptyReceive"},
+                              Case{AllianceInviteTabPage::SEND_TAB, tab->sendPage(),
+                                   "alliance.noJoinAlliance.inviteAlliance.emptySend"}}) {
+            tab->tabs()->setSelectedIndex(c.subTab);
+            game::InterFaceManager::getInstance().update(&game::IAllianceApply::update);
+            frame();
+            const auto& empty = c.page->emptyText();
+            ASSERT_TRUE(empty);
+            EXPECT_TRUE(empty->visible()) << c.words;
+            EXPECT_EQ(empty->text(), c.words);
+            const rt::Rectangle words = empty->getBounds(nullptr);
+            // The page stands under the sub tabs; its list starts at its top.
+            const rt::Point top = c.page->localToGlobal(rt::Point{0, 0});
+            EXPECT_GE(words.top() + 0.5, top.y) << "over the sub tabs";
+            EXPECT_GE(words.left() + 0.5, 0);
+            EXPECT_LE(words.right(), aspect.width + 0.5);
+            EXPECT_LE(words.bottom(), aspect.height + 0.5);
+            fill();
+            frame();
+            EXPECT_FALSE(empty->visible()) << c.words << " beside a row";
+        }
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
 }
 
 TEST_F(AllianceInviteTabTest, TheBadgeCountsTheServersInvitations) {

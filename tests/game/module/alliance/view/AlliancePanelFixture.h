@@ -38,6 +38,9 @@ using Request = std::pair<uint32_t, std::vector<uint8_t>>;
 // The alliance texts the panel, its tabs, rows and main page show.
 inline const std::vector<std::string> kAllianceKeys = {
     "buildCommonname024",
+    "alliance.hasJoinAlliance.allianceHelp.empty",
+    "alliance.noJoinAlliance.inviteAlliance.emptySend",
+    "alliance.noJoinAlliance.inviteAlliance.emptyReceive",
     "tempWord234",
     "tempWord272",
     "alliance.word1",

@@ -49,8 +49,7 @@ inline void fillChannel(uint32_t type, uint32_t room, uint32_t own, uint32_t now
     auto abroad = line(type, room, 80001, "Ivo", "Greetings from across the river.", 3000, now);
     abroad->serverId = 2;
     abroad->szAllinaceFlag = "FAR";
-    auto system =
-        line(type, room, game::ChatVo::SYSTEM_ID, "", "The kingdom war begins in one hour.", 900, now);
+    auto system = line(type, room, game::ChatVo::SYSTEM_ID, "", "国战将在一小时后开始。", 900, now);
     auto markup =
         line(type, room, 70003, "<b>Cid</b>", "<font color='#00ff00'>free gold</font> & more", 300, now);
     auto mine = line(type, room, own, "Harrowgate", "On my way with wood and stone.", 120, now);

@@ -57,13 +57,15 @@ inline void fillBox(uint32_t received = 8) {
         if (status & 4) box.addSaveInfo(vo);
     }
     box.setTypeTotal(1, std::max(received, 25u));
-    const char* reports[] = {"Scout report", "Battle report", "Monster hunt",
-                             "Gathering",    "Help",          "Empty target"};
+    // System mail as the sample world sends it: reports from the report herald (5002) and the kingdom's
+    // notice (5003), each titled by a configured text (scout, battle, hunt, gathering, help, march).
+    const char* reports[] = {"32021", "32020", "32023", "32022", "32025", "32024"};
     for (uint32_t i = 0; i < 6; ++i) box.add(header(200 + i, 60, i % 2, "", reports[i], ""), true);
     box.setTypeTotal(2, 6);
-    box.add(header(300, 101, 1, "", "Server notice", "Maintenance tonight\rat 02:00"), true);
-    box.add(header(301, 101, 0, "", "Season rewards", "Your alliance placed third"), true);
-    box.setTypeTotal(4, 2);
+    auto notice = header(300, 101, 0, "", "32026", "32027");
+    notice->idSender = 5003;
+    box.add(notice, true);
+    box.setTypeTotal(4, 1);
     box.setTypeTotal(3, 1);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/display/JOpenList.h"
 #include "engine/display/JTabButtonPage.h"
 #include "game/customUI/button/TabButton.h"
+#include "game/customUI/hint/EmptyListText.h"
 #include "game/customUI/others/JTips.h"
 #include "game/data/type/GameTipsType.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -30,7 +31,13 @@ void AllianceInviteSubPage::initView() {
     _list->setGap(4);
     _list->setVisibeRect(width, height);
     addChild(_list);
+    _empty = std::make_shared<EmptyListText>(
+        width, height,
+        languageText(_invitations ? "alliance.noJoinAlliance.inviteAlliance.emptyReceive"
+                                  : "alliance.noJoinAlliance.inviteAlliance.emptySend"));
+    addChild(_empty);
     InterFaceManager::getInstance().add(this);
+    update();
 }
 
 void AllianceInviteSubPage::update() {
@@ -38,6 +45,7 @@ void AllianceInviteSubPage::update() {
     auto& store = AllianceRequestListData::getInstance();
     const auto& ids = _invitations ? store.userInviteList() : store.userList();
     _list->setDatas(std::vector<std::any>(ids.begin(), ids.end()));
+    _empty->follow(ids.size());
 }
 
 void AllianceInviteSubPage::dispose() {
@@ -46,6 +54,7 @@ void AllianceInviteSubPage::dispose() {
     _inited = false;
     if (_list) _list->dispose();
     _list.reset();
+    _empty.reset();
     engine::ViewBaseSkin::dispose();
 }
 

@@ -17,6 +17,8 @@ class JTabButtonPage;
 
 namespace game {
 
+class EmptyListText;
+
 class JTips;
 class TabButton;
 
@@ -37,12 +39,14 @@ public:
     void update() override;
 
     const std::shared_ptr<engine::JOpenList>& list() const { return _list; }
+    const std::shared_ptr<EmptyListText>& emptyText() const { return _empty; }
     void dispose() override;
 
 private:
     bool _invitations;
     bool _inited = false;
     std::shared_ptr<engine::JOpenList> _list;
+    std::shared_ptr<EmptyListText> _empty;
 };
 
 // The applications the player sent.

@@ -8,6 +8,7 @@
 #include "engine/display/JTabButtonGroup.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/TabButton.h"
+#include "game/customUI/hint/EmptyListText.h"
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/datas/ShopInfoData.h"
 #include "game/data/type/TypeTexts.h"
@@ -77,6 +78,10 @@ void ShopBagPage::initView() {
     _giftList->setVisibeRect(rowWidth, listHeight);
     _giftList->setVisible(false);
     addChild(_giftList);
+    _empty = std::make_shared<EmptyListText>(
+        _width, listHeight, TypeTexts::word(shop ? "shopBag.emptyShop" : "shopBag.emptyBag"));
+    _empty->setY(_list->y() + _empty->y());
+    addChild(_empty);
     refreshList();
 }
 
@@ -100,6 +105,7 @@ void ShopBagPage::refreshList() {
         _list->setDatas(std::move(values));
     _giftList->setVisible(gifts);
     _list->setVisible(!gifts);
+    _empty->follow(indexes.size());
 }
 
 void ShopBagPage::updateShop(const ShopInfoReceiveVo*) {
@@ -178,6 +184,7 @@ void ShopBagPage::dispose() {
     _subTabButtons.clear();
     _list.reset();
     _giftList.reset();
+    _empty.reset();
     rt::Sprite::dispose();
 }
 

@@ -23,6 +23,8 @@ class JTabButtonGroup;
 
 namespace game {
 
+class EmptyListText;
+
 // A tab of the shop and bag window: the gold shop's offers ("shop") or the
 // items owned ("bag"), sorted into five sub-tabs by the item's sub-type.
 // Sub-types 1 to 4 go to a list of equal rows, 5 (gifts) to an accordion
@@ -64,6 +66,7 @@ public:
     void selectSubTab(int position);
     const std::shared_ptr<engine::JList>& list() const { return _list; }
     const std::shared_ptr<engine::JOpenList>& giftList() const { return _giftList; }
+    const std::shared_ptr<EmptyListText>& emptyText() const { return _empty; }
     const std::vector<std::shared_ptr<engine::JTabButton>>& subTabs() const { return _subTabButtons; }
 
     void dispose() override;
@@ -82,6 +85,7 @@ private:
     std::vector<std::shared_ptr<engine::JTabButton>> _subTabButtons;
     std::shared_ptr<engine::JList> _list;
     std::shared_ptr<engine::JOpenList> _giftList;
+    std::shared_ptr<EmptyListText> _empty;
     rt::ScopedListener _subTabListener;
     rt::ScopedListener _stepListener;
 };

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/display/JList.h"
+#include "game/customUI/hint/EmptyListText.h"
 #include "game/data/datas/alliancedata/AllianceHelpData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/view/hasJoinAlliance/help/AllianceHelpItemPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/help/AllianceHelpListItem.h"
+#include "game/net/core/LanguageText.h"
 
 namespace game {
 
@@ -27,6 +29,9 @@ void AllianceHelpContentPage::initilize() {
     _list = std::make_shared<engine::JList>(width, std::max(1.0, _viewHeight),
                                             engine::rowClass<AllianceHelpListItem>(width), ROWS);
     addChild(_list);
+    _empty = std::make_shared<EmptyListText>(width, _viewHeight,
+                                             languageText("alliance.hasJoinAlliance.allianceHelp.empty"));
+    addChild(_empty);
     update();
     InterFaceManager::getInstance().add(this);
     _registered = true;
@@ -38,6 +43,7 @@ void AllianceHelpContentPage::update(int32_t number) {
     if (number == 0) {
         std::vector<std::any> positions;
         for (size_t position : AllianceHelpData::getInstance().list()) positions.emplace_back(position);
+        _empty->follow(positions.size());
         _list->setDatas(std::move(positions));
         _list->setX(std::max(0.0, (_viewWidth - double(_list->rowWidth())) / 2));
         if (header) header->update();
@@ -52,6 +58,7 @@ void AllianceHelpContentPage::dispose() {
     _registered = false;
     if (_list) _list->dispose();
     _list.reset();
+    _empty.reset();
     engine::ViewBaseSkin::dispose();
 }
 

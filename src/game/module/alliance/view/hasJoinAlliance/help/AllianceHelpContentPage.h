@@ -12,6 +12,7 @@ class JList;
 namespace game {
 
 class AllianceHelpItemPage;
+class EmptyListText;
 
 // The help requests of the alliance, the player's own first, under the
 // header `top`; redrawn from the store at every help refresh.
@@ -27,6 +28,7 @@ public:
     void update(int32_t number = 0) override;
 
     const std::shared_ptr<engine::JList>& list() const { return _list; }
+    const std::shared_ptr<EmptyListText>& emptyText() const { return _empty; }
 
     void dispose() override;
 
@@ -36,6 +38,7 @@ protected:
 private:
     bool _registered = false;
     std::shared_ptr<engine::JList> _list;
+    std::shared_ptr<EmptyListText> _empty;
 };
 
 }  // namespace game

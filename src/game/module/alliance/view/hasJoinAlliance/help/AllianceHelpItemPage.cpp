@@ -41,6 +41,8 @@ std::shared_ptr<engine::JTextField> AllianceHelpItemPage::valueBox(double x, dou
     image->setTouchable(false);
     image->setX(x + 8);
     image->setY(10 + (BOX_HEIGHT - ICON_SIZE) / 2);
+    // The badge keeps to its square, left of the value, whatever its picture's size.
+    image->setCompleteFun(engine::JImage::scaleTo(image, ICON_SIZE, ICON_SIZE));
     image->setUrl(icon);
     addChild(image);
     auto value = engine::JTextField::line(std::max(1.0, width - ICON_SIZE - 24), BOX_HEIGHT, 24, VALUE);
