@@ -102,12 +102,14 @@ function(sarnholt_test_exe name)
     sarnholt_discover_suites(${name} PROPERTIES ${properties})
   endif()
   # Each suite runs in a process of its own; these runs (MIXED n of them, each a share of every test,
-  # shuffled anew each time) put suites after one another in one process, so that a test leaning on
-  # what another suite left behind fails too. The program prints its seed to repeat an order.
+  # shuffled) put suites after one another in one process, so that a test leaning on what another suite
+  # left behind fails too. Each share has a seed of its own, fixed, so that a failure repeats with the
+  # same program; the order still changes as tests come and go.
   if(T_MIXED)
     math(EXPR last "${T_MIXED} - 1")
     foreach(index RANGE ${last})
-      add_test(NAME ${name}_mixed_${index} COMMAND ${name} --gtest_shuffle)
+      math(EXPR seed "${index} + 1")
+      add_test(NAME ${name}_mixed_${index} COMMAND ${name} --gtest_shuffle --gtest_random_seed=${seed})
       set_tests_properties(${name}_mixed_${index} PROPERTIES ${properties}
         ENVIRONMENT "GTEST_TOTAL_SHARDS=${T_MIXED};GTEST_SHARD_INDEX=${index}")
     endforeach()
