@@ -17,6 +17,7 @@
 #include "game/module/city/panel/CityPanelFixture.h"
 #include "game/module/city/panel/PanelFinger.h"
 #include "game/module/dayLogin/DailySamples.h"
+#include "game/module/forge/view/ForgeViewFixture.h"
 #include "game/module/freeMoney/JoinAllianceSamples.h"
 #include "game/module/general/GeneralSamples.h"
 #include "game/module/information/CommentFrames.h"
@@ -44,7 +45,9 @@
 #include "game/customUI/Skin/BuildingBaseSkin.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
+#include "game/customUI/progress/ButtonProgress.h"
 #include "game/data/CityData.h"
+#include "game/data/TimeQueueType.h"
 #include "game/data/datas/ChestCDData.h"
 #include "game/data/datas/InformCommentData.h"
 #include "game/data/datas/ItemInfoData.h"
@@ -88,6 +91,8 @@
 #include "game/module/alliance/view/noJoinAlliance/AllianceInviteListItem.h"
 #include "game/module/alliance/view/noJoinAlliance/AllianceInviteTabPage.h"
 #include "game/module/alliance/view/noJoinAlliance/AllianceJoinListItem.h"
+#include "game/module/barback/view/BarbackMediator.h"
+#include "game/module/barback/view/BarbackSkin.h"
 #include "game/module/centralCity/view/ChangeNameView.h"
 #include "game/module/centralCity/view/RenameEntry.h"
 #include "game/module/chat/view/room/ChatCreateRoomPage.h"
@@ -899,6 +904,37 @@ private:
     Action _action;
 };
 
+// A building panel's bar over its running job, cancelled through its warning: the barracks' training.
+class JobBarCancel : public On<forgetest::ForgeViewFixture> {
+public:
+    enum Building { BARRACKS };
+    explicit JobBarCancel(Building building) : _building(building) {}
+    std::function<void()> open() override {
+        const game::ButtonProgress* bar = nullptr;
+        uint32_t confirm = engine::JAlert::OK;
+        switch (_building) {
+            case BARRACKS: {
+                game::BarbackMediator::registerPanel();
+                auto training = job(71, 100, 60, 4);
+                training->subType = 7;
+                training->data1 = 2;
+                training->data2 = 30;
+                game::CityLogic::showBuildUi(4, 5);
+                frame();
+                bar = openPanel<game::BarbackMediator>()->barbackView()->bars()[0].get();
+                break;
+            }
+        }
+        return [this, button = bar ? bar->cannelBtn() : nullptr, confirm] {
+            press(button.get());
+            pressDialog(confirm);
+        };
+    }
+
+private:
+    Building _building;
+};
+
 struct Row {
     const char* name;
     uint16_t protocol;
@@ -965,6 +1001,7 @@ const std::vector<Row>& rows() {
         {"a demolition cancelled", 5082, on<BuildingJob>(BuildingJob::CANCEL_DEMOLITION)},
         {"a research's call for help", 5082, on<ResearchJob>(ResearchJob::HELP)},
         {"a research cancelled", 5082, on<ResearchJob>(ResearchJob::CANCEL)},
+        {"a barracks training cancelled", 5082, on<JobBarCancel>(JobBarCancel::BARRACKS)},
     };
     return table;
 }
