@@ -108,6 +108,8 @@
 #include "game/module/collect/view/PosCollectMediator.h"
 #include "game/module/dayLogin/logic/DayLoginLogic.h"
 #include "game/module/dayLogin/view/DayLoginAlertRender.h"
+#include "game/module/forge/view/ForgeMediator.h"
+#include "game/module/forge/view/ForgeSkin.h"
 #include "game/module/general/view/GeneralStationAlertRender.h"
 #include "game/module/information/view/InformCommentItem.h"
 #include "game/module/information/view/InformCommentMediator.h"
@@ -904,10 +906,11 @@ private:
     Action _action;
 };
 
-// A building panel's bar over its running job, cancelled through its warning: the barracks' training.
+// A building panel's bar over its running job, cancelled through its warning: the barracks' training or the
+// forge's forging.
 class JobBarCancel : public On<forgetest::ForgeViewFixture> {
 public:
-    enum Building { BARRACKS };
+    enum Building { BARRACKS, FORGE };
     explicit JobBarCancel(Building building) : _building(building) {}
     std::function<void()> open() override {
         const game::ButtonProgress* bar = nullptr;
@@ -924,6 +927,14 @@ public:
                 bar = openPanel<game::BarbackMediator>()->barbackView()->bars()[0].get();
                 break;
             }
+            case FORGE:
+                game::ForgeMediator::registerPanel();
+                record(12, 5, 4, 1012);
+                job(1012, 600, 500, game::TimeQueueType::EQUIP)->data1 = WEAPON;
+                game::CityLogic::showBuildUi(5, 12);
+                frame();
+                bar = openPanel<game::ForgeMediator>()->forgeView()->bar().get();
+                break;
         }
         return [this, button = bar ? bar->cannelBtn() : nullptr, confirm] {
             press(button.get());
@@ -1002,6 +1013,7 @@ const std::vector<Row>& rows() {
         {"a research's call for help", 5082, on<ResearchJob>(ResearchJob::HELP)},
         {"a research cancelled", 5082, on<ResearchJob>(ResearchJob::CANCEL)},
         {"a barracks training cancelled", 5082, on<JobBarCancel>(JobBarCancel::BARRACKS)},
+        {"a forging cancelled", 5082, on<JobBarCancel>(JobBarCancel::FORGE)},
     };
     return table;
 }
