@@ -68,6 +68,8 @@
 #include "game/data/vo/titleOperation/TitleOperationInfoVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IAllianceRequest.h"
+#include "game/module/academy/view/AcademyMediator.h"
+#include "game/module/academy/view/AcademySkin.h"
 #include "game/module/academy/view/AcademyUplevMeditor.h"
 #include "game/module/academy/view/AcademyUplevSkin.h"
 #include "game/module/alliance/data/AllianceData.h"
@@ -906,11 +908,11 @@ private:
     Action _action;
 };
 
-// A building panel's bar over its running job, cancelled through its warning: the barracks' training or the
-// forge's forging.
+// A building panel's bar over its running job, cancelled through its warning: the barracks' training, the
+// forge's forging or the academy's research.
 class JobBarCancel : public On<forgetest::ForgeViewFixture> {
 public:
-    enum Building { BARRACKS, FORGE };
+    enum Building { BARRACKS, FORGE, ACADEMY };
     explicit JobBarCancel(Building building) : _building(building) {}
     std::function<void()> open() override {
         const game::ButtonProgress* bar = nullptr;
@@ -934,6 +936,12 @@ public:
                 game::CityLogic::showBuildUi(5, 12);
                 frame();
                 bar = openPanel<game::ForgeMediator>()->forgeView()->bar().get();
+                break;
+            case ACADEMY:
+                researched(101, 0, 1);
+                research(101, 0, 500);
+                bar = AcademyFixture::open()->academyView()->bar(0);
+                confirm = engine::JAlert::YES;
                 break;
         }
         return [this, button = bar ? bar->cannelBtn() : nullptr, confirm] {
@@ -1014,6 +1022,7 @@ const std::vector<Row>& rows() {
         {"a research cancelled", 5082, on<ResearchJob>(ResearchJob::CANCEL)},
         {"a barracks training cancelled", 5082, on<JobBarCancel>(JobBarCancel::BARRACKS)},
         {"a forging cancelled", 5082, on<JobBarCancel>(JobBarCancel::FORGE)},
+        {"a research cancelled from the academy's bar", 5082, on<JobBarCancel>(JobBarCancel::ACADEMY)},
     };
     return table;
 }
