@@ -113,6 +113,8 @@
 #include "game/module/forge/view/ForgeMediator.h"
 #include "game/module/forge/view/ForgeSkin.h"
 #include "game/module/general/view/GeneralStationAlertRender.h"
+#include "game/module/hospital/view/HospitalMediator.h"
+#include "game/module/hospital/view/HospitalSkin.h"
 #include "game/module/information/view/InformCommentItem.h"
 #include "game/module/information/view/InformCommentMediator.h"
 #include "game/module/information/view/InformCommentSkin.h"
@@ -133,6 +135,8 @@
 #include "game/module/treasury/view/TreasuryItem.h"
 #include "game/module/treasury/view/TreasuryMediator.h"
 #include "game/module/treasury/view/TreasurySkin.h"
+#include "game/module/walls/view/WallsMediator.h"
+#include "game/module/walls/view/WallsSkin.h"
 #include "game/module/warRoom/view/WarRoomMediator.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/ReceiveActionManger.h"
@@ -909,10 +913,10 @@ private:
 };
 
 // A building panel's bar over its running job, cancelled through its warning: the barracks' training, the
-// forge's forging or the academy's research.
+// walls' trap training, the hospital's treatment, the forge's forging or the academy's research.
 class JobBarCancel : public On<forgetest::ForgeViewFixture> {
 public:
-    enum Building { BARRACKS, FORGE, ACADEMY };
+    enum Building { BARRACKS, WALLS, HOSPITAL, FORGE, ACADEMY };
     explicit JobBarCancel(Building building) : _building(building) {}
     std::function<void()> open() override {
         const game::ButtonProgress* bar = nullptr;
@@ -927,6 +931,25 @@ public:
                 game::CityLogic::showBuildUi(4, 5);
                 frame();
                 bar = openPanel<game::BarbackMediator>()->barbackView()->bars()[0].get();
+                break;
+            }
+            case WALLS:
+                game::WallsMediator::registerPanel();
+                record(2, 2, 3, 1002);
+                job(71, 100, 60, 4)->subType = 8;
+                game::CityLogic::showBuildUi(2, 2);
+                frame();
+                bar = openPanel<game::WallsMediator>()->wallsView()->progress().get();
+                confirm = engine::JAlert::YES;
+                break;
+            case HOSPITAL: {
+                record(9, 9, 2, 1009);
+                auto recovery = job(77, 100, 30, 7);
+                recovery->subType = 17;
+                recovery->data1 = 160;
+                game::CityLogic::showBuildUi(9, 9);
+                frame();
+                bar = openPanel<game::HospitalMediator>()->hospitalView()->progress().get();
                 break;
             }
             case FORGE:
@@ -1021,6 +1044,8 @@ const std::vector<Row>& rows() {
         {"a research's call for help", 5082, on<ResearchJob>(ResearchJob::HELP)},
         {"a research cancelled", 5082, on<ResearchJob>(ResearchJob::CANCEL)},
         {"a barracks training cancelled", 5082, on<JobBarCancel>(JobBarCancel::BARRACKS)},
+        {"a trap training cancelled", 5082, on<JobBarCancel>(JobBarCancel::WALLS)},
+        {"a treatment cancelled", 5082, on<JobBarCancel>(JobBarCancel::HOSPITAL)},
         {"a forging cancelled", 5082, on<JobBarCancel>(JobBarCancel::FORGE)},
         {"a research cancelled from the academy's bar", 5082, on<JobBarCancel>(JobBarCancel::ACADEMY)},
     };
