@@ -17,6 +17,7 @@
 #include "game/module/city/panel/CityPanelFixture.h"
 #include "game/module/city/panel/PanelFinger.h"
 #include "game/module/dayLogin/DailySamples.h"
+#include "game/module/forge/view/ForgeViewFixture.h"
 #include "game/module/freeMoney/JoinAllianceSamples.h"
 #include "game/module/general/GeneralSamples.h"
 #include "game/module/information/CommentFrames.h"
@@ -44,7 +45,9 @@
 #include "game/customUI/Skin/BuildingBaseSkin.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
+#include "game/customUI/progress/ButtonProgress.h"
 #include "game/data/CityData.h"
+#include "game/data/TimeQueueType.h"
 #include "game/data/datas/ChestCDData.h"
 #include "game/data/datas/InformCommentData.h"
 #include "game/data/datas/ItemInfoData.h"
@@ -65,6 +68,8 @@
 #include "game/data/vo/titleOperation/TitleOperationInfoVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IAllianceRequest.h"
+#include "game/module/academy/view/AcademyMediator.h"
+#include "game/module/academy/view/AcademySkin.h"
 #include "game/module/academy/view/AcademyUplevMeditor.h"
 #include "game/module/academy/view/AcademyUplevSkin.h"
 #include "game/module/alliance/data/AllianceData.h"
@@ -88,6 +93,8 @@
 #include "game/module/alliance/view/noJoinAlliance/AllianceInviteListItem.h"
 #include "game/module/alliance/view/noJoinAlliance/AllianceInviteTabPage.h"
 #include "game/module/alliance/view/noJoinAlliance/AllianceJoinListItem.h"
+#include "game/module/barback/view/BarbackMediator.h"
+#include "game/module/barback/view/BarbackSkin.h"
 #include "game/module/centralCity/view/ChangeNameView.h"
 #include "game/module/centralCity/view/RenameEntry.h"
 #include "game/module/chat/view/room/ChatCreateRoomPage.h"
@@ -103,7 +110,11 @@
 #include "game/module/collect/view/PosCollectMediator.h"
 #include "game/module/dayLogin/logic/DayLoginLogic.h"
 #include "game/module/dayLogin/view/DayLoginAlertRender.h"
+#include "game/module/forge/view/ForgeMediator.h"
+#include "game/module/forge/view/ForgeSkin.h"
 #include "game/module/general/view/GeneralStationAlertRender.h"
+#include "game/module/hospital/view/HospitalMediator.h"
+#include "game/module/hospital/view/HospitalSkin.h"
 #include "game/module/information/view/InformCommentItem.h"
 #include "game/module/information/view/InformCommentMediator.h"
 #include "game/module/information/view/InformCommentSkin.h"
@@ -124,6 +135,8 @@
 #include "game/module/treasury/view/TreasuryItem.h"
 #include "game/module/treasury/view/TreasuryMediator.h"
 #include "game/module/treasury/view/TreasurySkin.h"
+#include "game/module/walls/view/WallsMediator.h"
+#include "game/module/walls/view/WallsSkin.h"
 #include "game/module/warRoom/view/WarRoomMediator.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/ReceiveActionManger.h"
@@ -899,6 +912,71 @@ private:
     Action _action;
 };
 
+// A building panel's bar over its running job, cancelled through its warning: the barracks' training, the
+// walls' trap training, the hospital's treatment, the forge's forging or the academy's research.
+class JobBarCancel : public On<forgetest::ForgeViewFixture> {
+public:
+    enum Building { BARRACKS, WALLS, HOSPITAL, FORGE, ACADEMY };
+    explicit JobBarCancel(Building building) : _building(building) {}
+    std::function<void()> open() override {
+        const game::ButtonProgress* bar = nullptr;
+        uint32_t confirm = engine::JAlert::OK;
+        switch (_building) {
+            case BARRACKS: {
+                game::BarbackMediator::registerPanel();
+                auto training = job(71, 100, 60, 4);
+                training->subType = 7;
+                training->data1 = 2;
+                training->data2 = 30;
+                game::CityLogic::showBuildUi(4, 5);
+                frame();
+                bar = openPanel<game::BarbackMediator>()->barbackView()->bars()[0].get();
+                break;
+            }
+            case WALLS:
+                game::WallsMediator::registerPanel();
+                record(2, 2, 3, 1002);
+                job(71, 100, 60, 4)->subType = 8;
+                game::CityLogic::showBuildUi(2, 2);
+                frame();
+                bar = openPanel<game::WallsMediator>()->wallsView()->progress().get();
+                confirm = engine::JAlert::YES;
+                break;
+            case HOSPITAL: {
+                record(9, 9, 2, 1009);
+                auto recovery = job(77, 100, 30, 7);
+                recovery->subType = 17;
+                recovery->data1 = 160;
+                game::CityLogic::showBuildUi(9, 9);
+                frame();
+                bar = openPanel<game::HospitalMediator>()->hospitalView()->progress().get();
+                break;
+            }
+            case FORGE:
+                game::ForgeMediator::registerPanel();
+                record(12, 5, 4, 1012);
+                job(1012, 600, 500, game::TimeQueueType::EQUIP)->data1 = WEAPON;
+                game::CityLogic::showBuildUi(5, 12);
+                frame();
+                bar = openPanel<game::ForgeMediator>()->forgeView()->bar().get();
+                break;
+            case ACADEMY:
+                researched(101, 0, 1);
+                research(101, 0, 500);
+                bar = AcademyFixture::open()->academyView()->bar(0);
+                confirm = engine::JAlert::YES;
+                break;
+        }
+        return [this, button = bar ? bar->cannelBtn() : nullptr, confirm] {
+            press(button.get());
+            pressDialog(confirm);
+        };
+    }
+
+private:
+    Building _building;
+};
+
 struct Row {
     const char* name;
     uint16_t protocol;
@@ -965,6 +1043,11 @@ const std::vector<Row>& rows() {
         {"a demolition cancelled", 5082, on<BuildingJob>(BuildingJob::CANCEL_DEMOLITION)},
         {"a research's call for help", 5082, on<ResearchJob>(ResearchJob::HELP)},
         {"a research cancelled", 5082, on<ResearchJob>(ResearchJob::CANCEL)},
+        {"a barracks training cancelled", 5082, on<JobBarCancel>(JobBarCancel::BARRACKS)},
+        {"a trap training cancelled", 5082, on<JobBarCancel>(JobBarCancel::WALLS)},
+        {"a treatment cancelled", 5082, on<JobBarCancel>(JobBarCancel::HOSPITAL)},
+        {"a forging cancelled", 5082, on<JobBarCancel>(JobBarCancel::FORGE)},
+        {"a research cancelled from the academy's bar", 5082, on<JobBarCancel>(JobBarCancel::ACADEMY)},
     };
     return table;
 }

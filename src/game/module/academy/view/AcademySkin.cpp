@@ -5,6 +5,7 @@
 
 #include "engine/configs/StageConstants.h"
 #include "engine/display/JAlert.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/configs/database/vo/TechTreeTypeCfgVo.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
@@ -14,6 +15,7 @@
 #include "game/data/MyStaticData.h"
 #include "game/data/TimeQueueType.h"
 #include "game/data/datas/TimeQueueData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/TechTreeType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/TimeQueueVo.h"
@@ -111,12 +113,16 @@ void AcademySkin::onCancel(size_t index) {
     auto job = _jobs.at(index);
     if (!job) return;
     const UInt64 id = job->id;
+    std::weak_ptr<engine::JButton> button = _bars.at(index) ? _bars.at(index)->cannelBtn() : nullptr;
     engine::JAlert::show(TypeTexts::word("academy.upLvl.academyUplevMeditor.academyUplevMeditor1"),
                          TypeTexts::word("academy.upLvl.academyUplevMeditor.academyUplevMeditor2"),
                          engine::JAlert::YES | engine::JAlert::NO, {},
-                         [id](const engine::JAlertCloseEvent& e) {
-                             if (e.btnType() == engine::JAlert::YES)
-                                 TimeQueueNetLogic::getInstance().requestRemoveQueue(id);
+                         [id, button](const engine::JAlertCloseEvent& e) {
+                             if (e.btnType() != engine::JAlert::YES) return;
+                             TimeQueueNetLogic::getInstance().requestRemoveQueue(id);
+                             // The bar stays until the job goes: the answer releases the button.
+                             if (auto held = button.lock())
+                                 engine::ButtonCoolDownManager::getInstatnce().coolDown(*held, CdFlag::TIME);
                          });
 }
 

@@ -8,6 +8,8 @@
 #include "engine/display/JTabButtonPage.h"
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
+#include "engine/manager/ButtonCoolDownManager.h"
+#include "game/customUI/button/RedButton.h"
 #include "game/customUI/button/TabButton.h"
 #include "game/customUI/mediator/BuildingPanelOpeners.h"
 #include "game/customUI/others/JNameItem.h"
@@ -16,6 +18,7 @@
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/datas/ArmyInfoData.h"
 #include "game/data/type/ArmyType.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/TimeQueueVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -203,11 +206,15 @@ void BarbackSkin::onTileTap(uint32_t armyId) {
 void BarbackSkin::onCancel(size_t bar) {
     if (bar >= MAX_BARS || !_bars[bar] || !_bars[bar]->timeVo()) return;
     const UInt64 id = _bars[bar]->timeVo()->id;
+    std::weak_ptr<engine::JButton> button = _bars[bar]->cannelBtn();
     engine::JAlert::show(TypeTexts::word("alert.title.warning"), TypeTexts::word("barBackSkin.cannel"),
                          engine::JAlert::OK | engine::JAlert::CANNEL, {},
-                         [id](const engine::JAlertCloseEvent& e) {
-                             if (e.btnType() == engine::JAlert::OK)
-                                 TimeQueueNetLogic::getInstance().requestRemoveQueue(id);
+                         [id, button](const engine::JAlertCloseEvent& e) {
+                             if (e.btnType() != engine::JAlert::OK) return;
+                             TimeQueueNetLogic::getInstance().requestRemoveQueue(id);
+                             // The bar stays until the job goes: the answer releases the button.
+                             if (auto held = button.lock())
+                                 engine::ButtonCoolDownManager::getInstatnce().coolDown(*held, CdFlag::TIME);
                          });
 }
 

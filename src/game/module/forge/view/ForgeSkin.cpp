@@ -6,6 +6,7 @@
 
 #include "engine/configs/StageConstants.h"
 #include "engine/display/JAlert.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/configs/database/vo/EquipCfgVo.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
@@ -14,6 +15,7 @@
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/TimeQueueType.h"
 #include "game/data/datas/TimeQueueData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/TimeQueueVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -104,11 +106,15 @@ void ForgeSkin::onCancel() {
     if (!job) return;
     // The job as it was when asked: the server's answer decides if it has ended since.
     const UInt64 id = job->id;
+    std::weak_ptr<engine::JButton> button = _bar ? _bar->cannelBtn() : nullptr;
     engine::JAlert::show(TypeTexts::word("alert.title.hint"), TypeTexts::word("forge.alert2"),
                          engine::JAlert::OK | engine::JAlert::CANNEL, {},
-                         [id](const engine::JAlertCloseEvent& e) {
-                             if (e.btnType() == engine::JAlert::OK)
-                                 TimeQueueNetLogic::getInstance().requestRemoveQueue(id);
+                         [id, button](const engine::JAlertCloseEvent& e) {
+                             if (e.btnType() != engine::JAlert::OK) return;
+                             TimeQueueNetLogic::getInstance().requestRemoveQueue(id);
+                             // The bar stays until the job goes: the answer releases the button.
+                             if (auto held = button.lock())
+                                 engine::ButtonCoolDownManager::getInstatnce().coolDown(*held, CdFlag::TIME);
                          });
 }
 
