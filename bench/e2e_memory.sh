@@ -21,24 +21,8 @@ limit="${LIMIT:-60}"
 minutes="${MINUTES:-20}"
 warmup="${WARMUP:-3}"
 
-work="$(mktemp -d)"
-peer_pid="" client_pid=""
-cleanup() {
-  [ -n "$client_pid" ] && kill "$client_pid" 2>/dev/null || true
-  [ -n "$peer_pid" ] && kill "$peer_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy XDG_DATA_HOME="$work/data"
-
-start_peer "$work"
-log="$work/client.log"
-mkfifo "$work/control"
-"$bin" --headless --control --width 1136 --height 640 --app-dir "$app" --set splash=false \
-  --set "gatewayUrl=$url" <"$work/control" >"$log" 2>&1 &
-client_pid=$!
-exec 3>"$work/control"
-trap '' PIPE
+start_session
+start_client --width 1136 --height 640
 
 settle() { for _ in 1 2 3; do ask "wait 2" >/dev/null; done; }
 # Presses $1 when a finger reaches it, and lets the frames after it run; false when it is not there.
