@@ -11,7 +11,7 @@
 # stay within their bounds).
 #   bench/e2e_memory.sh [build folder]     (default build/run, as scripts/dev run builds it)
 #   MINUTES=20 WARMUP=3: the play's length and the first minutes, in minutes
-#   (CI runs a shorter setting).
+#   (CI's short run: MINUTES=0 WARMUP=0, one round).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -132,7 +132,8 @@ hud
 
 start=$SECONDS
 after_warmup="" rounds=0
-while [ $(( SECONDS - start )) -lt $(( minutes * 60 )) ]; do
+# At least one round, however short the play.
+while [ "$rounds" = 0 ] || [ $(( SECONDS - start )) -lt $(( minutes * 60 )) ]; do
   for round in city_round chat_round mail_round map_round panels_round; do
     "$round"
     if [ -z "$after_warmup" ] && [ $(( SECONDS - start )) -ge $(( warmup * 60 )) ]; then
