@@ -22,25 +22,9 @@ source "$root/bench/lib/e2e_client.sh"
 client_folder "${1:-}"
 limit="${LIMIT:-60}"
 
-work="$(mktemp -d)"
-peer_pid="" client_pid=""
-cleanup() {
-  [ -n "$client_pid" ] && kill "$client_pid" 2>/dev/null || true
-  [ -n "$peer_pid" ] && kill "$peer_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy XDG_DATA_HOME="$work/data"
-
-start_peer "$work"
-log="$work/client.log"
-mkfifo "$work/control"
+start_session
 # At the debug level the log stamps the control answers (see `stamps`).
-"$bin" --headless --control --app-dir "$app" --set splash=false --set "gatewayUrl=$url" --log-level debug \
-  <"$work/control" >"$log" 2>&1 &
-client_pid=$!
-exec 3>"$work/control"
-trap '' PIPE
+start_client --log-level debug
 
 # Drags the city until the object named $1 stands in the middle of the stage.
 bring_into_view() {

@@ -21,26 +21,10 @@ command -v valgrind >/dev/null || { echo "valgrind is needed (scripts/dev setup)
 # Under memcheck a frame takes some fifty times as long: each step may wait this long.
 limit="${LIMIT:-900}"
 
-work="$(mktemp -d)"
-peer_pid="" client_pid=""
-cleanup() {
-  [ -n "$client_pid" ] && kill "$client_pid" 2>/dev/null || true
-  [ -n "$peer_pid" ] && kill "$peer_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy XDG_DATA_HOME="$work/data"
-
-start_peer "$work"
-
-log="$work/client.log" memcheck="$work/memcheck.log"
-mkfifo "$work/control"
-valgrind --tool=memcheck --error-exitcode=99 --track-origins=no --log-file="$memcheck" \
-  "$bin" --headless --control --app-dir "$app" --set splash=false --set "gatewayUrl=$url" \
-  <"$work/control" >"$log" 2>&1 &
-client_pid=$!
-exec 3>"$work/control"
-trap '' PIPE
+start_session
+memcheck="$work/memcheck.log"
+launcher=(valgrind --tool=memcheck --error-exitcode=99 --track-origins=no --log-file="$memcheck")
+start_client
 
 # Whether the object named $1 is shown where a finger reaches it.
 reachable() {

@@ -11,7 +11,7 @@
 # stay within their bounds).
 #   bench/e2e_memory.sh [build folder]     (default build/run, as scripts/dev run builds it)
 #   MINUTES=20 WARMUP=3: the play's length and the first minutes, in minutes
-#   (CI runs a shorter setting).
+#   (CI's short run: MINUTES=0 WARMUP=0, one round).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -21,24 +21,8 @@ limit="${LIMIT:-60}"
 minutes="${MINUTES:-20}"
 warmup="${WARMUP:-3}"
 
-work="$(mktemp -d)"
-peer_pid="" client_pid=""
-cleanup() {
-  [ -n "$client_pid" ] && kill "$client_pid" 2>/dev/null || true
-  [ -n "$peer_pid" ] && kill "$peer_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy XDG_DATA_HOME="$work/data"
-
-start_peer "$work"
-log="$work/client.log"
-mkfifo "$work/control"
-"$bin" --headless --control --width 1136 --height 640 --app-dir "$app" --set splash=false \
-  --set "gatewayUrl=$url" <"$work/control" >"$log" 2>&1 &
-client_pid=$!
-exec 3>"$work/control"
-trap '' PIPE
+start_session
+start_client --width 1136 --height 640
 
 settle() { for _ in 1 2 3; do ask "wait 2" >/dev/null; done; }
 # Presses $1 when a finger reaches it, and lets the frames after it run; false when it is not there.
@@ -148,7 +132,8 @@ hud
 
 start=$SECONDS
 after_warmup="" rounds=0
-while [ $(( SECONDS - start )) -lt $(( minutes * 60 )) ]; do
+# At least one round, however short the play.
+while [ "$rounds" = 0 ] || [ $(( SECONDS - start )) -lt $(( minutes * 60 )) ]; do
   for round in city_round chat_round mail_round map_round panels_round; do
     "$round"
     if [ -z "$after_warmup" ] && [ $(( SECONDS - start )) -ge $(( warmup * 60 )) ]; then

@@ -25,28 +25,12 @@ limit="${LIMIT:-60}"
 # Frames looked at after each press.
 frames="${FRAMES:-60}"
 
-work="$(mktemp -d)"
-peer_pid="" client_pid=""
-cleanup() {
-  [ -n "$client_pid" ] && kill "$client_pid" 2>/dev/null || true
-  [ -n "$peer_pid" ] && kill "$peer_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy XDG_DATA_HOME="$work/data"
-
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
-start_peer "$work"
-log="$work/client.log"
-mkfifo "$work/control"
+start_session
 started=$(now_ms)
 # At the debug level the log stamps the control answers (see `stamps`).
-"$bin" --headless --control --width 1136 --height 640 --app-dir "$app" --set splash=false \
-  --set "gatewayUrl=$url" --log-level debug <"$work/control" >"$log" 2>&1 &
-client_pid=$!
-exec 3>"$work/control"
-trap '' PIPE
+start_client --width 1136 --height 640 --log-level debug
 
 settle() { for _ in 1 2 3; do ask "wait 2" >/dev/null; done; }
 
@@ -120,7 +104,10 @@ tap noobView
 tap buildingRightButton
 tap buildingRightButton
 tap queueStripButton
-tap "useItem:1001&400001&3600&0&1"
+# The peer's job is within the free time: the strip's button asks to finish
+# it free, without the item panel, and the item's row comes only for a
+# longer job.
+if pressable "useItem:1001&400001&3600&0&1"; then tap "useItem:1001&400001&3600&0&1"; fi
 hud
 
 begin "march to the farm and back"

@@ -7,6 +7,9 @@
 # --short (CI's run, so that no line rots unseen): the programs run without
 # callgrind and each line checks only that its phases are there; the lines
 # of memory, which run without callgrind anyway, print their figures.
+# The run fails on a line without its figures and on a goal not met: a short
+# run judges only the memory lines (a peak or a heap's size is the same
+# after a few iterations as after many), a full run every line.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -19,9 +22,19 @@ dir="${1:-$root/build/release}/bench"
 [ "$short" = 1 ] || command -v valgrind >/dev/null || { echo "valgrind is needed (scripts/dev setup)" >&2; exit 2; }
 
 work="$(mktemp -d)"
-# A line whose figures are missing does not stop the others; the run fails at its end.
-missing=0
-trap 'status=$?; rm -rf "$work"; [ "$status" -ne 0 ] || status=$missing; exit "$status"' EXIT
+# A line whose figures are missing, or whose goal is not met (its awk exits
+# 3), does not stop the others; the run fails at its end.
+missing=0 unmet=0
+failed() { if [ "$1" = 3 ]; then unmet=$((unmet + 1)); else missing=1; fi; }
+finish() {
+  local status=$?
+  rm -rf "$work"
+  [ "$unmet" = 0 ] || echo "goals not met: $unmet"
+  [ "$status" -ne 0 ] || [ "$missing" = 0 ] || status=1
+  [ "$status" -ne 0 ] || [ "$unmet" = 0 ] || status=1
+  exit "$status"
+}
+trap finish EXIT
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy XDG_DATA_HOME="$work/data"
 
 # "<phase>\t<instructions>" for each phase of one benchmark run.
@@ -79,13 +92,14 @@ report() {
       if (!p || !a) { printf "%-26s phases missing\n", label; exit 1 }
       if (short) { printf "%-26s %-15s %14s  %-15s %14s  (a short run counts nothing)\n", label, phase, "there", anchor, "there"; exit }
       line(label, phase, p, anchor, a, goal)
+      if (goal != "" && p / a > goal + 0) exit 3
     }
     function line(label, phase, p, anchor, a, goal,   ratio, met) {
       ratio = p / a
       met = goal == "" ? "" : (ratio <= goal + 0 ? "met" : "NOT MET")
       printf "%-26s %-15s %14.0f  %-15s %14.0f  ratio %7.3f  goal %6s  %s\n", label, phase, p, anchor, a, ratio,
         goal == "" ? "-" : "<=" goal, met
-    }' || missing=1
+    }' || failed $?
 }
 
 # The database read's peak of resident memory beside what the finished store
@@ -104,7 +118,8 @@ memory() {
       ratio = peak / store
       printf "%-26s %-15s %11.1f MiB  %-15s %11.1f MiB  ratio %7.3f  goal %6s  %s\n", "database read memory",
         "peak", peak, "finished store", store, ratio, "<=" goal, ratio <= goal + 0 ? "met" : "NOT MET"
-    }' || missing=1
+      if (ratio > goal + 0) exit 3
+    }' || failed $?
 }
 
 report "database read" bench_config_database 'BM_AnalyseDatabase' "database read" "lzma decode" 1.2
@@ -147,9 +162,10 @@ country_memory() {
     each = (large - small) * 1024 / 90000
     printf "%-26s %-15s %11.1f MiB  %-15s %11.1f MiB  %6.3f KiB an object  goal %6s  %s\n", "country map memory",
       "peak 100000", large, "peak 10000", small, each, "<=" goal, each <= goal + 0 ? "met" : "NOT MET"
+    if (each > goal + 0) exit 3
   }'
 }
-country_memory 1 || missing=1
+country_memory 1 || failed $?
 # The chat's side page at the store's longest lists (1,000 friends, 100
 # rooms) beside 100 each, and a list of its friend rows at 100,000 entries
 # beside 100: a scrolled frame and a one-row refresh cost what is seen (goal
@@ -178,7 +194,8 @@ peak_ratio() {
     ratio = large / small
     printf "%-26s %-15s %11.1f MiB  %-15s %11.1f MiB  ratio %7.3f  goal %6s  %s\n", label,
       "peak longest", large, "peak shortest", small, ratio, "<=" goal, ratio <= goal + 0 ? "met" : "NOT MET"
-  }' || missing=1
+    if (ratio > goal + 0) exit 3
+  }' || failed $?
 }
 # One line: a phase beside the count the same phase had before a change
 # (written here), with its goal.
@@ -192,7 +209,8 @@ report_before() {
       ratio = p / before
       printf "%-26s %-15s %14.0f  %-15s %14.0f  ratio %7.3f  goal %6s  %s\n", label, phase, p, "before", before,
         ratio, "<=" goal, ratio <= goal + 0 ? "met" : "NOT MET"
-    }' || missing=1
+      if (ratio > goal + 0) exit 3
+    }' || failed $?
 }
 
 # One line: a counter of one benchmark run beside a counter of another (or
@@ -208,7 +226,8 @@ figures_ratio() {
     ratio = f / a
     printf "%-26s %-15s %11.1f %s  %-15s %11.1f %s  ratio %7.3f  goal %6s  %s\n", label, name, f, unit, an, a, unit,
       ratio, "<=" goal, ratio <= goal + 0 ? "met" : "NOT MET"
-  }' || missing=1
+    if (ratio > goal + 0) exit 3
+  }' || failed $?
 }
 
 # The value of one counter of a benchmark run (a "k" or "M" suffix multiplied out).

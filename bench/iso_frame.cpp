@@ -12,6 +12,7 @@
 #include <malloc.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,41 +92,61 @@ public:
     bool isSort() const override { return true; }
 };
 
+// A stage holding a camera's view of a map of `rows` x `cols` cells, whose
+// tiles are `tiles` (gid 1 on) and whose layers' cell values `fill` sets;
+// `close` takes it all down with the pools it filled.
+struct MapScene {
+    std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(WIDTH, HEIGHT, 0x102010);
+    std::shared_ptr<engine::IsoCamera> camera = std::make_shared<engine::IsoCamera>(WIDTH, HEIGHT);
+    std::shared_ptr<engine::IsoMap> map;
+
+    MapScene(uint32_t rows, uint32_t cols, const std::vector<rt::TexturePtr>& tiles,
+             const std::function<void(engine::MapConfig&)>& fill) {
+        engine::IsoImagePool::resetForTests();
+        // The view's arrangement: at the viewport's centre, holding the camera's container.
+        camera->reset();
+        auto view = stage->addChild(std::make_shared<rt::Sprite>());
+        view->setX(WIDTH / 2);
+        view->setY(HEIGHT / 2);
+        view->addChild(camera->container());
+        auto config = std::make_shared<engine::MapConfig>();
+        config->numRows = rows;
+        config->numCols = cols;
+        config->tileWidth = 2 * TILE_H;
+        config->tileHeight = TILE_H;
+        engine::Pools::isoAssetsManager = std::make_shared<rt::AssetStore>();
+        for (uint32_t gid = 1; gid <= tiles.size(); ++gid) {
+            std::string name = "tile" + std::to_string(gid);
+            engine::Pools::isoAssetsManager->addTexture(name, tiles[gid - 1]);
+            config->tileData.push_back({gid, name, 0});
+        }
+        fill(*config);
+        map = std::make_shared<engine::IsoMap>(camera, config);
+        map->createTextures();
+        camera->container()->addChild(map);
+    }
+    void close() {
+        map->dispose();
+        camera->dispose();
+        stage->dispose();
+        engine::IsoImagePool::resetForTests();
+        engine::Pools::resetForTests();
+    }
+};
+
 void countryMapFrame(benchmark::State& state) {
     const int objects = int(state.range(0));
-    engine::IsoImagePool::resetForTests();
     auto renderer = rt::Renderer::createOffscreen(int(WIDTH), int(HEIGHT));
-    auto stage = std::make_shared<rt::Stage>(WIDTH, HEIGHT, 0x102010);
-
-    // The view's arrangement: at the viewport's centre, holding the camera's container.
-    auto camera = std::make_shared<engine::IsoCamera>(WIDTH, HEIGHT);
-    camera->reset();
-    auto view = stage->addChild(std::make_shared<rt::Sprite>());
-    view->setX(WIDTH / 2);
-    view->setY(HEIGHT / 2);
-    view->addChild(camera->container());
-
     rt::TexturePtr sheet = tileSheet();
     std::vector<rt::TexturePtr> tiles;
     for (int i = 0; i < 4; ++i)
         tiles.push_back(
             rt::Texture::fromRegion(sheet, {double(i) * 2 * TILE_H, 0, 2.0 * TILE_H, double(TILE_H)}));
-    auto config = std::make_shared<engine::MapConfig>();
-    config->numRows = ROWS;
-    config->numCols = COLS;
-    config->tileWidth = 2 * TILE_H;
-    config->tileHeight = TILE_H;
-    engine::Pools::isoAssetsManager = std::make_shared<rt::AssetStore>();
-    for (uint32_t gid = 1; gid <= 4; ++gid) {
-        std::string name = "tile" + std::to_string(gid);
-        engine::Pools::isoAssetsManager->addTexture(name, tiles[gid - 1]);
-        config->tileData.push_back({gid, name, 0});
-    }
-    config->layerData.emplace_back(size_t(ROWS) * COLS);
-    for (uint32_t i = 0; i < ROWS * COLS; ++i) config->layerData[0][i] = 1 + (i * 7 + i / ROWS) % 4;
-    auto map = std::make_shared<engine::IsoMap>(camera, config);
-    map->createTextures();
-    camera->container()->addChild(map);
+    MapScene scene(ROWS, COLS, tiles, [](engine::MapConfig& config) {
+        config.layerData.emplace_back(size_t(ROWS) * COLS);
+        for (uint32_t i = 0; i < ROWS * COLS; ++i) config.layerData[0][i] = 1 + (i * 7 + i / ROWS) % 4;
+    });
+    auto& [stage, camera, map] = scene;
     auto floor = std::make_shared<FloorLayer>(map);
     map->addLayer(floor);
     auto layer = std::make_shared<ObjectLayer>();
@@ -154,11 +175,7 @@ void countryMapFrame(benchmark::State& state) {
     }
     state.counters["floorShown"] = double(floor->numShown());
     state.counters["drawCalls"] = renderer->drawCallCount();
-    map->dispose();
-    camera->dispose();
-    stage->dispose();
-    engine::IsoImagePool::resetForTests();
-    engine::Pools::resetForTests();
+    scene.close();
 }
 
 // Bytes the heap holds now.
@@ -170,30 +187,14 @@ size_t heapBytes() {
 // range(0) rows, range(1) columns.
 void layerMemory(benchmark::State& state) {
     const auto rows = uint32_t(state.range(0)), cols = uint32_t(state.range(1));
-    engine::IsoImagePool::resetForTests();
-    auto stage = std::make_shared<rt::Stage>(WIDTH, HEIGHT, 0x102010);
-    auto camera = std::make_shared<engine::IsoCamera>(WIDTH, HEIGHT);
-    camera->reset();
-    auto view = stage->addChild(std::make_shared<rt::Sprite>());
-    view->setX(WIDTH / 2);
-    view->setY(HEIGHT / 2);
-    view->addChild(camera->container());
     rt::TexturePtr tile = rt::Texture::solid(int(2 * TILE_H), int(TILE_H), 0x40a040ff);
-    auto config = std::make_shared<engine::MapConfig>();
-    config->numRows = rows;
-    config->numCols = cols;
-    config->tileWidth = 2 * TILE_H;
-    config->tileHeight = TILE_H;
-    engine::Pools::isoAssetsManager = std::make_shared<rt::AssetStore>();
-    engine::Pools::isoAssetsManager->addTexture("tile1", tile);
-    config->tileData.push_back({1, "tile1", 0});
-    // The ground everywhere, and features on one cell in seven.
-    config->layerData.emplace_back(size_t(rows) * cols, 1);
-    config->layerData.emplace_back(size_t(rows) * cols, 0);
-    for (size_t i = 0; i < config->layerData[1].size(); i += 7) config->layerData[1][i] = 1;
-    auto map = std::make_shared<engine::IsoMap>(camera, config);
-    map->createTextures();
-    camera->container()->addChild(map);
+    MapScene scene(rows, cols, {tile}, [&](engine::MapConfig& config) {
+        // The ground everywhere, and features on one cell in seven.
+        config.layerData.emplace_back(size_t(rows) * cols, 1);
+        config.layerData.emplace_back(size_t(rows) * cols, 0);
+        for (size_t i = 0; i < config.layerData[1].size(); i += 7) config.layerData[1][i] = 1;
+    });
+    auto& [stage, camera, map] = scene;
     // The camera on the kingdom's middle cell.
     const double middleX = double(rows) * TILE_H, middleY = double(cols) * TILE_H / 4;
     camera->setCameraPosition(middleX, middleY);
@@ -212,11 +213,7 @@ void layerMemory(benchmark::State& state) {
     const size_t held = heapBytes() - before;
     state.counters["layers_KiB"] = double(held > values ? held - values : 0) / 1024;
     state.counters["shown"] = double(floor->numShown() + features->numShown());
-    map->dispose();
-    camera->dispose();
-    stage->dispose();
-    engine::IsoImagePool::resetForTests();
-    engine::Pools::resetForTests();
+    scene.close();
 }
 
 }  // namespace

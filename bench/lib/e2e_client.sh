@@ -35,6 +35,37 @@ start_peer() {
   exit 1
 }
 
+# A play's session: a work folder (`work`) that goes at exit with the client
+# and the peer, if still running; the headless settings with a fresh
+# documents folder; the peer started (see start_peer).
+start_session() {
+  work="$(mktemp -d)"
+  peer_pid="" client_pid=""
+  trap end_session EXIT
+  export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy XDG_DATA_HOME="$work/data"
+  start_peer "$work"
+}
+end_session() {
+  [ -n "$client_pid" ] && kill "$client_pid" 2>/dev/null || true
+  [ -n "$peer_pid" ] && kill "$peer_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+
+# Starts the client headless with --control against the session's peer, the
+# arguments given after the common ones: its output in `log`, its pid in
+# `client_pid`, its control input on descriptor 3. `launcher` (an array),
+# when set, runs it (a valgrind tool).
+start_client() {
+  log="$work/client.log"
+  mkfifo "$work/control"
+  ${launcher[@]+"${launcher[@]}"} "$bin" --headless --control --app-dir "$app" --set splash=false \
+    --set "gatewayUrl=$url" "$@" <"$work/control" >"$log" 2>&1 &
+  client_pid=$!
+  exec 3>"$work/control"
+  # A client that ended leaves the script to say so, not a broken pipe.
+  trap '' PIPE
+}
+
 # The steps below drive a client started with --control: its log in `log`, its
 # pid in `client_pid`, its control input on descriptor 3; each waits at most
 # `limit` seconds and looks only at the log's lines after a mark (`lines`), so

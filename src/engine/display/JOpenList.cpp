@@ -59,12 +59,10 @@ void JOpenList::resizeEntries(size_t count) {
         }
         if (_open[i]) --_openCount;
     }
-    size_t before = _heights.size();
     _heights.resize(count, -1);
     _counted.resize(count, 0);
     _open.resize(count, 0);
-    _tops.resize(count + 1, 0);
-    staleAfter(std::min(before, count));
+    _tops.assign(_heights);
 }
 
 void JOpenList::closeEveryEntry() {
@@ -92,7 +90,6 @@ void JOpenList::setHeightOf(size_t index, int height) {
     // Only closed heights make the estimate: an entry never shown is closed.
     bool counts = height >= 0 && !_open[index];
     if (_heights[index] == height && bool(_counted[index]) == counts) return;
-    int before = estimate();
     if (_counted[index]) {
         _measuredSum -= _heights[index];
         --_measuredCount;
@@ -101,21 +98,17 @@ void JOpenList::setHeightOf(size_t index, int height) {
         _measuredSum += height;
         ++_measuredCount;
     }
+    _tops.change(index, _heights[index], height);
     _heights[index] = height;
     _counted[index] = counts;
-    // A new mean moves every entry never measured.
-    staleAfter(estimate() != before ? 0 : index);
 }
 
-void JOpenList::staleAfter(size_t index) {
-    _topsValid = std::min(_topsValid, index);
-}
-
+// Every entry before `index` stands by its measured height or, never
+// measured, by the estimate, each followed by the gap.
 int64_t JOpenList::topOf(size_t index) const {
     index = std::min(index, _heights.size());
-    for (; _topsValid < index; ++_topsValid)
-        _tops[_topsValid + 1] = _tops[_topsValid] + heightOf(_topsValid) + _gap;
-    return _tops[index];
+    ListEntryTops::Sums sums = _tops.before(index);
+    return sums.measured + (int64_t(index) - sums.count) * estimate() + int64_t(index) * _gap;
 }
 
 int JOpenList::maxVisibleHeight() const {
@@ -132,9 +125,7 @@ bool JOpenList::isItemOpen(int index) const {
 }
 
 void JOpenList::setGap(int value) {
-    if (value == _gap) return;
     _gap = value;
-    staleAfter(0);
 }
 
 // --- data --------------------------------------------------------------------------
@@ -282,14 +273,13 @@ JOpenList::Window JOpenList::window() const {
 std::pair<size_t, size_t> JOpenList::rangeFor(const Window& shown) const {
     size_t n = _heights.size();
     if (n == 0) return {0, 0};
-    topOf(n);
     // The first entry whose bottom reaches the window (an edge counts) ...
     size_t first = 0;
     if (std::isfinite(shown.top)) {
         size_t lo = 0, hi = n;
         while (lo < hi) {
             size_t mid = (lo + hi) / 2;
-            if (double(_tops[mid] + heightOf(mid)) >= shown.top)
+            if (double(topOf(mid) + heightOf(mid)) >= shown.top)
                 hi = mid;
             else
                 lo = mid + 1;
@@ -302,7 +292,7 @@ std::pair<size_t, size_t> JOpenList::rangeFor(const Window& shown) const {
         size_t lo = 0, hi = n;
         while (lo < hi) {
             size_t mid = (lo + hi) / 2;
-            if (double(_tops[mid]) > shown.bottom)
+            if (double(topOf(mid)) > shown.bottom)
                 hi = mid;
             else
                 lo = mid + 1;
@@ -510,8 +500,7 @@ void JOpenList::dispose() {
     _heights.clear();
     _counted.clear();
     _open.clear();
-    _tops.assign(1, 0);
-    _topsValid = 0;
+    _tops.assign(_heights);
 }
 
 }  // namespace engine

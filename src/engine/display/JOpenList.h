@@ -7,6 +7,7 @@
 
 #include "engine/display/JOpenListItem.h"
 #include "engine/display/JScrollContainer.h"
+#include "engine/display/ListEntryTops.h"
 #include "engine/display/ListRowPool.h"
 
 namespace engine {
@@ -143,8 +144,6 @@ private:
     int heightOf(size_t index) const;
     int estimate() const;
     int64_t topOf(size_t index) const;
-    // The tops of the entries after this one no longer hold.
-    void staleAfter(size_t index);
     // The list's own view rectangle; the window the rows in use are chosen
     // for (the former, cut to the enclosing views when the list follows them).
     Window ownWindow() const;
@@ -171,9 +170,8 @@ private:
     size_t _openCount = 0;
     int64_t _measuredSum = 0;
     size_t _measuredCount = 0;
-    // The top of each entry and the end of the last; right up to `_topsValid`.
-    mutable std::vector<int64_t> _tops{0};
-    mutable size_t _topsValid = 0;
+    // What places each entry: the measured heights before it and their count.
+    ListEntryTops _tops;
     uint32_t _showItemNum = 10;
     int _gap = 3;
     bool _isScrollAbled = true;

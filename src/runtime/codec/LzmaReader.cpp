@@ -20,8 +20,9 @@ constexpr uint64_t kUnknownSize = UINT64_MAX;
 // The decoder copies what it decodes out of its dictionary: in steps this
 // long each copy is made from the first-level cache, while the decoded
 // bytes are still there, with vector moves (a copy of megabytes goes
-// through memory, and a string instruction does it byte by byte).
-constexpr size_t kStep = 2048;
+// through memory, and a string instruction does it byte by byte). Longer
+// steps than this save no calls into the decoder: it stops at that much.
+constexpr size_t kStep = 4096;
 
 const char* describe(lzma_ret ret) {
     switch (ret) {

@@ -289,6 +289,27 @@ TEST_F(ConfigTableReaderTest, RowsListingTheirFieldsInOrderReadAsTheDecodedValue
                                                      {"6", row("gift", {{"id", 6}})},
                                                      {"7", walkerInOrder(7)},
                                                      {"7", walkerInOrder(70)}})},
+        // Most names are one more than the last row's key: those the reader
+        // takes at once, the others (a last digit rolled over, more digits,
+        // a leading zero, a key again, a step back) as any name.
+        {"keys one after the other and not", table({{"1002", walkerInOrder(2)},
+                                                    {"1003", walkerInOrder(3)},
+                                                    {"1009", walkerInOrder(9)},
+                                                    {"1010", walkerInOrder(10)},
+                                                    {"1011", walkerInOrder(11)},
+                                                    {"01012", walkerInOrder(12)},
+                                                    {"1013", walkerInOrder(13)},
+                                                    {"1013", walkerInOrder(14)},
+                                                    {"1014", walkerInOrder(15)},
+                                                    {"9999", walkerInOrder(16)},
+                                                    {"10000", walkerInOrder(17)},
+                                                    {"99999999", walkerInOrder(18)},
+                                                    {"100000000", walkerInOrder(19)},
+                                                    {"100000001", walkerInOrder(20)},
+                                                    {"7", walkerInOrder(21)},
+                                                    {"8", walkerInOrder(22)},
+                                                    {"0", walkerInOrder(23)},
+                                                    {"1", walkerInOrder(24)}})},
         {"an array of rows in order", rt::Value::array({walkerInOrder(0), walkerInOrder(1)})},
     };
     for (const auto& c : cases) {

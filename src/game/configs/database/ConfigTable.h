@@ -122,7 +122,7 @@ public:
     // Rows read from a file are made in shared blocks: one allocation for many rows.
     std::shared_ptr<DataBaseVo> makeRow() override { return _made.make(); }
     // Once a row of a file: the row and its entry are made here, without further calls.
-    [[gnu::flatten]] DataBaseVo& addRow(int64_t key) override {
+    [[gnu::flatten, gnu::always_inline]] DataBaseVo& addRow(int64_t key) override {
         std::shared_ptr<Row> made = _made.make();
         Row& row = *made;
         _rows.push_back(Entry{key, std::move(made)});

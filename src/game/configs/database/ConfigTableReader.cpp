@@ -32,7 +32,8 @@ constexpr size_t kBytesPerRow = 32;
 // A new member of `object` named `name` (a text of the input, which ends at
 // `end`), its value made from `args` in place.
 template <typename... Args>
-rt::Value& keptMember(rt::ValueObject& object, std::string_view name, const uint8_t* end, Args&&... args) {
+[[gnu::always_inline]] inline rt::Value& keptMember(rt::ValueObject& object, std::string_view name,
+                                                    const uint8_t* end, Args&&... args) {
     auto& member = object.members.emplace_back(std::piecewise_construct, std::forward_as_tuple(),
                                                std::forward_as_tuple(std::forward<Args>(args)...));
     input_text::storeFromInput(member.first, name, end);
@@ -268,14 +269,21 @@ void ConfigTableReader::readFieldAt(DataBaseVo& row, size_t index) {
 // kept inline.
 [[gnu::always_inline]] inline void ConfigTableReader::keepMember(DataBaseVo& row, rt::ValueObject& object,
                                                                  std::string_view name, const Slot& slot) {
-    uint8_t marker = input().readU8();
-    if (marker != kInteger) {
-        rt::Value value = readValue(marker);
-        slot.spec->storeValue(row, value);
-        keptMember(object, name, input().end(), std::move(value));
-        return;
+    int64_t whole = 0;
+    SealedCursor cursor(*this);
+    if (cursor.integer(whole)) {
+        cursor.leave();
+    } else {
+        // Not an integer, or one too near the input's end for the cursor.
+        uint8_t marker = input().readU8();
+        if (marker != kInteger) {
+            rt::Value value = readValue(marker);
+            slot.spec->storeValue(row, value);
+            keptMember(object, name, input().end(), std::move(value));
+            return;
+        }
+        whole = integerValue(input().readU29());
     }
-    int64_t whole = integerValue(input().readU29());
     if (slot.store == Store::Word) {
         // A u32 or an i32 keeps the low 32 bits of the whole number.
         auto word = static_cast<uint32_t>(whole);
@@ -288,7 +296,8 @@ void ConfigTableReader::readFieldAt(DataBaseVo& row, size_t index) {
 
 // A row read as the generic decoding reads it, member by member into its
 // value, each stored into the row as the row type's own record is filled.
-rt::Value ConfigTableReader::readRowKeeping(const RowLayout& layout, std::optional<int64_t> key) {
+[[gnu::always_inline]] inline rt::Value ConfigTableReader::readRowKeeping(const RowLayout& layout,
+                                                                          std::optional<int64_t> key) {
     const Traits& traits = *layout.traits;
     size_t slot = reserveSlot();
     std::shared_ptr<DataBaseVo> row = _table->makeRow();

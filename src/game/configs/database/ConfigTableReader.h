@@ -137,6 +137,25 @@ private:
             return true;
         }
 
+        // A new text of one to TEXT_ROOM bytes with TEXT_ROOM bytes of the
+        // input after its header (nearly every text of a row) into `to`:
+        // `text` and `storeFromInput` in one, with their checks at once.
+        [[gnu::always_inline]] bool shortText(std::string& to) {
+            if (_p > _roomy || _p[0] != kString) return false;
+            const uint32_t header = _p[1];
+            // A one-byte header of a text read for the first time, not empty.
+            if ((header & 0x81) != 1 || header == 1) return false;
+            const size_t length = header >> 1;
+            const uint8_t* const at = _p + 2;
+            if (length > input_text::TEXT_ROOM || _end - at < ptrdiff_t(input_text::TEXT_ROOM)) return false;
+            std::string_view text(reinterpret_cast<const char*>(at), length);
+            _reader.enterString(text);
+            _uncharged += length;
+            input_text::storeShort(to, text);
+            _p = at + length;
+            return true;
+        }
+
         [[gnu::always_inline]] bool text(std::string_view& text) {
             if (_p > _roomy || _p[0] != kString || _p[1] >= 0x80) return false;
             uint32_t header = _p[1];
@@ -234,6 +253,55 @@ private:
                  32;
         return static_cast<int64_t>(static_cast<uint32_t>(digits));
     }
+    // The key files give the next row: one more than the last row's, as
+    // they list their rows in order. Its name's digits are kept as the
+    // name's first eight bytes read, so that a name is checked as that key
+    // at once, and the next one's digits follow from them mostly by one
+    // added to the last digit.
+    class NextKey {
+    public:
+        // Whether `name` (with eight bytes of the input from its start) reads the key.
+        [[gnu::always_inline]] bool is(std::string_view name) const {
+            if (name.size() != _length) return false;
+            uint64_t bytes = 0;
+            std::memcpy(&bytes, name.data(), sizeof bytes);
+            if constexpr (std::endian::native != std::endian::little) bytes = __builtin_bswap64(bytes);
+            return (bytes & _mask) == _digits;
+        }
+        int64_t key() const { return _key; }
+        // After a row under `last`.
+        [[gnu::always_inline]] void follow(int64_t last) {
+            size_t lastDigit = 8 * (_length - 1);
+            if (last == _key && _length && ((_digits >> lastDigit) & 0xFF) != '9') {
+                ++_key;
+                _digits += uint64_t{1} << lastDigit;
+                return;
+            }
+            spell(last + 1);
+        }
+
+    private:
+        void spell(int64_t key) {
+            _key = key;
+            _length = 0;
+            // Keys of one to eight digits, as keyOfName reads at once.
+            if (key < 0 || key > 99999999) return;
+            char text[8];
+            size_t length = 0;
+            for (int64_t rest = key; length == 0 || rest > 0; rest /= 10)
+                text[length++] = char('0' + rest % 10);
+            _digits = 0;
+            for (size_t i = 0; i < length; ++i) _digits |= uint64_t(uint8_t(text[length - 1 - i])) << (8 * i);
+            _mask = length == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * length)) - 1;
+            _length = length;
+        }
+
+        int64_t _key = -1;
+        uint64_t _digits = 0;
+        uint64_t _mask = 0;
+        size_t _length = 0;  // 0: no key expected
+    };
+
     // `kept`, when given, receives the member's decoded value.
     void readMember(std::optional<int64_t> key, rt::Value* kept);
     void readOtherMember(std::optional<int64_t> key, rt::Value* kept);
@@ -261,8 +329,13 @@ private:
         // any time stays below a step and one row. Anything read the general
         // way is charged with what is owed before it.
         size_t uncharged = 0;
+        NextKey next;
         for (std::string_view name = readName(&uncharged); !name.empty(); name = readName(&uncharged)) {
-            std::optional<int64_t> key = keyOfName(name);
+            std::optional<int64_t> key =
+                input().end() - reinterpret_cast<const uint8_t*>(name.data()) >= 8 && next.is(name)
+                    ? std::optional<int64_t>(next.key())
+                    : keyOfName(name);
+            if (key) next.follow(*key);
             const uint8_t* p = input().here();
             if (_rowLayout == layout && input().remaining() >= 2 && (p[0] | p[1] << 8) == opening) {
                 input().moveTo(p + 2);
@@ -309,6 +382,7 @@ private:
     [[gnu::always_inline]] void readTypedField(SealedCursor& cursor, Row& row, size_t index) {
         using T = typename detail::MemberOf<decltype(Member)>::Type;
         if constexpr (std::is_same_v<T, std::string>) {
+            if (cursor.shortText(row.*Member)) return;
             std::string_view text;
             if (cursor.text(text)) {
                 input_text::storeFromInput(row.*Member, text, cursor.end());

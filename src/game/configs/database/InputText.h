@@ -29,6 +29,15 @@ inline void store(std::string& to, std::string_view text) {
 // holds TEXT_ROOM bytes from the text's start, a short text is copied with
 // that fixed room, in a few moves in place of a call, and then cut to its
 // length. (The empty text may have no place in the input.)
+// `storeFromInput`'s common case: a text of one to TEXT_ROOM bytes with TEXT_ROOM bytes
+// of the input from its start.
+[[gnu::always_inline]] inline void storeShort(std::string& to, std::string_view text) {
+    std::destroy_at(&to);
+    std::construct_at(&to, text.data(), TEXT_ROOM);
+    // Cut where the text ends: erase to the end only sets the length.
+    to.erase(text.size());
+}
+
 [[gnu::always_inline]] inline void storeFromInput(std::string& to, std::string_view text,
                                                   const uint8_t* end) {
     if (text.empty() || text.size() > TEXT_ROOM ||
@@ -36,9 +45,7 @@ inline void store(std::string& to, std::string_view text) {
         store(to, text);
         return;
     }
-    std::destroy_at(&to);
-    std::construct_at(&to, text.data(), TEXT_ROOM);
-    to.resize(text.size());
+    storeShort(to, text);
 }
 
 }  // namespace game::input_text
