@@ -340,9 +340,12 @@ TEST_F(OneKeyCaptionTest, AtEverySizeTheCaptionIsReadableAndStaysInItsBoxAboveTh
         // Two lines break at the middle: no character left alone on the second.
         const std::string shown = caption.text();
         const size_t cut = shown.find('\n');
-        if (caption.textHeight() > 2 * caption.fontSize())
+        if (caption.textHeight() > 2 * caption.fontSize()) {
             EXPECT_NE(cut, std::string::npos) << "wrapped unevenly";
-        if (cut != std::string::npos) EXPECT_EQ(cut, shown.size() - cut - 1) << shown;
+        }
+        if (cut != std::string::npos) {
+            EXPECT_EQ(cut, shown.size() - cut - 1) << shown;
+        }
         EXPECT_LE(caption.y() + caption.height(), skin.onkeyup()->y());
         EXPECT_LE(skin.onkeyup()->y() + skin.onkeyup()->height(),
                   skin.maxLevelBg()->y() + skin.maxLevelBg()->height());

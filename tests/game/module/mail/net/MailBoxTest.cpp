@@ -126,7 +126,9 @@ TEST_F(MailBoxTest, AFirstPageAskedAgainKeepsTheListInTheServersOrder) {
             reply(P::MAIL_LIST, listFrame(action, 0, 6, c.again));
             const uint32_t type = action == 6 ? 5 : action;
             EXPECT_EQ(ids(type), c.after) << "list " << type;
-            if (type == 5) EXPECT_EQ(box().getTypeTotal(type), c.after.size()) << "one per distinct mail";
+            if (type == 5) {
+                EXPECT_EQ(box().getTypeTotal(type), c.after.size()) << "one per distinct mail";
+            }
         }
     }
 }
