@@ -143,6 +143,24 @@ protected:
                                                                       {"state", state}});
         return open<game::GeneralPropAlertRender>(game::GeneralPropAlertRender::RENDER_ID);
     }
+    // General 103 owned at level 17 with 100 experience, four experience items 521001 (50 each, second
+    // data value `data2`) in the bag, its card shown with its record and its add-experience button tapped.
+    std::shared_ptr<game::GeneralPropAlertRender> cardWithExperienceItemsInTheBag(uint32_t data2) {
+        auto owned = generaltest::own(103, 603, 17, 1);
+        game::ItemVo item;
+        item.id = game::UInt64(8801, 0);
+        item.itemType = 521001;
+        item.nData1 = 50;
+        item.nData2 = data2;
+        item.amount = 4;
+        game::ItemInfoData::getInstance().addItemVo(item);
+        auto card = showCard(103);
+        sentFrames(1);
+        card->updateGeneralsInfo(generaltest::record(*owned, 100, 1700));
+        tap(std::static_pointer_cast<rt::PackButton>(card->addButton()));
+        frame();
+        return card;
+    }
     static std::vector<std::string> hints() {
         std::vector<std::string> out;
         for (const auto& r : game::HintView::saveArray()) out.push_back(r.words);
@@ -395,18 +413,7 @@ TEST_F(GeneralViewsTest, DecomposeAlertsByStateAndAnIdleGeneralAsksFirst) {
 }
 
 TEST_F(GeneralViewsTest, TheExperienceHandlerWorksOnceTheCardIsGone) {
-    auto owned = generaltest::own(103, 603, 17, 1);
-    game::ItemVo item;
-    item.id = game::UInt64(8801, 0);
-    item.itemType = 521001;
-    item.nData1 = 50;
-    item.amount = 4;
-    game::ItemInfoData::getInstance().addItemVo(item);
-    auto card = showCard(103);
-    sentFrames(1);
-    card->updateGeneralsInfo(generaltest::record(*owned, 100, 1700));
-    tap(std::static_pointer_cast<rt::PackButton>(card->addButton()));
-    frame();
+    auto card = cardWithExperienceItemsInTheBag(0);
     frame();
     EXPECT_FALSE(open<game::GeneralPropAlertRender>(game::GeneralPropAlertRender::RENDER_ID));
     card.reset();
@@ -445,19 +452,7 @@ TEST_F(GeneralViewsTest, TheExperiencePanelBuysAShopRowOrAnItemTheBagLacks) {
         {"a shop row, though the bag holds the item", 521001, 50, 7, 3, true},
         {"an item the bag lacks", 521003, 40, 9, 2, false},
     };
-    auto owned = generaltest::own(103, 603, 17, 1);
-    game::ItemVo item;
-    item.id = game::UInt64(8801, 0);
-    item.itemType = 521001;
-    item.nData1 = 50;
-    item.nData2 = 7;
-    item.amount = 4;
-    game::ItemInfoData::getInstance().addItemVo(item);
-    auto card = showCard(103);
-    sentFrames(1);
-    card->updateGeneralsInfo(generaltest::record(*owned, 100, 1700));
-    tap(std::static_pointer_cast<rt::PackButton>(card->addButton()));
-    frame();
+    auto card = cardWithExperienceItemsInTheBag(7);
     auto panelOpen = openPanel<game::UseItemMediator>();
     ASSERT_TRUE(panelOpen);
     const auto use = panelOpen->skinView()->netCall();
