@@ -78,12 +78,7 @@ leave() {
   done
 }
 
-await "the login screen is shown"
-press startButton
-await "the game layer is shown"
-for _ in $(seq 10); do ask "wait 2" >/dev/null; done
-until ! pressable sceneCurtain; do ask "wait 2" >/dev/null; done
-close_sign_in_window
+sign_in_to_city
 
 echo "army and hero screens, tap to drawn (headless, software renderer, 1136 x 640):"
 bring_into_view citySlot7

@@ -122,12 +122,7 @@ panels_round() {
   fi
 }
 
-await "the login screen is shown"
-press startButton
-await "the game layer is shown"
-for _ in $(seq 10); do ask "wait 2" >/dev/null; done
-until ! pressable sceneCurtain; do ask "wait 2" >/dev/null; done
-close_sign_in_window
+sign_in_to_city
 hud
 
 start=$SECONDS

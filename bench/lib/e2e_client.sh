@@ -162,3 +162,15 @@ close_sign_in_window() {
     ask "wait 10" >/dev/null
   done
 }
+
+# Signs in from the login screen and waits until the city stands uncovered: the game layer shown, its
+# first frames settled, the scene's curtain gone and the daily sign-in window closed.
+sign_in_to_city() {
+  local _
+  await "the login screen is shown"
+  press startButton
+  await "the game layer is shown"
+  for _ in $(seq 10); do ask "wait 2" >/dev/null; done
+  until ! pressable sceneCurtain; do ask "wait 2" >/dev/null; done
+  close_sign_in_window
+}
