@@ -308,21 +308,25 @@ TEST_F(ActivityDetailViewsTest, TheFirstThreeWinnersHaveAMedalAndAHighlightTheFo
     }
 }
 
+// The dialog of the first-ranked winner of the run that began at `begin`, stored under that name.
+std::shared_ptr<game::ActivityHistoryDefailView> winnersDialog(uint32_t begin, const std::string& name) {
+    auto run = std::make_shared<game::ActivityRankReceiveVo>();
+    run->nBeginTime = begin;
+    auto line = std::make_shared<game::ActivityRankVo>();
+    line->nRank = 1;
+    line->szName = name;
+    run->vos.push_back(line);
+    game::ActivityData::getInstance().addActivityRankdate(run);
+    auto alert = engine::JAlert::showRender<game::ActivityHistoryDefailView>(
+        engine::RenderParams{{"title", std::string("winner")}, {"id", double(begin)}, {"rank", 1.0}});
+    return alert ? std::dynamic_pointer_cast<game::ActivityHistoryDefailView>(alert->itemRender()) : nullptr;
+}
+
 // Each prize row of a past winner, wherever its window has scrolled: the part
 // of it that is drawn, in the frame's coordinates.
 TEST_F(ActivityDetailViewsTest, AWinnersTwelvePrizesStayInsideTheirFrameAndTheLastScrollsIntoIt) {
     constexpr uint32_t BEGIN = 900, PRIZES = 12;
-    auto run = std::make_shared<game::ActivityRankReceiveVo>();
-    run->nBeginTime = BEGIN;
-    auto line = std::make_shared<game::ActivityRankVo>();
-    line->nRank = 1;
-    line->szName = "Ann";
-    run->vos.push_back(line);
-    game::ActivityData::getInstance().addActivityRankdate(run);
-    auto alert = engine::JAlert::showRender<game::ActivityHistoryDefailView>(
-        engine::RenderParams{{"title", std::string("winner")}, {"id", double(BEGIN)}, {"rank", 1.0}});
-    ASSERT_TRUE(alert);
-    auto view = std::dynamic_pointer_cast<game::ActivityHistoryDefailView>(alert->itemRender());
+    auto view = winnersDialog(BEGIN, "Ann");
     ASSERT_TRUE(view);
     game::MiniItemsReceiveVo prize;
     prize.sAction = game::MiniItemsActionType::ACTION_TOP_LIST_PRIZE;
@@ -376,16 +380,7 @@ TEST_F(ActivityDetailViewsTest, AWinnersTwelvePrizesStayInsideTheirFrameAndTheLa
 // king: while a past winner's dialog waits for the prize, none of them is listed as that prize.
 TEST_F(ActivityDetailViewsTest, AWinnersDialogListsOnlyARankingsPrizeOfTheSmallItemMessages) {
     constexpr uint32_t BEGIN = 900;
-    auto run = std::make_shared<game::ActivityRankReceiveVo>();
-    run->nBeginTime = BEGIN;
-    auto line = std::make_shared<game::ActivityRankVo>();
-    line->nRank = 1;
-    run->vos.push_back(line);
-    game::ActivityData::getInstance().addActivityRankdate(run);
-    auto alert = engine::JAlert::showRender<game::ActivityHistoryDefailView>(
-        engine::RenderParams{{"title", std::string("winner")}, {"id", double(BEGIN)}, {"rank", 1.0}});
-    ASSERT_TRUE(alert);
-    auto view = std::dynamic_pointer_cast<game::ActivityHistoryDefailView>(alert->itemRender());
+    auto view = winnersDialog(BEGIN, "");
     ASSERT_TRUE(view);
     using A = game::MiniItemsActionType;
     struct Case {
