@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/module/support/OpenedWhole.h"
 #include "game/module/support/PlayerTap.h"
 
 #include <fstream>
@@ -821,12 +822,7 @@ TEST_F(GeneralViewsTest, AtEverySizeTheStationPickerOpensUnshrunkAndWholeOnTheSt
         ASSERT_TRUE(alert);
         auto render = std::dynamic_pointer_cast<rt::DisplayObject>(alert->itemRender());
         ASSERT_TRUE(render);
-        const rt::Point origin = render->localToGlobal({0, 0}), unit = render->localToGlobal({1, 1});
-        EXPECT_NEAR(unit.x - origin.x, 1, 1e-6) << "shrunk";
-        EXPECT_NEAR(unit.y - origin.y, 1, 1e-6) << "shrunk";
-        const rt::Rectangle at = render->getBounds(alerts.get());
-        EXPECT_GE(at.top(), -0.5);
-        EXPECT_LE(at.bottom(), aspect.height + 0.5);
+        featuretest::expectOpenedWhole(*render, *alerts, aspect.height);
         JAlert::closeAll();
         frame();
     }

@@ -19,6 +19,7 @@
 #include "game/module/general/view/ChooseMilitaryDetailInfoAlertRender.h"
 #include "game/module/map/country/data/RebelArmyData.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
+#include "game/module/support/OpenedWhole.h"
 #include "runtime/display/Stage.h"
 
 namespace {
@@ -375,12 +376,7 @@ TEST_F(SendTroopsPanelTest, AtEverySizeThePickerOpensUnshrunkAndWholeOnTheStage)
         ASSERT_TRUE(alert);
         auto render = std::dynamic_pointer_cast<rt::DisplayObject>(alert->itemRender());
         ASSERT_TRUE(render);
-        const rt::Point origin = render->localToGlobal({0, 0}), unit = render->localToGlobal({1, 1});
-        EXPECT_NEAR(unit.x - origin.x, 1, 1e-6) << "shrunk";
-        EXPECT_NEAR(unit.y - origin.y, 1, 1e-6) << "shrunk";
-        const rt::Rectangle at = render->getBounds(alerts.get());
-        EXPECT_GE(at.top(), -0.5);
-        EXPECT_LE(at.bottom(), aspect.height + 0.5);
+        featuretest::expectOpenedWhole(*render, *alerts, aspect.height);
         engine::JAlert::closeAll();
         engine::PanelManager::instance().removeAllPanel();
         frame();
