@@ -284,6 +284,8 @@ TEST_F(MarchRoadTest, AtTheUprightPhoneSizeTheFarmIsDraggedIntoViewAndOpensItsPo
 // connection's pushes (the unit tests of the reconnection check that the old armies, lines and objects go).
 TEST_F(MarchRoadTest, AfterTheConnectionDropsTheMapDrawsTheMarchAgainFromThePushes) {
     const Screen screen{"PhoneLandscape", 1136, 640};
+    // Long enough to outlast the drop and the reconnection on a loaded machine; hurried once seen walking.
+    map->secondsPerCell = 180;
     ASSERT_NO_FATAL_FAILURE(signInToCity(screen));
     ASSERT_NO_FATAL_FAILURE(enterMap(screen));
     ASSERT_NO_FATAL_FAILURE(sendGatheringMarch());
@@ -307,6 +309,7 @@ TEST_F(MarchRoadTest, AfterTheConnectionDropsTheMapDrawsTheMarchAgainFromThePush
     ASSERT_NO_FATAL_FAILURE(expectWalking(FIRST_MARCH, true));
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(settle());
     shot(picture("reconnected"));
+    map->hurry(FIRST_MARCH);
 
     // It gathers (its army stands down on the farm), and the farm knows it as the player's own.
     ASSERT_TRUE(served([&] { return map->march(FIRST_MARCH) && map->march(FIRST_MARCH)->state == 3; }));

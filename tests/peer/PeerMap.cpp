@@ -484,6 +484,11 @@ void PeerMap::startRally(const PeerRally& rally) {
     sendLatest(warMass(4, 0, rally.list, rally.id, {rally}));
 }
 
+void PeerMap::hurry(uint64_t march) {
+    for (PeerMarch& m : marches)
+        if (m.id == march) m.endTime = std::min(m.endTime, now());
+}
+
 void PeerMap::finishDue() {
     auto connection = _peer.latest(Role::Game);
     if (!connection || !connection->open()) return;

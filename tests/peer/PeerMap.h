@@ -185,6 +185,8 @@ public:
     uint32_t worldSeed = 0;
     uint32_t worldSpacing = 9;
     static constexpr uint64_t GENERATED_IDS = 50000000;
+    // Brings a march's arrival (or return) to now, for a test that keeps a march long to watch it walk.
+    void hurry(uint64_t march);
     // The generated object of a cell, if any.
     std::optional<PeerMapObject> generated(uint32_t kingdom, uint32_t x, uint32_t y) const;
     std::vector<PeerMarch> marches;
