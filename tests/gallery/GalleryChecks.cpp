@@ -99,6 +99,16 @@ const char* checkName(Check check) {
             return "blank";
         case Check::Seam:
             return "seam";
+        case Check::Cover:
+            return "cover";
+        case Check::Panel:
+            return "panel";
+        case Check::Empty:
+            return "empty";
+        case Check::Small:
+            return "small";
+        case Check::Placeholder:
+            return "placeholder";
     }
     return "?";
 }
@@ -624,7 +634,8 @@ std::vector<Finding> seams(const Picture& picture) {
 
 std::vector<Finding> allChecks(const Picture& picture) {
     std::vector<Finding> out;
-    for (auto* check : {&words, &onStage, &contrast, &overlaps, &labelsInButtons, &blankButtons, &seams}) {
+    for (auto* check : {&words, &keyTexts, &onStage, &contrast, &overlaps, &labelsInButtons, &blankButtons,
+                        &seams, &covers, &withinPanels, &emptyLists, &smallTexts, &plainPictures}) {
         std::vector<Finding> found = check(picture);
 
         out.insert(out.end(), found.begin(), found.end());

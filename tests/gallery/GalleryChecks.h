@@ -1,9 +1,11 @@
-// The checks a picture of the gallery passes: every text a resolved word,
-// every widget wholly on the stage, every text (and number drawn in glyphs)
-// readable against what is drawn behind it, no two enabled buttons over each
-// other, every button's label on its face, no blank button, and no seam
-// through a plate. Each finding names
-// its check and the offending element by its path in the display tree.
+// The checks a picture of the gallery passes: every text a resolved word that
+// reads as a word, every widget wholly on the stage, every text (and number
+// drawn in glyphs) readable against what is drawn behind it and large enough,
+// no two enabled buttons over each other, every button's label on its face,
+// no blank button, no seam through a plate, no text covered by another text or
+// a later picture, none past its panel's frame or under another view's bar, no
+// empty list without a word, no picture drawn as a plain box. Each finding
+// names its check and the offending element by its path in the display tree.
 #pragma once
 
 #include <memory>
@@ -21,7 +23,22 @@ namespace gallery {
 
 // The checks of a picture, whether the view closes by its own back or close button, and whether the
 // tutorial's highlight frames a control a finger reaches.
-enum class Check { Words, Stage, Contrast, Overlap, Closes, Framing, Label, Blank, Seam };
+enum class Check {
+    Words,
+    Stage,
+    Contrast,
+    Overlap,
+    Closes,
+    Framing,
+    Label,
+    Blank,
+    Seam,
+    Cover,
+    Panel,
+    Empty,
+    Small,
+    Placeholder
+};
 const char* checkName(Check check);
 
 struct Finding {
@@ -54,6 +71,20 @@ std::vector<Finding> blankButtons(const Picture& picture);
 // A seam: a thin line of another colour across the inside of a plate (a scale-9 picture, or two of one
 // texture side by side), over nearly all its length, unlike the plate on both its sides.
 std::vector<Finding> seams(const Picture& picture);
+// A text that reads as a key: an identifier where a word is expected, a markup tag, a raw "|".
+std::vector<Finding> keyTexts(const Picture& picture);
+// A text under another text of its view, or under a picture its view draws after it.
+std::vector<Finding> covers(const Picture& picture);
+// A text or button past the frame of its panel, or under a bar of a view drawn later (the bottom bar,
+// the HUD's strips).
+std::vector<Finding> withinPanels(const Picture& picture);
+// A list of a panel's size that holds nothing, with no word in it saying it is empty.
+std::vector<Finding> emptyLists(const Picture& picture);
+// A text drawn under the smallest readable size on the stage.
+inline constexpr double kMinTextSize = 11;
+std::vector<Finding> smallTexts(const Picture& picture);
+// A picture that draws as a plain white or grey box: one that failed to draw.
+std::vector<Finding> plainPictures(const Picture& picture);
 std::vector<Finding> allChecks(const Picture& picture);
 
 // Draws the layers on a stage of `width` x `height` over `background`: as

@@ -12,6 +12,7 @@
 #include "game/customUI/numbClip/NumbClip.h"
 #include "runtime/assetpack/PackButton.h"
 #include "runtime/controls/ScrollContainer.h"
+#include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Scale9Image.h"
 #include "runtime/display/Sprite.h"
@@ -24,7 +25,7 @@ constexpr int W = 400, H = 300;
 
 struct View {
     std::shared_ptr<rt::Sprite> root = std::make_shared<rt::Sprite>();
-    std::shared_ptr<rt::Quad> panel = std::make_shared<rt::Quad>(300, 200, 0xE8E0D0);
+    std::shared_ptr<rt::Quad> panel = std::make_shared<rt::Quad>(W, H, 0xE8E0D0);
     std::shared_ptr<rt::TextField> label =
         std::make_shared<rt::TextField>(200, 40, "Upgrade", "Verdana", 20, 0x202020);
     std::shared_ptr<rt::PackButton> left = button(), right = button();
@@ -202,6 +203,67 @@ TEST(GalleryChecksTest, EachCheckFindsItsPlantedDefectAndTheCleanViewPasses) {
              }
          },
          "Scale9Image"},
+        {"an identifier drawn as text", Check::Words, [](View& v) { v.label->setText("skillName3001"); },
+         "TextField"},
+        {"a markup tag drawn as text", Check::Words, [](View& v) { v.label->setText("Rook<b>"); },
+         "TextField"},
+        {"a raw separator drawn as text", Check::Words, [](View& v) { v.label->setText("Gold|Wood"); },
+         "TextField"},
+        {"a text drawn over another text", Check::Cover,
+         [](View& v) {
+             auto over = std::make_shared<rt::TextField>(100, 30, "Lv.3", "Verdana", 20, 0x202020);
+             over->setX(40);
+             over->setY(24);
+             v.root->addChild(over);
+         },
+         "TextField"},
+        {"a picture drawn over a text", Check::Cover,
+         [](View& v) {
+             // Over the middle of the label, where its centred word is drawn.
+             auto icon = std::make_shared<rt::Image>(rt::Texture::solid(40, 24, 0x3060A0FF));
+             icon->setX(100);
+             icon->setY(24);
+             v.root->addChild(icon);
+         },
+         "Image"},
+        {"a button past its panel's frame", Check::Panel,
+         [](View& v) {
+             v.root->addChildAt(std::make_shared<rt::Quad>(300, 200, 0xD8C8A8), 1);
+             v.right->setY(180);
+         },
+         "PackButton"},
+        {"a text under a bar of a view drawn later", Check::Panel,
+         [](View& v) {
+             auto bar = std::make_shared<rt::Sprite>();
+             bar->addChild(std::make_shared<rt::Quad>(W, 30, 0x303030));
+             bar->setY(30);
+             v.later.push_back(bar);
+         },
+         "TextField"},
+        {"an empty list with no word", Check::Empty,
+         [](View& v) {
+             auto list = std::make_shared<rt::ScrollContainer>();
+             list->setSize(300, 80);
+             list->setY(200);
+             v.root->addChild(list);
+             list->validate();
+         },
+         "ScrollContainer"},
+        {"a text drawn at 9 px", Check::Small, [](View& v) { v.label->setFontSize(9); }, "TextField"},
+        {"a text drawn at 9 px by its parent's scale", Check::Small,
+         [](View& v) {
+             v.label->setFontSize(18);
+             v.label->setScaleY(0.5);
+         },
+         "TextField"},
+        {"a picture that draws as a plain grey box", Check::Placeholder,
+         [](View& v) {
+             auto blank = std::make_shared<rt::Image>(rt::Texture::solid(40, 40, 0xC8C8C8FF));
+             blank->setX(300);
+             blank->setY(20);
+             v.root->addChild(blank);
+         },
+         "Image"},
     };
     for (const Planted& p : planted) {
         SCOPED_TRACE(p.name);
@@ -303,12 +365,11 @@ TEST(GalleryChecksTest, OnlyThePartOfAButtonInsideItsScrollViewCanOverlap) {
         list->addChild(row);
         view.root->addChild(list);
         list->validate();
-        const std::vector<Finding> found = view.check();
+        // Where the buttons overlap, their labels cover each other too: only the overlap check counts here.
+        std::vector<Finding> found = view.check();
+        std::erase_if(found, [](const Finding& f) { return f.check != Check::Overlap; });
         ASSERT_EQ(found.size(), c.findings)
             << (found.empty() ? "" : found[0].element + " " + found[0].detail);
-        if (c.findings > 0) {
-            EXPECT_EQ(found[0].check, Check::Overlap);
-        }
     }
 }
 
@@ -372,6 +433,33 @@ TEST(GalleryChecksTest, LegitimateBordersCoveredTextsAndPicturedButtonsPass) {
              auto dialog = std::make_shared<rt::Quad>(200, 100, 0xE8E0D0);
              dialog->setY(100);
              v.later.push_back(dialog);
+         }},
+        {"words and numbers that read as words",
+         [](View& v) { v.label->setText("VIP3 Lv.4 x2 2d 00:00:00 V1"); }},
+        {"an empty list whose word says so",
+         [](View& v) {
+             auto list = std::make_shared<rt::ScrollContainer>();
+             list->setSize(300, 80);
+             list->setY(200);
+             v.root->addChild(list);
+             list->validate();
+             auto none = std::make_shared<rt::TextField>(200, 30, "No mail", "Verdana", 16, 0x202020);
+             none->setX(20);
+             none->setY(220);
+             v.root->addChild(none);
+         }},
+        {"a label on an icon drawn before it and a picture drawn after it beside it",
+         [](View& v) {
+             v.root->addChildAt(std::make_shared<rt::Image>(rt::Texture::solid(60, 40, 0x3060A0FF)), 1);
+             v.label->setColor(0xFFFFFF);
+             v.label->setX(0);
+             v.label->setY(0);
+             v.label->setWidth(60);
+             v.label->setText("12");
+             auto beside = std::make_shared<rt::Image>(rt::Texture::solid(30, 30, 0x3060A0FF));
+             beside->setX(250);
+             beside->setY(20);
+             v.root->addChild(beside);
          }},
         {"rows of one plate stacked",
          [](View& v) {

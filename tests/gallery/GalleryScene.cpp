@@ -12,7 +12,6 @@
 
 namespace gallery {
 
-
 // The common part of two rectangles (empty when they do not meet); no second one: the first.
 rt::Rectangle intersection(const rt::Rectangle& a, const std::optional<rt::Rectangle>& b) {
     if (!b) return a;
@@ -170,8 +169,7 @@ ViewsDrawn viewsDrawn(const Picture& picture) {
 }
 
 // Whether a view drawn after `view` reaches over `box`: what lies there is covered, or dimmed by it.
-bool coveredLater(const ViewsDrawn& views,
-                  const rt::DisplayObject* view, const rt::Rectangle& box) {
+bool coveredLater(const ViewsDrawn& views, const rt::DisplayObject* view, const rt::Rectangle& box) {
     auto it = std::find_if(views.begin(), views.end(), [&](const auto& v) { return v.first == view; });
     if (it == views.end()) return false;
     return std::any_of(it + 1, views.end(), [&](const auto& later) { return meets(later.second, box); });
