@@ -643,32 +643,53 @@ std::vector<Finding> allChecks(const Picture& picture) {
     return out;
 }
 
-Frames drawFrames(const std::vector<std::shared_ptr<rt::DisplayObject>>& layers, int width, int height,
-                  uint32_t background) {
+namespace {
+
+// A text drawn as blanks of its lines: its box and what it holds stay as they are; a field that draws
+// markup keeps drawing markup. Put back as it was by `restore`.
+struct BlankedText {
+    rt::TextField* text;
+    std::string words;
+    bool markup;
+
+    explicit BlankedText(rt::TextField& field) : text(&field), words(field.text()) {
+        auto* j = dynamic_cast<engine::JTextField*>(text);
+        markup = j && j->rendersHtml();
+        if (markup)
+            j->setHtmlText(blanks(words));
+        else
+            text->setText(blanks(words));
+    }
+    void restore() const {
+        if (markup)
+            static_cast<engine::JTextField*>(text)->setHtmlText(words);
+        else
+            text->setText(words);
+    }
+};
+
+rt::PixelData drawnOnce(const std::vector<std::shared_ptr<rt::DisplayObject>>& layers, int width, int height,
+                        uint32_t background) {
     auto stage = std::make_shared<rt::Stage>(width, height, background);
     for (const auto& layer : layers) stage->addChild(layer);
     testsupport::OffscreenRender screen(width, height);
+    rt::PixelData pixels = screen.render(*stage);
+    for (const auto& layer : layers) layer->removeFromParent();
+    return pixels;
+}
+
+}  // namespace
+
+Frames drawFrames(const std::vector<std::shared_ptr<rt::DisplayObject>>& layers, int width, int height,
+                  uint32_t background) {
     Frames frames;
-    frames.full = screen.render(*stage);
-    // Each text as blanks of its lines: its box and what it holds stay as they are; a field that draws
-    // markup keeps drawing markup. Each number drawn in glyphs hidden.
-    struct Blanked {
-        rt::TextField* text;
-        std::string words;
-        bool markup;
-    };
-    std::vector<Blanked> blanked;
+    frames.full = drawnOnce(layers, width, height, background);
+    // Each text as blanks, each number drawn in glyphs hidden.
+    std::vector<BlankedText> blanked;
     std::vector<rt::DisplayObject*> hidden;
     std::function<void(rt::DisplayObject&)> blank = [&](rt::DisplayObject& object) {
-        if (auto* text = dynamic_cast<rt::TextField*>(&object); text && !text->text().empty()) {
-            auto* field = dynamic_cast<engine::JTextField*>(text);
-            const bool markup = field && field->rendersHtml();
-            blanked.push_back({text, text->text(), markup});
-            if (markup)
-                field->setHtmlText(blanks(text->text()));
-            else
-                text->setText(blanks(text->text()));
-        }
+        if (auto* text = dynamic_cast<rt::TextField*>(&object); text && !text->text().empty())
+            blanked.emplace_back(*text);
         if (dynamic_cast<game::NumbClip*>(&object) && object.visible()) {
             hidden.push_back(&object);
             object.setVisible(false);
@@ -677,15 +698,17 @@ Frames drawFrames(const std::vector<std::shared_ptr<rt::DisplayObject>>& layers,
             for (const auto& child : container->children()) blank(*child);
     };
     for (const auto& layer : layers) blank(*layer);
-    frames.behindTexts = screen.render(*stage);
-    for (const Blanked& b : blanked)
-        if (b.markup)
-            static_cast<engine::JTextField*>(b.text)->setHtmlText(b.words);
-        else
-            b.text->setText(b.words);
+    frames.behindTexts = drawnOnce(layers, width, height, background);
+    for (const BlankedText& b : blanked) b.restore();
     for (rt::DisplayObject* object : hidden) object->setVisible(true);
-    for (const auto& layer : layers) layer->removeFromParent();
     return frames;
+}
+
+rt::PixelData drawnWithout(const Picture& picture, const rt::TextField& text) {
+    const BlankedText blanked(const_cast<rt::TextField&>(text));
+    rt::PixelData pixels = drawnOnce(picture.layers, picture.width, picture.height, picture.background);
+    blanked.restore();
+    return pixels;
 }
 
 }  // namespace gallery

@@ -55,6 +55,7 @@ struct Picture {
     rt::PixelData behindTexts;                       // drawn with every text blank, every glyph number hidden
     std::set<std::string, std::less<>> keys;         // the key paths of the language tables
     std::set<std::string, std::less<>> missingKeys;  // asked for, absent from the table
+    uint32_t background = 0x101010;                  // the stage's colour
 };
 
 // The lowest contrast (luminance ratio) a text may have against its background.

@@ -228,7 +228,7 @@ TEST(GalleryChecksTest, EachCheckFindsItsPlantedDefectAndTheCleanViewPasses) {
          "Image"},
         {"a button past its panel's frame", Check::Panel,
          [](View& v) {
-             v.root->addChildAt(std::make_shared<rt::Quad>(300, 200, 0xD8C8A8), 1);
+             v.panel->readjustSize(300, 200);
              v.right->setY(180);
          },
          "PackButton"},

@@ -23,14 +23,19 @@ namespace {
 
 // Two things cover each other when they share more than this in both directions.
 constexpr double COVER_TOLERANCE = 2;
-// A picture covers a text when its opaque pixels take at least this share of the part they share, and
-// that part is at least the second share of the text.
-constexpr double OPAQUE_SHARE = 0.3;
+// A picture drawn all but opaque (a see-through one dims, the game's way to show a locked thing) covers a
+// text when its opaque pixels take at least this share of the text's box, and hides it from this share
+// on (a page or plate over the view's lower parts).
+constexpr double OPAQUE_ALPHA = 0.8;
+constexpr uint8_t OPAQUE_TEXEL = 200;
 constexpr double TEXT_SHARE = 0.15;
+constexpr double HIDDEN_SHARE = 0.85;
+// Two texts cover each other where both ink at least this many pixels.
+constexpr int INK_MEETS_PIXELS = 4;
 // A text or button may reach this far past its panel's frame (a shadow, rounding).
 constexpr double FRAME_TOLERANCE = 3;
-// A panel's frame: its first picture that takes this share of the panel's bounds, not a dim over the
-// whole stage.
+// A panel's frame takes at least this share of the panel's bounds; a page as large as the stage has the
+// stage for its frame (the stage check's).
 constexpr double FRAME_SHARE = 0.4;
 constexpr double STAGE_SHARE = 0.98;
 // A bar: a view as wide as the stage nearly, and low.
@@ -82,15 +87,69 @@ double opaqueShare(const rt::Image& image, const rt::Rectangle& part) {
                 {part.left() + (i + 0.5) * part.width / across, part.top() + (j + 0.5) * part.height / down});
             const double u = local.x / image.quadWidth() * texture->width();
             const double v = local.y / image.quadHeight() * texture->height();
-            if (texture->alphaAt(u, v) > 128) ++opaque;
+            if (texture->alphaAt(u, v) > OPAQUE_TEXEL) ++opaque;
         }
     return double(opaque) / double(across * down);
+}
+
+double drawnAlpha(const rt::DisplayObject& object) {
+    double alpha = 1;
+    for (const rt::DisplayObject* up = &object; up; up = up->parent()) alpha *= up->alpha();
+    return alpha;
+}
+
+// The picture drawn after a text in its view that covers most of it, drawn all but opaque: the part of
+// the text's box it covers and the share of the box its opaque pixels take.
+struct Covering {
+    const Seen* by;
+    rt::Rectangle part;
+    double share;
+};
+std::optional<Covering> mostCovering(const Ink& text, const std::vector<Seen>& all) {
+    std::optional<Covering> most;
+    for (size_t k = size_t(text.seen - all.data()) + 1; k < all.size(); ++k) {
+        const Seen& later = all[k];
+        auto* quad = dynamic_cast<const rt::Quad*>(later.object);
+        if ((!quad && !dynamic_cast<const rt::Scale9Image*>(later.object)) || later.view != text.seen->view ||
+            related(*later.object, *text.text) || drawnAlpha(*later.object) < OPAQUE_ALPHA)
+            continue;
+        const rt::Rectangle part =
+            intersection(intersection(later.object->getBounds(nullptr), later.visible), text.box);
+        if (part.width <= COVER_TOLERANCE || part.height <= COVER_TOLERANCE) continue;
+        auto* image = dynamic_cast<const rt::Image*>(later.object);
+        const double share = (image ? opaqueShare(*image, part) : 1.0) * area(part) / area(text.box);
+        if (!most || share > most->share) most = Covering{&later, part, share};
+    }
+    return most;
+}
+
+// Whether two texts whose boxes share a part ink the same pixels there: each text's ink is where the
+// picture changes when that text is drawn blank (line boxes reach past the glyphs).
+bool inksMeet(const Picture& picture, const Ink& a, const Ink& b) {
+    const PixelBox px = pixelsOf(intersection(a.box, b.box), picture.frame);
+    if (px.empty()) return false;
+    const rt::PixelData withoutA = drawnWithout(picture, *a.text), withoutB = drawnWithout(picture, *b.text);
+    int both = 0;
+    for (int y = px.y0; y < px.y1; ++y)
+        for (int x = px.x0; x < px.x1; ++x) {
+            const uint32_t drawn = rgbAt(picture.frame, x, y);
+            if (rgbAt(withoutA, x, y) != drawn && rgbAt(withoutB, x, y) != drawn) ++both;
+        }
+    return both >= INK_MEETS_PIXELS;
 }
 
 std::string quoted(const rt::TextField& text) {
     std::string words = text.text();
     if (words.size() > 40) words = words.substr(0, 40) + "...";
     return "\"" + words + "\"";
+}
+
+// A dim: a flat dark colour, or anything drawn see-through.
+bool isDim(const rt::DisplayObject& object) {
+    const double alpha = drawnAlpha(object);
+    auto* quad = dynamic_cast<const rt::Quad*>(&object);
+    const bool flatDark = quad && !dynamic_cast<const rt::Image*>(quad) && luminance(quad->color()) < 0.05;
+    return alpha < 0.95 || flatDark;
 }
 
 bool isBar(const rt::Rectangle& box, const Picture& picture) {
@@ -103,34 +162,28 @@ std::vector<Finding> covers(const Picture& picture) {
     std::vector<Finding> out;
     const std::vector<Seen> all = everything(picture);
     const std::vector<Ink> texts = textsOf(all);
+    std::vector<std::optional<Covering>> covered;
+    for (const Ink& text : texts) covered.push_back(mostCovering(text, all));
+    // A text a later page or plate hides is not seen: it covers nothing, and nothing shows over it.
+    auto hidden = [&](size_t i) { return covered[i] && covered[i]->share >= HIDDEN_SHARE; };
     // Text over text, in one view.
     for (size_t i = 0; i < texts.size(); ++i)
         for (size_t j = i + 1; j < texts.size(); ++j) {
             const Ink &under = texts[i], &over = texts[j];
-            if (under.seen->view != over.seen->view || related(*under.text, *over.text)) continue;
-            if (shares(under.box, over.box))
+            if (under.seen->view != over.seen->view || related(*under.text, *over.text) || hidden(i) ||
+                hidden(j))
+                continue;
+            if (shares(under.box, over.box) && inksMeet(picture, under, over))
                 out.push_back({Check::Cover, shortPath(pathOf(*over.seen)),
                                fmt::format("{} at {} is drawn over {} at {}", quoted(*over.text),
                                            rectText(over.box), quoted(*under.text), rectText(under.box))});
         }
-    // A picture drawn after a text, over it, in one view.
-    for (const Ink& text : texts) {
-        for (auto it = all.begin() + (text.seen - all.data()) + 1; it != all.end(); ++it) {
-            auto* image = dynamic_cast<const rt::Image*>(it->object);
-            if (!image || it->view != text.seen->view || related(*image, *text.text)) continue;
-            const rt::Rectangle part =
-                intersection(intersection(image->getBounds(nullptr), it->visible), text.box);
-            if (part.width <= COVER_TOLERANCE || part.height <= COVER_TOLERANCE ||
-                area(part) < TEXT_SHARE * area(text.box))
-                continue;
-            if (opaqueShare(*image, part) >= OPAQUE_SHARE) {
-                out.push_back({Check::Cover, shortPath(pathOf(*it)),
-                               fmt::format("a picture at {} is drawn over {} at {}", rectText(part),
-                                           quoted(*text.text), rectText(text.box))});
-                break;
-            }
-        }
-    }
+    // A picture drawn after a text over a part of it, in one view.
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (covered[i] && covered[i]->share >= TEXT_SHARE && !hidden(i))
+            out.push_back({Check::Cover, shortPath(pathOf(*covered[i]->by)),
+                           fmt::format("a picture at {} is drawn over {} at {}", rectText(covered[i]->part),
+                                       quoted(*texts[i].text), rectText(texts[i].box))});
     return out;
 }
 
@@ -139,19 +192,29 @@ std::vector<Finding> withinPanels(const Picture& picture) {
     const std::vector<Seen> all = everything(picture);
     const ViewsDrawn views = viewsDrawn(picture);
     const double stageArea = double(picture.width) * picture.height;
-    // Each view's frame: its first large picture that is not a dim over the whole stage.
+    // Each view's frame: the pictures it draws before its first text or button (a plate, or a plate of
+    // strips, with its title ribbon), dims over the whole stage left out.
     std::vector<std::pair<const rt::DisplayObject*, rt::Rectangle>> frames;
-    for (const auto& [view, bounds] : views)
+    for (const auto& [view, bounds] : views) {
+        std::optional<rt::Rectangle> frame;
+        bool wholeStage = false;
         for (const Seen& seen : all) {
             if (seen.view != view || seen.clipped) continue;
-            if (!dynamic_cast<const rt::Quad*>(seen.object) && !dynamic_cast<const rt::Scale9Image*>(seen.object))
+            if (shownText(seen) || dynamic_cast<const rt::PackButton*>(seen.object)) break;
+            if (!dynamic_cast<const rt::Quad*>(seen.object) &&
+                !dynamic_cast<const rt::Scale9Image*>(seen.object))
                 continue;
             const rt::Rectangle box = seen.object->getBounds(nullptr);
-            if (area(box) >= FRAME_SHARE * area(bounds) && area(box) < STAGE_SHARE * stageArea) {
-                frames.emplace_back(view, box);
+            if (area(box) >= STAGE_SHARE * stageArea) {
+                if (isDim(*seen.object)) continue;
+                wholeStage = true;
                 break;
             }
+            frame = frame ? frame->united(box) : box;
         }
+        if (frame && !wholeStage && area(*frame) >= FRAME_SHARE * area(bounds))
+            frames.emplace_back(view, *frame);
+    }
     auto frameOf = [&](const rt::DisplayObject* view) -> std::optional<rt::Rectangle> {
         for (const auto& [v, box] : frames)
             if (v == view) return box;
@@ -169,14 +232,16 @@ std::vector<Finding> withinPanels(const Picture& picture) {
         box = intersection(box, seen.visible);
         if (box.width <= FRAME_TOLERANCE || box.height <= FRAME_TOLERANCE) continue;
         if (const auto frame = frameOf(seen.view);
-            frame && (box.left() < frame->left() - FRAME_TOLERANCE || box.top() < frame->top() - FRAME_TOLERANCE ||
-                      box.right() > frame->right() + FRAME_TOLERANCE ||
-                      box.bottom() > frame->bottom() + FRAME_TOLERANCE))
-            out.push_back({Check::Panel, shortPath(pathOf(seen)),
-                           fmt::format("at {} reaches past its panel's frame at {}", rectText(box),
-                                       rectText(*frame))});
+            frame &&
+            (box.left() < frame->left() - FRAME_TOLERANCE || box.top() < frame->top() - FRAME_TOLERANCE ||
+             box.right() > frame->right() + FRAME_TOLERANCE ||
+             box.bottom() > frame->bottom() + FRAME_TOLERANCE))
+            out.push_back(
+                {Check::Panel, shortPath(pathOf(seen)),
+                 fmt::format("at {} reaches past its panel's frame at {}", rectText(box), rectText(*frame))});
         // Under a bar of a view drawn later (the bottom bar, the HUD's strips).
-        auto it = std::find_if(views.begin(), views.end(), [&](const auto& v) { return v.first == seen.view; });
+        auto it =
+            std::find_if(views.begin(), views.end(), [&](const auto& v) { return v.first == seen.view; });
         for (auto later = it == views.end() ? it : it + 1; later != views.end(); ++later)
             if (isBar(later->second, picture) && shares(later->second, box)) {
                 out.push_back({Check::Panel, shortPath(pathOf(seen)),
@@ -195,8 +260,8 @@ std::vector<Finding> emptyLists(const Picture& picture) {
     for (const Seen& seen : all) {
         auto* list = dynamic_cast<const rt::ScrollContainer*>(seen.object);
         if (!list) continue;
-        const rt::Rectangle box = intersection(
-            globalRect(*list, {0, 0, list->actualWidth(), list->actualHeight()}), seen.visible);
+        const rt::Rectangle box =
+            intersection(globalRect(*list, {0, 0, list->actualWidth(), list->actualHeight()}), seen.visible);
         if (box.width < LIST_MIN_WIDTH || box.height < LIST_MIN_HEIGHT) continue;
         const bool holdsSomething = std::any_of(all.begin(), all.end(), [&](const Seen& inside) {
             return isAncestor(*list, *inside.object) &&
@@ -208,8 +273,9 @@ std::vector<Finding> emptyLists(const Picture& picture) {
             return text.seen->view == seen.view && meets(text.box, box);
         });
         if (!said)
-            out.push_back({Check::Empty, shortPath(pathOf(seen)),
-                           fmt::format("at {} shows nothing, and no word says the list is empty", rectText(box))});
+            out.push_back(
+                {Check::Empty, shortPath(pathOf(seen)),
+                 fmt::format("at {} shows nothing, and no word says the list is empty", rectText(box))});
     }
     return out;
 }

@@ -68,6 +68,8 @@ PixelBox pixelsOf(const rt::Rectangle& box, const rt::PixelData& frame);
 PixelBox innerPixelsOf(const rt::Rectangle& box, const rt::PixelData& frame);
 uint32_t rgbAt(const rt::PixelData& frame, int x, int y);
 double luminance(uint32_t rgb);
+// The picture drawn again with one text blank: where it differs from the frame, that text is inked.
+rt::PixelData drawnWithout(const Picture& picture, const rt::TextField& text);
 // Whether two colours differ by at most `tolerance` in every channel.
 bool nearColour(uint32_t a, uint32_t b, int tolerance);
 

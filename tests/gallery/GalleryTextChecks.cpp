@@ -36,7 +36,8 @@ bool rendersMarkup(const rt::TextField& text) {
 // The words of a text as it shows them: its markup read when it draws markup.
 rt::TextDocument documentOf(const rt::TextField& text) {
     const rt::TextStyle base{text.fontSize(), text.color() & 0xFFFFFF, text.bold(), -1};
-    return rendersMarkup(text) ? rt::TextMarkup::parse(text.text(), base) : rt::TextMarkup::plain(text.text(), base);
+    return rendersMarkup(text) ? rt::TextMarkup::parse(text.text(), base)
+                               : rt::TextMarkup::plain(text.text(), base);
 }
 
 bool isLower(char c) {
@@ -78,12 +79,10 @@ std::optional<std::string> keyLike(const rt::TextField& text, const std::string&
             continue;
         }
         size_t end = at;
-        while (end < shown.size() && (isAsciiLetter(shown[end]) || isDigit(shown[end]) || shown[end] == '_'))
-            ++end;
+        while (end < shown.size() && (isAsciiLetter(shown[end]) || isDigit(shown[end]))) ++end;
         // A token glued to a digit before it ("2d") starts no identifier.
         const std::string_view token(shown.data() + at, end - at);
-        if ((at == 0 || !isDigit(shown[at - 1])) &&
-            (identifierLike(token) || token.find('_') != std::string_view::npos))
+        if ((at == 0 || !isDigit(shown[at - 1])) && identifierLike(token))
             return fmt::format("reads as the identifier \"{}\"", token);
         at = end;
     }
@@ -105,8 +104,10 @@ std::vector<Finding> keyTexts(const Picture& picture) {
             // A key of the tables is the words check's.
             if (picture.keys.contains(text->text()) || picture.missingKeys.contains(text->text())) continue;
             std::string shown;
-            for (const rt::TextHardLine& line : documentOf(*text).lines)
+            for (const rt::TextHardLine& line : documentOf(*text).lines) {
                 for (const rt::TextSpan& span : line.spans) shown += span.text;
+                shown += '\n';
+            }
             if (auto why = keyLike(*text, shown))
                 out.push_back({Check::Words, shortPath(pathOf(seen)), "\"" + text->text() + "\" " + *why});
         }
