@@ -212,7 +212,8 @@ std::vector<Finding> withinPanels(const Picture& picture) {
             }
             frame = frame ? frame->united(box) : box;
         }
-        if (frame && !wholeStage && area(*frame) >= FRAME_SHARE * area(bounds))
+        // A strip (the HUD's top bar) frames nothing: what hangs below it is its own.
+        if (frame && !wholeStage && area(*frame) >= FRAME_SHARE * area(bounds) && !isBar(*frame, picture))
             frames.emplace_back(view, *frame);
     }
     auto frameOf = [&](const rt::DisplayObject* view) -> std::optional<rt::Rectangle> {

@@ -495,7 +495,12 @@ protected:
              }},
             {"barracks", [] { game::CityLogic::showBuildUi(4, 5); }},
             {"walls", [] { game::CityLogic::showBuildUi(2, 2); }},
-            {"academy", [] { game::CityLogic::showBuildUi(3, 3); }},
+            {"academy",
+             [this] {
+                 // The research branches a player meets: the sample world's.
+                 researchRows();
+                 game::CityLogic::showBuildUi(3, 3);
+             }},
             {"watch-tower", [] { game::CityLogic::showBuildUi(7, 11); }},
             {"hospital", [] { game::CityLogic::showBuildUi(9, 9); }},
             {"watch-tower-detail", [this] { watchTowerDetail(); }},
@@ -567,7 +572,12 @@ protected:
             {"generals", [] { panel<game::GeneralMediator>(); }},
             {"mail", [] { panel<game::MailMediator>(); }},
             {"mail-writer", [] { panel<game::WriteMailMediator>(); }},
-            {"more", [] { panel<game::MoreMediator>(); }},
+            {"more",
+             [this] {
+                 // The menu of the sample world's configuration, as a player opens it.
+                 moresamples::menu(*store);
+                 panel<game::MoreMediator>();
+             }},
             {"tasks", [] { panel<game::TaskMediator>(); }},
             {"vip",
              [] {

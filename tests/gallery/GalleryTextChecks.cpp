@@ -141,19 +141,20 @@ std::vector<Finding> plainPictures(const Picture& picture) {
         const rt::Rectangle box = intersection(image->getBounds(nullptr), seen.visible);
         if (box.width < PLAIN_MIN_SIZE || box.height < PLAIN_MIN_SIZE || coveredLater(views, seen.view, box))
             continue;
+        // As drawn, with what lies on it: a plain plate under a label is a tag, not a blank.
         const double insetX = box.width * PLAIN_RIM, insetY = box.height * PLAIN_RIM;
         const PixelBox px = innerPixelsOf(
             {box.left() + insetX, box.top() + insetY, box.width - 2 * insetX, box.height - 2 * insetY},
-            picture.behindTexts);
+            picture.frame);
         if (px.empty()) continue;
-        const uint32_t middle = rgbAt(picture.behindTexts, (px.x0 + px.x1) / 2, (px.y0 + px.y1) / 2);
+        const uint32_t middle = rgbAt(picture.frame, (px.x0 + px.x1) / 2, (px.y0 + px.y1) / 2);
         const int r = int(middle >> 16 & 0xff), g = int(middle >> 8 & 0xff), b = int(middle & 0xff);
         if (std::max({r, g, b}) - std::min({r, g, b}) > GREY_SPREAD || luminance(middle) < GREY_LUMINANCE)
             continue;
         long same = 0, all = 0;
         for (int y = px.y0; y < px.y1; ++y)
             for (int x = px.x0; x < px.x1; ++x, ++all)
-                same += nearColour(rgbAt(picture.behindTexts, x, y), middle, PLAIN_TOLERANCE) ? 1 : 0;
+                same += nearColour(rgbAt(picture.frame, x, y), middle, PLAIN_TOLERANCE) ? 1 : 0;
         if (double(same) >= PLAIN_SHARE * double(all))
             out.push_back({Check::Placeholder, shortPath(pathOf(seen)),
                            fmt::format("at {} draws as a plain {:06x} box", rectText(box), middle)});

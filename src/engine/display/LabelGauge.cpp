@@ -1,11 +1,15 @@
 #include "engine/display/LabelGauge.h"
 
+#include <algorithm>
+
 namespace engine {
 
 LabelGauge::LabelGauge(rt::TexturePtr backgroundTexture, rt::TexturePtr fillTexture, int type)
     : _gauge(std::make_shared<GaugeUseBg>(std::move(backgroundTexture), std::move(fillTexture))) {
     addChild(_gauge);
     _label = std::make_shared<JTextField>(_gauge->width(), _gauge->height(), "", 0xFFFFFF);
+    // A thin bar's own size would give a label too small to read: it may stand over the bar's edges.
+    _label->setFontSize(std::max(_label->fontSize(), MIN_LABEL_SIZE));
     if (type == 1) {
         _label->setAutoSize(rt::AutoSize::Vertical);
         _label->setY(_gauge->height());

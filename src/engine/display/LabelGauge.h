@@ -15,6 +15,8 @@ namespace engine {
 // the last text given.
 class LabelGauge : public BaseSprite {
 public:
+    static constexpr double MIN_LABEL_SIZE = 12;
+
     LabelGauge(rt::TexturePtr backgroundTexture, rt::TexturePtr fillTexture, int type = 1);
 
     // A text that is neither none nor "" becomes the kept label text, shown plainly.

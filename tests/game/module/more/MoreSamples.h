@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,14 @@ inline std::shared_ptr<game::RankToplistInfoVo> line(uint32_t target, uint32_t r
     return vo;
 }
 
+// The name of the sample alliance that leads the alliance ranking `id` (101 on).
+inline std::string allianceName(uint32_t id) {
+    static const char* const names[] = {"Northwatch", "Ironvale",  "Oakheart",   "Stormhold",   "Greywater",
+                                        "Redcliff",   "Ashford",   "Brightwood", "Coldharbour", "Duskfall",
+                                        "Emberly",    "Frostgate", "Goldmere",   "Highmoor",    "Larkspur"};
+    return names[(id - 101) % std::size(names)];
+}
+
 // The leaders of every ranking of one side, in the overview list; the reply that brought them.
 inline game::RankTopListReceiveVo overview(bool isUser) {
     game::RankTopListReceiveVo vo;
@@ -79,9 +88,9 @@ inline game::RankTopListReceiveVo overview(bool isUser) {
     const uint32_t first = isUser ? 1 : 101, last = isUser ? 20 : 115;
     for (uint32_t id = first; id <= last; ++id) {
         const bool rate = id == 6 || id == 8 || id == 106 || id == 108;
-        vo.stInfo.push_back(line(7000 + id, id,
-                                 rate ? 7500 + id : 1000 * id + (uint64_t{1} << 32) * (id == first),
-                                 id % 2 ? "NRD" : "", "Leader" + std::to_string(id)));
+        vo.stInfo.push_back(
+            line(7000 + id, id, rate ? 7500 + id : 1000 * id + (uint64_t{1} << 32) * (id == first),
+                 id % 2 ? "NRD" : "", isUser ? "Leader" + std::to_string(id) : allianceName(id)));
     }
     vo.sCount = uint32_t(vo.stInfo.size());
     for (const auto& l : vo.stInfo) game::RankTopListData::getInstance().updatePage(l);
