@@ -457,7 +457,16 @@ protected:
                      {"generalsId", 101u}});
              }},
             {"scout-dialog", [] { JAlert::showRender<game::MapScoutAlertRender>(std::string("77")); }},
-            {"disk-full-dialog", [] { game::Environment().lackOfSpace(1536 * 1024); }},
+            // As a player meets it: the package needs more than the disk has left.
+            {"disk-full-dialog",
+             [] {
+                 std::error_code ec;
+                 std::filesystem::path folder = engine::GameConfig::FILE_NAME;
+                 while (folder.has_parent_path() && !std::filesystem::exists(folder, ec))
+                     folder = folder.parent_path();
+                 const auto space = std::filesystem::space(folder.empty() ? "." : folder, ec);
+                 game::Environment().lackOfSpace((ec ? 0 : space.available) + 1536 * 1024);
+             }},
             {"damaged-package-dialog", [] { game::Environment().damagedPackage(); }},
             {"rally-dialog", [] { JAlert::showRender<game::MapRallyAlertRender>(std::string("77")); }},
             {"reinforce-dialog",
@@ -2477,6 +2486,9 @@ TEST_P(GalleryTest, EveryViewPassesTheFourChecks) {
     game::CityData::player->sPosX = 80;
     game::CityData::player->sPosY = 350;
     record(9, 9, 2, 1009);
+    // The sample world's gold shop sells the demolition item, whose price the demolition dialog shows.
+    shopbagtest::addItem(*store, {testpeer::SampleWorld::DEMOLITION_ITEM, 1, 0});
+    shopbagtest::addOffer(testpeer::SampleWorld::DEMOLITION_ITEM, 0, testpeer::SampleWorld::DEMOLITION_PRICE);
 
     const std::string folder = testsupport::galleryDir();
     std::filesystem::create_directories(folder);

@@ -45,6 +45,8 @@ struct SampleWorld {
     // The sample player's power and VIP points, and the VIP level those points make.
     static constexpr uint64_t SAMPLE_POWER = 9500;
     static constexpr uint32_t SAMPLE_VIP_POINTS = 800, SAMPLE_VIP_LEVEL = 3;
+    // The demolition item of the gold shop and its price, which the demolition dialog shows.
+    static constexpr uint32_t DEMOLITION_ITEM = 700036, DEMOLITION_PRICE = 100;
 
     // Moves the peer's clock and ends the marches and the jobs that are due.
     void tick();

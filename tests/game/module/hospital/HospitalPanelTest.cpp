@@ -14,6 +14,7 @@
 #include "game/common/HospitalLogic.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
 #include "game/customUI/button/RedButton.h"
+#include "game/customUI/others/TitleRed.h"
 #include "game/customUI/others/TwoButtonSlider.h"
 #include "game/customUI/progress/ButtonProgress.h"
 #include "game/data/datas/CureRepairData.h"
@@ -26,6 +27,7 @@
 #include "game/module/hospital/interfaces/ICureRepairError.h"
 #include "game/module/hospital/logic/TreatmentPlan.h"
 #include "game/module/hospital/view/HospitalCuringPage.h"
+#include "game/module/hospital/view/HospitalFeeBlock.h"
 #include "game/module/hospital/view/HospitalMediator.h"
 #include "game/module/hospital/view/HospitalPage.h"
 #include "game/module/hospital/view/HospitalSkin.h"
@@ -220,6 +222,27 @@ TEST_F(HospitalPanelTest, TheListHoldsARowOfTilesBesideOrAboveTheButtonsAtEveryA
                                button->y() + button->height() <= list.y;
             EXPECT_TRUE(apart) << button->x() << "," << button->y();
             EXPECT_LE(button->y() + button->height(), double(skin.containerViewHeight()));
+        }
+        engine::PanelManager::instance().removeAllPanel();
+    }
+}
+
+// The fee title's words stand clear of the fee cells, whether the title is over them or beside them.
+TEST_F(HospitalPanelTest, AtEverySizeTheFeeTitleStandsClearOfTheFeeCells) {
+    std::vector<citypanel::Aspect> sizes = citypanel::kAspects;
+    sizes.push_back(citypanel::kUprightPhone);
+    for (const citypanel::Aspect& aspect : sizes) {
+        SCOPED_TRACE(std::string(aspect.code) + " " + std::to_string(int(aspect.width)));
+        useAspect(aspect);
+        auto panel = open();
+        ASSERT_TRUE(panel);
+        const auto& fees = *view(panel).feeBlock();
+        ASSERT_TRUE(fees.title());
+        const rt::Rectangle words = fees.title()->txt()->getBounds(nullptr);
+        for (const auto& cell : fees.ttList()) {
+            ASSERT_TRUE(cell);
+            EXPECT_FALSE(words.intersects(cell->getBounds(nullptr)))
+                << words.y << "-" << words.bottom() << " against " << cell->getBounds(nullptr).y;
         }
         engine::PanelManager::instance().removeAllPanel();
     }

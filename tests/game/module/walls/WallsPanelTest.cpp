@@ -573,6 +573,31 @@ TEST_F(WallsPanelTest, ARefusedRepairCancelBringsTheRepairBarBack) {
     EXPECT_TRUE(repair.repairing());
 }
 
+// The lock's text and its button stand whole inside the cover, in the short rooms of the wide screens too.
+TEST_F(WallsPanelTest, AtEverySizeTheRepairLocksTextAndButtonStandInsideItsCover) {
+    damaged(TRAP, 30);
+    std::vector<citypanel::Aspect> sizes = citypanel::kAspects;
+    sizes.push_back(citypanel::kUprightPhone);
+    for (const citypanel::Aspect& aspect : sizes) {
+        SCOPED_TRACE(std::string(aspect.code) + " " + std::to_string(int(aspect.width)));
+        useAspect(aspect);
+        auto panel = open();
+        ASSERT_TRUE(panel);
+        auto& repair = repairTab(view(panel));
+        const auto& cover = repair.curing();
+        ASSERT_TRUE(cover && cover->button());
+        // The cover's dark layer, its first part: the text and button lie over it.
+        const rt::Rectangle shown = cover->getChildAt(0)->getBounds(cover.get());
+        const rt::Rectangle text = cover->textField()->getBounds(cover.get());
+        const rt::Rectangle button = cover->button()->getBounds(cover.get());
+        EXPECT_GE(text.y, shown.y - 0.5);
+        EXPECT_LE(text.bottom(), button.y + 0.5);
+        EXPECT_LE(button.bottom(), shown.bottom() + 0.5);
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
+}
+
 TEST_F(WallsPanelTest, BothTabsHoldARowOfTilesAndKeepTheirPartsApartAtEveryAspect) {
     research(80);
     held(TRAP, 120);

@@ -33,6 +33,7 @@
 #include "game/module/alliance/view/hasJoinAlliance/war/AllianceWarContentPage.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/embassy/view/EmbassyDeatailPage.h"
+#include "game/module/embassy/view/EmbassyListItem.h"
 #include "game/module/embassy/view/EmbassyMediator.h"
 #include "game/module/embassy/view/EmbassyPage.h"
 #include "game/module/embassy/view/EmbassySkin.h"
@@ -411,6 +412,37 @@ TEST_F(MarchSideViewsTest, TheEmbassyCountsTroopsAndSendsAllBackOnlyOnSuccess) {
     EXPECT_TRUE(page->filled()) << "nothing empties before the server takes it";
     receive(WireBytes().u16(5207).u16(12).u8(0).u8(0).zeros(40));
     EXPECT_FALSE(page->filled());
+}
+
+// However short the room, the reinforcements' list shows a whole row, and the send-back button stands apart
+// from it inside the page.
+TEST_F(MarchSideViewsTest, AtEverySizeTheEmbassyListShowsAWholeRowBesideItsButton) {
+    game::CityData::player->userAtts.set(game::UserAttrInfoType::HELP_ARMY_CAPACITY, 1000);
+    std::vector<citypanel::Aspect> sizes = citypanel::kAspects;
+    sizes.push_back(citypanel::kUprightPhone);
+    for (const citypanel::Aspect& aspect : sizes) {
+        SCOPED_TRACE(std::string(aspect.code) + " " + std::to_string(int(aspect.width)));
+        useAspect(aspect);
+        auto panel = openBuilding<game::EmbassyMediator>(16, EMBASSY_SLOT);
+        ASSERT_TRUE(panel);
+        auto page = panel->embassyView()->page();
+        ASSERT_TRUE(page);
+        receive(marchFrame(6, 0, 0, 0));
+        receive(marchFrame(7, 20, 60, 300));
+        receive(marchFrame(7, 21, 61, 200));
+        receive(marchFrame(8, 0, 0, 0));
+        ASSERT_TRUE(page->filled() && page->list() && page->backButton());
+        const auto& list = *page->list();
+        EXPECT_GE(list.viewRect().height, game::EmbassyListItem::HEIGHT);
+        const rt::Rectangle shown{list.x(), list.y(), list.viewRect().width, list.viewRect().height};
+        const rt::Rectangle button = page->backButton()->getBounds(page.get());
+        EXPECT_FALSE(shown.intersects(button));
+        EXPECT_FALSE(page->countText()->getBounds(page.get()).intersects(button));
+        EXPECT_LE(button.bottom(), double(panel->embassyView()->containerViewHeight()) + 0.5);
+        EXPECT_LE(shown.bottom(), double(panel->embassyView()->containerViewHeight()) + 0.5);
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
 }
 
 TEST_F(MarchSideViewsTest, WithoutAnAllianceTheBuildingsOnlyAskToJoinOne) {

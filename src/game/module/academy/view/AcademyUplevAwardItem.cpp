@@ -13,12 +13,7 @@ AcademyUplevAwardItem::AcademyUplevAwardItem(double width, const std::string& te
     : _iconUrl(iconUrl) {
     _icon = std::make_shared<engine::JImage>();
     _icon->setTouchable(false);
-    _icon->setCompleteFun([icon = std::weak_ptr<engine::JImage>(_icon)] {
-        auto shown = icon.lock();
-        if (!shown || shown->width() <= 0 || shown->height() <= 0) return;
-        shown->setScaleX(ICON_SIZE / (shown->width() / shown->scaleX()));
-        shown->setScaleY(ICON_SIZE / (shown->height() / shown->scaleY()));
-    });
+    _icon->setCompleteFun(engine::JImage::scaleTo(_icon, ICON_SIZE, ICON_SIZE));
     addChild(_icon);
     if (engine::Pools::resource) _icon->setUrl(iconUrl);
     _text =

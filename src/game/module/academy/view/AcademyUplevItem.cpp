@@ -77,12 +77,7 @@ void AcademyUplevItem::setData(const std::any& value) {
         _title->addChild(_urlIcon);
     }
     _urlIcon->setVisible(true);
-    _urlIcon->setCompleteFun([icon = std::weak_ptr<engine::JImage>(_urlIcon)] {
-        auto shown = icon.lock();
-        if (!shown || shown->width() <= 0 || shown->height() <= 0) return;
-        shown->setScaleX(ICON_SIZE / (shown->width() / shown->scaleX()));
-        shown->setScaleY(ICON_SIZE / (shown->height() / shown->scaleY()));
-    });
+    _urlIcon->setCompleteFun(engine::JImage::scaleTo(_urlIcon, ICON_SIZE, ICON_SIZE));
     if (engine::Pools::resource) _urlIcon->setUrl(_iconUrl);
 }
 

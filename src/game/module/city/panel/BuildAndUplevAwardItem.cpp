@@ -51,12 +51,7 @@ void BuildAndUplevAwardItem::setStaticVo(const BuildUplevCfgVo& row) {
     }
     _icon->setScaleX(1);
     // Before the address: a picture already loaded arrives within `setUrl`.
-    _icon->setCompleteFun([icon = std::weak_ptr<engine::JImage>(_icon)] {
-        auto shown = icon.lock();
-        if (!shown || shown->width() <= 0 || shown->height() <= 0) return;
-        shown->setScaleX(ICON_SIZE / (shown->width() / shown->scaleX()));
-        shown->setScaleY(ICON_SIZE / (shown->height() / shown->scaleY()));
-    });
+    _icon->setCompleteFun(engine::JImage::scaleTo(_icon, ICON_SIZE, ICON_SIZE));
     if (engine::Pools::resource) _icon->setUrl(_iconUrl);
 }
 

@@ -22,6 +22,7 @@ namespace {
 constexpr double STRIP_HEIGHT = 44;
 constexpr double BUTTON_HEIGHT = 60;
 constexpr double PAD = 10;
+constexpr double SHORT_BUTTON_WIDTH = 220;
 // The 5207 action that sends every stationed reinforcement back.
 constexpr uint32_t CALL_BACK_ALL = 12;
 
@@ -80,23 +81,36 @@ void EmbassyPage::showFilled() {
         0xFFFFFF);
     _count->setFontSize(24);
     addChild(_count);
+    // A room too short for a whole reinforcement above the button puts the button on the count's strip,
+    // the count at its left, so that the list shows a whole row.
+    const bool shortRoom = _height - STRIP_HEIGHT - BUTTON_HEIGHT - 2 * PAD < EmbassyListItem::HEIGHT;
+    const double buttonWidth = std::min(shortRoom ? SHORT_BUTTON_WIDTH : 300.0, _width);
+    const double stripHeight = shortRoom ? BUTTON_HEIGHT + PAD : STRIP_HEIGHT;
     const double width = _width;
     auto onDetail = _onDetail;
     _list = std::make_shared<engine::JList>(
-        _width, std::max(1.0, _height - STRIP_HEIGHT - BUTTON_HEIGHT - 2 * PAD), [width, onDetail] {
+        _width,
+        std::max(1.0, shortRoom ? _height - stripHeight : _height - STRIP_HEIGHT - BUTTON_HEIGHT - 2 * PAD),
+        [width, onDetail] {
             return std::static_pointer_cast<engine::JOpenListItem>(
                 engine::JOpenListItem::create<EmbassyListItem>(width, onDetail));
         });
     _list->setGap(4);
-    _list->setY(STRIP_HEIGHT);
+    _list->setY(stripHeight);
     addChild(_list);
     const auto ids = store.getArmyMarchList();
     _list->setDatas(std::vector<std::any>(ids.begin(), ids.end()));
-    const double buttonWidth = std::min(300.0, _width);
     _back = std::make_shared<GreenButton>(TypeTexts::word("embassy.back"), buttonWidth, BUTTON_HEIGHT);
     _back->setName(BACK_BUTTON);
-    _back->setX((_width - buttonWidth) / 2);
-    _back->setY(_height - BUTTON_HEIGHT - PAD);
+    if (shortRoom) {
+        _count->setWidth(std::max(1.0, _width - buttonWidth - PAD));
+        _count->setHeight(BUTTON_HEIGHT);
+        _back->setX(_width - buttonWidth);
+        _back->setY(0);
+    } else {
+        _back->setX((_width - buttonWidth) / 2);
+        _back->setY(_height - BUTTON_HEIGHT - PAD);
+    }
     addChild(_back);
     _backListener = _back->addEventListener(rt::PackButton::TRIGGERED,
                                             [](rt::Event&) { CountryNetLogic::callBackAllEmbassy(); });

@@ -34,6 +34,12 @@ constexpr double STRIP_HEIGHT = 35;
 constexpr const char* BANNER_BACKGROUND = "img_zijianxsbg";
 const char* const FEE_ICONS[] = {"img_stone_s", "img_wood_s", "img_ore_s", "img_food_s", "img_coin_s"};
 
+// The red ribbon's own height, which its pieces and plate set: the cells go under all of it.
+double aboveTitleHeight() {
+    const TitleRed probe(" ", 2, 1);
+    return std::max(TITLE_HEIGHT, probe.height());
+}
+
 }  // namespace
 
 double HospitalFeeBlock::heightFor(Title title) {
@@ -41,7 +47,7 @@ double HospitalFeeBlock::heightFor(Title title) {
         auto background = engine::SkinAssets::image(BANNER_BACKGROUND);
         return background ? background->height() : BANNER_HEIGHT + BANNER_STRIP_GAP + STRIP_HEIGHT;
     }
-    return (title == Title::Above ? TITLE_HEIGHT : 0) + BAND_HEIGHT + BAR_GAP + BAR_HEIGHT + 4;
+    return (title == Title::Above ? aboveTitleHeight() : 0) + BAND_HEIGHT + BAR_GAP + BAR_HEIGHT + 4;
 }
 
 HospitalFeeBlock::HospitalFeeBlock(double width, Title title, double side) {
@@ -61,7 +67,7 @@ HospitalFeeBlock::HospitalFeeBlock(double width, Title title, double side) {
         if (title == Title::Beside)
             bandX = side + BESIDE_TITLE_WIDTH + 6;
         else
-            bandY = TITLE_HEIGHT;
+            bandY = std::max(TITLE_HEIGHT, _title->height());
     }
     const double bandWidth = std::max(1.0, width - side - bandX);
     auto band = engine::SkinAssets::s9("s9_bgNongchangshuju", bandWidth, BAND_HEIGHT);

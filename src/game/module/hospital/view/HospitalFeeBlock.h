@@ -47,6 +47,7 @@ public:
 
     const std::array<std::shared_ptr<engine::JTextField>, 5>& ttList() const { return _ttList; }
     const std::shared_ptr<TitleIconText>& tt1() const { return _tt1; }
+    const std::shared_ptr<TitleRed>& title() const { return _title; }
     const std::shared_ptr<engine::JProgressBar>& probarTime() const { return _probarTime; }
 
     void dispose() override;

@@ -1,5 +1,6 @@
 #include "game/module/walls/view/WallHospitalCuringPage.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Pools.h"
@@ -18,6 +19,12 @@
 
 namespace game {
 
+namespace {
+
+constexpr double TEXT_GAP = 20;
+
+}  // namespace
+
 WallHospitalCuringPage::WallHospitalCuringPage(double width, double height)
     : HospitalCuringPage(width, height), _width(width), _height(height) {}
 
@@ -26,8 +33,13 @@ void WallHospitalCuringPage::addbutton() {
     _button =
         std::make_shared<GreenButton>(TypeTexts::word("wallsSkin.gotoBtn"), BUTTON_WIDTH, BUTTON_HEIGHT);
     _button->setX((_width - BUTTON_WIDTH) / 2);
+    // The text and the button stand together in the middle of the cover, so that a short cover keeps the
+    // button whole inside it.
     const auto& text = textField();
-    _button->setY(text ? text->y() + text->height() + 20 : (_height - BUTTON_HEIGHT) / 2);
+    const double textHeight = text ? text->height() + TEXT_GAP : 0;
+    const double top = std::max(0.0, (_height - textHeight - BUTTON_HEIGHT) / 2);
+    if (text) text->setY(top);
+    _button->setY(top + textHeight);
     addChild(_button);
     _listener = _button->addEventListener(rt::PackButton::TRIGGERED, [](rt::Event&) { onGoResearch(); });
 }
