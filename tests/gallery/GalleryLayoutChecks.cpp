@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "GalleryChecks.h"
 #include "GalleryScene.h"
@@ -123,12 +124,27 @@ std::optional<Covering> mostCovering(const Ink& text, const std::vector<Seen>& a
     return most;
 }
 
+// The picture drawn with one text blank, kept for the other pairs that text is in.
+class WithoutText {
+public:
+    explicit WithoutText(const Picture& picture) : _picture(picture) {}
+    const rt::PixelData& operator()(const rt::TextField& text) {
+        auto [at, made] = _drawn.try_emplace(&text);
+        if (made) at->second = drawnWithout(_picture, text);
+        return at->second;
+    }
+
+private:
+    const Picture& _picture;
+    std::map<const rt::TextField*, rt::PixelData> _drawn;
+};
+
 // Whether two texts whose boxes share a part ink the same pixels there: each text's ink is where the
 // picture changes when that text is drawn blank (line boxes reach past the glyphs).
-bool inksMeet(const Picture& picture, const Ink& a, const Ink& b) {
+bool inksMeet(const Picture& picture, WithoutText& without, const Ink& a, const Ink& b) {
     const PixelBox px = pixelsOf(intersection(a.box, b.box), picture.frame);
     if (px.empty()) return false;
-    const rt::PixelData withoutA = drawnWithout(picture, *a.text), withoutB = drawnWithout(picture, *b.text);
+    const rt::PixelData &withoutA = without(*a.text), &withoutB = without(*b.text);
     int both = 0;
     for (int y = px.y0; y < px.y1; ++y)
         for (int x = px.x0; x < px.x1; ++x) {
@@ -167,13 +183,14 @@ std::vector<Finding> covers(const Picture& picture) {
     // A text a later page or plate hides is not seen: it covers nothing, and nothing shows over it.
     auto hidden = [&](size_t i) { return covered[i] && covered[i]->share >= HIDDEN_SHARE; };
     // Text over text, in one view.
+    WithoutText without(picture);
     for (size_t i = 0; i < texts.size(); ++i)
         for (size_t j = i + 1; j < texts.size(); ++j) {
             const Ink &under = texts[i], &over = texts[j];
             if (under.seen->view != over.seen->view || related(*under.text, *over.text) || hidden(i) ||
                 hidden(j))
                 continue;
-            if (shares(under.box, over.box) && inksMeet(picture, under, over))
+            if (shares(under.box, over.box) && inksMeet(picture, without, under, over))
                 out.push_back({Check::Cover, shortPath(pathOf(*over.seen)),
                                fmt::format("{} at {} is drawn over {} at {}", quoted(*over.text),
                                            rectText(over.box), quoted(*under.text), rectText(under.box))});
