@@ -36,7 +36,8 @@ struct WorldObject {
 std::vector<WorldObject> worldAround(uint32_t x, uint32_t y) {
     constexpr uint32_t RESOURCE = 1, MONSTER = 2, HOLY = 6, CHECKPOINT = 7;
     return {
-        {testpeer::PeerMap::SAMPLE_FARM, x + 1, y + 1, RESOURCE, 200101, testpeer::PeerMap::resourceKindOf(200101)},
+        {testpeer::PeerMap::SAMPLE_FARM, x + 1, y + 1, RESOURCE, 200101,
+         testpeer::PeerMap::resourceKindOf(200101)},
         {testpeer::PeerTutorial::NEAR_MONSTER, x - 1, y + 1, MONSTER, 400101, 12, 3, 600},
         {2002, 86, 355, MONSTER, 400101, 3, 1, 800},
         {testpeer::PeerCampaign::CHECKPOINT_ID, testpeer::PeerCampaign::CHECKPOINT_X,
@@ -106,9 +107,9 @@ std::shared_ptr<game::CountryMap> CountryUnderHud::layOut(const Size& size, rt::
         testpeer::PeerCity home;
         home.cityId = game::CityData::cityDataFull->cityId;
         constexpr uint32_t CITY = 3, CITY_MODEL = 300100;
-        auto city = objectOf(
-            {testpeer::PeerMap::cityObject(home), uint32_t(player.sPosX), uint32_t(player.sPosY), CITY, CITY_MODEL},
-            kingdom);
+        auto city = objectOf({testpeer::PeerMap::cityObject(home), uint32_t(player.sPosX),
+                              uint32_t(player.sPosY), CITY, CITY_MODEL},
+                             kingdom);
         city->sParam = kingdom;
         city->sUserName = game::CityData::cityDataFull->cityName;
         std::vector<std::shared_ptr<game::MapBuildReceiveVo>> objects = {city};
