@@ -475,18 +475,24 @@ protected:
                      RenderParams{{"id64", std::string("77")}, {"embassy", 5000}, {"reachEmbassy", 3000}});
              }},
             {"campaign-book",
-             [] {
+             [this] {
+                 sampleCampaign();
                  JAlert::showRender<game::MapCheckPointAlertRender>(RenderParams{{"id", std::string("77")}});
              }},
             {"campaign-stage",
-             [] {
+             [this] {
+                 sampleCampaign();
                  JAlert::showRender<game::CheckpointAlertRender>(
                      RenderParams{{"checkPointId", 2008u}, {"mapBuildId", std::string("77")}});
              }},
             {"campaign-award",
-             [] {
-                 JAlert::showRender<game::MapCheckPointPassAwardAlertRender>(RenderParams{
-                     {"renderWidth", 560}, {"renderHeight", 410}, {"infoType", 2u}, {"type", kType}});
+             [this] {
+                 sampleCampaign();
+                 JAlert::showRender<game::MapCheckPointPassAwardAlertRender>(
+                     RenderParams{{"renderWidth", 560},
+                                  {"renderHeight", 410},
+                                  {"infoType", 2u},
+                                  {"type", kSampleCampaign}});
              }},
             {"city-hall", [] { game::CityLogic::showBuildUi(1, 1); }},
             // The rename card's price over the city hall, as its rename button opens it without a card.
@@ -571,7 +577,8 @@ protected:
                      open->skin()->tabs()->setSelectedIndex(1);
              }},
             {"campaign-pass",
-             [] {
+             [this] {
+                 sampleCampaign();
                  JAlert::showRender<game::MapCheckPointPassAlertRender>(
                      RenderParams{{"checkPointId", 2008u}});
              }},
@@ -2284,14 +2291,28 @@ protected:
 
     // The sample world's rows of a table over the fixture's own, as the client reads them from the
     // sample app's database.
-    template <typename Row>
-    void sampleTable(game::ConfigTable<Row> game::MyStaticData::*table) {
+    static const game::MyStaticData& sampleData() {
         static const std::unique_ptr<game::MyStaticData> sample = [] {
             auto read = std::make_unique<game::MyStaticData>();
             EXPECT_TRUE(citytest::loadSampleDatabase(*read));
             return read;
         }();
-        for (const auto& entry : *sample.*table) (*store.*table).add(entry.key, *entry.row);
+        return *sample;
+    }
+    template <typename Row>
+    void sampleTable(game::ConfigTable<Row> game::MyStaticData::*table) {
+        for (const auto& entry : sampleData().*table) (*store.*table).add(entry.key, *entry.row);
+    }
+    // The sample world's campaign of type 1, its chapters, stages and their rewards, as the client reads
+    // them from the sample app's database; the checkpoint beside the city leads to it.
+    static constexpr uint32_t kSampleCampaign = 1;
+    void sampleCampaign() {
+        sampleTable(&game::MyStaticData::checkPointInfo);
+        sampleTable(&game::MyStaticData::checkPointDetailInfo);
+        // The chapters' and stages' rewards.
+        for (uint32_t item = 30001; item <= 30005; ++item)
+            if (auto row = sampleData().item.get(item)) store->item.add(item, *row);
+        checkpointObject(kObject, 120, 400, kSampleCampaign);
     }
     // The hero as the sample server answers it: level 5, 40 of 500 experience, two skill points, 80 of 100
     // power, and the skills it learned (攻击强化 at 1, 猎魔 at 2).
@@ -2482,7 +2503,7 @@ TEST_P(GalleryTest, EveryViewPassesTheFourChecks) {
     sampleTroopTypes();
     // The sample world's city: its name, kingdom and place.
     game::CityData::cityDataFull->cityName = "Harrowgate";
-    game::CityData::player->serverGroup = 1;
+    game::CityData::player->serverGroup = game::CityData::player->oldServerGroup = 1;
     game::CityData::player->sPosX = 80;
     game::CityData::player->sPosY = 350;
     record(9, 9, 2, 1009);

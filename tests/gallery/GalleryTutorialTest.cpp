@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "CityUnderHud.h"
+#include "CountryUnderHud.h"
 #include "GalleryTutorial.h"
 #include "game/data/CityData.h"
 #include "game/data/TimeQueueType.h"
@@ -47,7 +48,8 @@ const std::vector<uint32_t> kSteps = {1,   2,   7,   12,  13,  14,  18,  19,  20
                                       27,  29,  30,  100, 102, 105, 107, 200, 202, 300, 400, 500, 501,
                                       502, 504, 512, 600, 700, 800, 900, 515, 516, 24,  106};
 
-// The dialogs the tutorial shows over the country map: the city is not drawn behind them.
+// The dialogs the tutorial shows over the country map: the map is drawn behind them, the HUD in its map
+// form.
 const std::set<uint32_t> kCountrySteps = {300, 400, 501, 502, 504, 512};
 
 // None: every step of the HUD frames its control on the stage.
@@ -98,14 +100,30 @@ protected:
             }
         engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::MAIN_TIME_QUEUE_UPDATE);
     }
+    // The player's city as the sample world has it: kingdom 1, at (80, 350), where the country map opens.
+    static void sampleWorldCity() {
+        game::CityData::player->serverGroup = game::CityData::player->oldServerGroup = 1;
+        game::CityData::player->sPosX = 80;
+        game::CityData::player->sPosY = 350;
+    }
+    // The HUD in the form of the country map or of the city, its switch leading back or out as the map
+    // layer's answer turns it.
+    void onTheMap(bool country) {
+        mode(country);
+        if (country == _switchOnTheMap) return;
+        engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::CHANGE_MAIN_BTN, false, country);
+        _switchOnTheMap = country;
+    }
     void noJobs() {
         game::TimeQueueData::getInstance().setTimeList({});
         engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::MAIN_TIME_QUEUE_UPDATE);
     }
 
     std::shared_ptr<rt::Sprite> _layer = std::make_shared<rt::Sprite>();
-    // The home city behind the HUD, as the adviser's words point at it.
+    // The home city behind the HUD, as the adviser's words point at it, and the country map around it.
     CityUnderHud _city;
+    CountryUnderHud _country;
+    bool _switchOnTheMap = false;
 };
 
 TEST_F(GalleryTutorialTest, EveryStepTheHudPresentsPassesTheFourChecksAtEverySize) {
@@ -114,30 +132,42 @@ TEST_F(GalleryTutorialTest, EveryStepTheHudPresentsPassesTheFourChecksAtEverySiz
     std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());
     keys.merge(keyPathsOf(sampleLocale("databasename.xml")));
     ASSERT_TRUE(_city.loadSample());
+    ASSERT_TRUE(_country.loadSample());
     std::vector<Shot> shots;
     for (const Size& size : kSizes) {
         game::NoobData::initUIed = false;  // so that the new HUD is revealed
         build(size.aspect);
         playerAndCity();
+        sampleWorldCity();
         showColumns();
-        mode(false);
-        auto city = _city.layOut(size, [this] { tick(); });
-        ASSERT_TRUE(city) << size.label;
-        for (uint32_t step : kSteps) {
-            const std::string view = "tutorial-step-" + std::to_string(step);
-            game::TypeTexts::clearMissingWords();
-            present(step);
-            EXPECT_TRUE(game::NoobData::isInNoob) << view << " at " << size.label << " was not presented";
-            std::vector<std::shared_ptr<rt::DisplayObject>> layers = {hud, windows, alerts, _layer};
-            if (!kCountrySteps.contains(step)) layers.insert(layers.begin(), _city.window());
-            reportFindings(view, size,
-                           shootStep(folder, {view, &size, layers, describe(*_layer)}, keys, shots),
-                           kKnownDefects);
-            for (const auto& layer : layers) driver->stage()->addChild(layer);
-            closeEverything();
+        _switchOnTheMap = false;
+        // The city's steps over the city, then the map's over the map: one scene at a time, as the client
+        // has it (the two share the ground's picture pool).
+        for (const bool mapSteps : {false, true}) {
+            std::shared_ptr<game::CityMap> city;
+            if (mapSteps)
+                ASSERT_TRUE(_country.layOut(size, *driver->stage(), [this] { tick(); })) << size.label;
+            else
+                ASSERT_TRUE(city = _city.layOut(size, [this] { tick(); })) << size.label;
+            onTheMap(mapSteps);
+            for (uint32_t step : kSteps) {
+                if (kCountrySteps.contains(step) != mapSteps) continue;
+                const std::string view = "tutorial-step-" + std::to_string(step);
+                game::TypeTexts::clearMissingWords();
+                present(step);
+                EXPECT_TRUE(game::NoobData::isInNoob) << view << " at " << size.label << " was not presented";
+                std::vector<std::shared_ptr<rt::DisplayObject>> layers = {hud, windows, alerts, _layer};
+                layers.insert(layers.begin(), mapSteps ? _country.window() : _city.window());
+                reportFindings(view, size,
+                               shootStep(folder, {view, &size, layers, describe(*_layer)}, keys, shots),
+                               kKnownDefects);
+                for (const auto& layer : layers) driver->stage()->addChild(layer);
+                closeEverything();
+            }
+            game::NoobView::hideAll();
+            if (city) city->dispose();
+            _country.drop();
         }
-        game::NoobView::hideAll();
-        city->dispose();
     }
     addToPage(folder, "tutorial", sizeLabels(), shots);
 }
@@ -150,6 +180,7 @@ TEST_F(GalleryTutorialTest, EveryStepOnTheQueueStripPassesTheFourChecksAndFrames
     keys.merge(keyPathsOf(sampleLocale("databasename.xml")));
     constexpr uint32_t FARM = 1030, CITY_HALL = 1001, ACADEMY = 1009;
     constexpr uint32_t BUILD = 11, UPGRADE = 12, STUDY = 21;  // the jobs' sub-types
+    constexpr uint32_t WAY_HOME = 513;                        // taken on the country map
     const std::vector<std::pair<uint32_t, std::function<void()>>> steps = {
         // The farm built on the empty plot, then the city hall's upgrade.
         {6,
@@ -164,43 +195,47 @@ TEST_F(GalleryTutorialTest, EveryStepOnTheQueueStripPassesTheFourChecksAndFrames
         {208, [this] { running(ACADEMY, 0, STUDY, game::TimeQueueType::TECH); }},
         {210, [this] { running(ACADEMY, 0, STUDY, game::TimeQueueType::TECH); }},
         // The way home from the country map.
-        {513,
-         [this] {
-             mode(true);
-             // The map layer's answer: the switch now leads back to the city.
-             engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::CHANGE_MAIN_BTN, false, true);
-         }},
+        {WAY_HOME, [this] { onTheMap(true); }},
     };
+    ASSERT_TRUE(_city.loadSample());
+    ASSERT_TRUE(_country.loadSample());
     std::vector<Shot> shots;
     for (const Size& size : kSizes) {
         game::NoobData::initUIed = false;  // so that the new HUD is revealed
         build(size.aspect);
         playerAndCity();
+        sampleWorldCity();
         record(9, game::BuildType::STUDY_SCHOOL, 2, ACADEMY);
         // The city drawn behind; the strip's jobs stay on the fixture's buildings.
         const auto jobsCity = game::CityData::cityDataFull;
+        _switchOnTheMap = false;
         auto city = _city.layOut(size, [this] { tick(); });
         ASSERT_TRUE(city) << size.label;
         game::CityData::cityDataFull = jobsCity;
         showColumns();
         for (const auto& [step, prepare] : steps) {
             const std::string view = "tutorial-step-" + std::to_string(step);
-            mode(false);
+            onTheMap(false);
             game::TypeTexts::clearMissingWords();
             prepare();
+            if (step == WAY_HOME) {
+                // The city's scene gives way to the map's, as the client has one at a time.
+                city->dispose();
+                ASSERT_TRUE(_country.layOut(size, *driver->stage(), [this] { tick(); })) << size.label;
+            }
             for (int i = 0; i < 5; ++i) driver->frame();
             present(step);
             EXPECT_TRUE(highlightShown()) << view << " at " << size.label << " frames nothing";
-            // The way home is taken on the country map: no city behind it.
             std::vector<std::shared_ptr<rt::DisplayObject>> layers = {hud, windows, alerts, _layer};
-            if (step != 513) layers.insert(layers.begin(), _city.window());
+            layers.insert(layers.begin(), step == WAY_HOME ? _country.window() : _city.window());
             reportFindings(view, size, shootStep(folder, {view, &size, layers, describe(*hud)}, keys, shots));
             for (const auto& layer : layers) driver->stage()->addChild(layer);
             closeEverything();
             noJobs();
         }
         game::NoobView::hideAll();
-        city->dispose();
+        city->dispose();  // again: nothing the second time
+        _country.drop();
     }
     addToPage(folder, "tutorial-queue", sizeLabels(), shots);
 }
