@@ -389,6 +389,31 @@ const std::vector<KnownDefect> kKnownDefects = {
     // The side page slides the whole chat panel aside (the game's way): all of it but the side button's
     // corner lies off the stage while the page is out.
     {"chat-side-page", "", Check::Stage, "on a stage of"},
+    // Separators the alliance texts write as they stand: the rename page shows the create tab's rule on one
+    // line without its split at "|", the member's heading and the rank picker's text put "|" and "||"
+    // between rank and name.
+    {"alliance-manage", "", Check::Words, "shows a raw \"|\""},
+    {"alliance-rename", "", Check::Words, "shows a raw \"|\""},
+    {"alliance-member-actions", "", Check::Words, "军衔：精英|Corwin"},
+    {"alliance-rank-picker", "", Check::Words, "军衔：精英|Corwin"},
+    {"alliance-rank-picker", "", Check::Words, "Corwin||"},
+    // Lists drawn before their first answer, which the gallery does not send yet: the chat's lines, the
+    // holy land's occupants, the kingdom war's kingdoms and ranks, another player's page, the activity tab.
+    {"chat", "", Check::Empty, "ChatList(chatList)"},
+    {"holy-land", "", Check::Empty, "engine::JList"},
+    {"kingdom-war", "", Check::Empty, "engine::JList"},
+    {"kingdom-war-rank", "", Check::Empty, "engine::JList"},
+    {"player-information", "", Check::Empty, "JScrollContainer"},
+    {"queue-overview", "", Check::Empty, "LivenessPage"},
+    // No general chosen yet: the general's bonuses beside its slot are empty until one is.
+    {"send-troops", "", Check::Empty, "ChooseGeneralItem"},
+    // Dialogs scaled down to a short stage's height: their small texts go under 11 px.
+    {"activity-rank-bands", "15:9|16:10|16:9|3:2", Check::Small, "ActivityRanKListItemPage"},
+    {"campaign-stage", "15:9|16:10|16:9|3:2", Check::Small, "CheckpointAlertRender"},
+    // The general cards of the training ground's pull, laid out for the upright stage, are drawn small at
+    // the wide sizes.
+    {"training-ground", "15:9|16:10|16:9|3:2", Check::Small, "GeneralItem"},
+    {"training-ground-result", "15:9|16:10|16:9|3:2", Check::Small, "GeneralItem"},
 };
 
 // Whether a known defect shows at a size.

@@ -77,8 +77,20 @@ struct PanelRun {
     std::vector<uint32_t> steps;
 };
 
-// Findings of the panels' own layouts, left to be mended (none now).
-const std::vector<StepDefect> kKnownDefects = {};
+// Findings of the panels' own layouts, left to be mended.
+const std::vector<StepDefect> kKnownDefects = {
+    // No general chosen yet: the general's bonuses beside its slot are empty until one is.
+    {"tutorial-step-302", "", Check::Empty, "ChooseGeneralItem"},
+    {"tutorial-step-303", "", Check::Empty, "ChooseGeneralItem"},
+    {"tutorial-step-507", "", Check::Empty, "ChooseGeneralItem"},
+    {"tutorial-step-508", "", Check::Empty, "ChooseGeneralItem"},
+    // The stage's drops before the stage list's answer, which the fixture does not send.
+    {"tutorial-step-506", "", Check::Empty, "CheckpointAlertRender / engine::JList"},
+    // Dialogs scaled down to a short stage's height: their small texts go under 11 px.
+    {"tutorial-step-506", "", Check::Small, "CheckpointAlertRender"},
+    {"tutorial-step-509", "", Check::Small, "ChooseMilitaryAddListItem"},
+    {"tutorial-step-510", "", Check::Small, "ChooseMilitaryAddListItem"},
+};
 
 // The items the tutorial's use-item steps look for: a research speed-up and the VIP activation.
 constexpr uint32_t STARTER_SPEED_UP = 400003, VIP_CARD = 700003;
