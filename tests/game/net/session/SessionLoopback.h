@@ -15,8 +15,8 @@
 
 #include "engine/core/GameConfig.h"
 #include "engine/core/Pools.h"
+#include "game/CoreLogic.h"
 #include "game/common/HeartBeat.h"
-#include "game/core/CoreLogic.h"
 #include "game/core/ErrorAlert.h"
 #include "game/core/ShowLoading.h"
 #include "game/core/SocketLogic.h"
