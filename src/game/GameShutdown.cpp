@@ -53,6 +53,7 @@
 #include "game/net/session/LoginData.h"
 #include "game/net/session/LoginNetLogic.h"
 #include "game/platform/AnalyticsManager.h"
+#include "game/platform/Platform.h"
 #include "game/platform/PlatformManager.h"
 #include "game/platform/pellam/PellamExtension.h"
 #include "game/pusher/PusherConfig.h"
@@ -124,10 +125,12 @@ void GameShutdown::releaseProcessState() {
     LoginData::resetForTests();
     LoginNetLogic::resetForTests();
     SocketLogic::resetForTests();
+    SocketLogic::mapHooks = {};
     CoreLogic::resetForTests();
     HeartBeat::resetForTests();
     NativeManager::resetForTests();
     PlatformManager::resetForTests();
+    Platform::loginOutHook = nullptr;
     AnalyticsManager::resetForTests();
     ReceiveActionManger::resetForTests();
     SendActionManager::resetForTests();

@@ -35,6 +35,7 @@
 #include "game/data/CityData.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/net/core/CommonNet.h"
 #include "game/net/manager/HttpNetManager.h"
 #include "game/net/manager/ReceiveActionManger.h"
@@ -159,6 +160,7 @@ protected:
         engine::GameConfig::PLATFORM = "qv";
         engine::GameConfig::CHANNEL = "7";
         engine::GameConfig::OS = "android";
+        game::CountryNetLogic::enrollWithSocket();  // as the start-up does
         game::SocketLogic::getInstance().initialize();
         game::CoreLogic::getInstance().initialize();
         loadingListener = engine::Pools::eventDispatcher->addEventListener(
