@@ -6,14 +6,15 @@
 #include "engine/display/JTextField.h"
 #include "engine/loading/Resource.h"
 #include "game/AlertLayer.h"
+#include "game/CoreLogic.h"
 #include "game/GameData.h"
 #include "game/GameLayer.h"
+#include "game/LoginOutManager.h"
 #include "game/MainWindowsLayer.h"
 #include "game/common/HudHooks.h"
 #include "game/configs/AssetsPathConfig.h"
 #include "game/configs/ConfigAnalyse.h"
 #include "game/core/CoolDownLogic.h"
-#include "game/core/CoreLogic.h"
 #include "game/core/NativeManager.h"
 #include "game/core/PanelClass.h"
 #include "game/core/ShowLoading.h"
@@ -49,6 +50,7 @@
 #include "game/module/mail/view/WriteMailMediator.h"
 #include "game/module/mainUI/view/MainUiBottom.h"
 #include "game/module/mainUI/view/MainUiTop.h"
+#include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
 #include "game/module/marketplace/view/MarketPlaceMediator.h"
 #include "game/module/noob/data/NoobData.h"
@@ -103,6 +105,7 @@ Game::Game() {
     AssetsPathConfig::getInstance().initialize();
     keepPictures();
     AnalyticsManager::getInstance().initialize();
+    LoginOutManager::enrollWithPlatform();
     PlatformManager::getInstance().initialize();
     prefetchUi();
     if (engine::GameConfig::SPLASH)
@@ -143,6 +146,7 @@ void Game::initGame() {
         if (!alive.expired()) platformInited();
     });
     ConfigAnalyse::initialize();
+    CountryNetLogic::enrollWithSocket();
     SocketLogic::getInstance().initialize();
     CoreLogic::getInstance().initialize();
     CoolDownLogic::getInstance().initialize();

@@ -13,6 +13,7 @@
 #include "engine/particle/ParticleBasePool.h"
 #include "engine/particle/PexPool.h"
 #include "engine/utils/TimerUtils.h"
+#include "game/CoreLogic.h"
 #include "game/GameData.h"
 #include "game/com/update/Pusher.h"
 #include "game/common/AllianceHooks.h"
@@ -22,7 +23,6 @@
 #include "game/common/ResourceUpManager.h"
 #include "game/common/TaskHooks.h"
 #include "game/configs/AssetsPathConfig.h"
-#include "game/core/CoreLogic.h"
 #include "game/core/ErrorAlert.h"
 #include "game/core/NativeManager.h"
 #include "game/core/PanelClass.h"
@@ -32,6 +32,7 @@
 #include "game/customUI/loading/LoadHint.h"
 #include "game/customUI/loading/LoginLoading.h"
 #include "game/customUI/mediator/BuildingPanelOpeners.h"
+#include "game/customUI/others/WaitHint.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
@@ -39,6 +40,9 @@
 #include "game/data/datas/march/MarchTowerData.h"
 #include "game/data/vo/ResourceUpVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/map/country/view/StepMovie.h"
+#include "game/module/map/pools/CityPools.h"
+#include "game/module/map/pools/CountryPools.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobView.h"
@@ -49,17 +53,14 @@
 #include "game/net/session/LoginData.h"
 #include "game/net/session/LoginNetLogic.h"
 #include "game/platform/AnalyticsManager.h"
+#include "game/platform/Platform.h"
 #include "game/platform/PlatformManager.h"
 #include "game/platform/pellam/PellamExtension.h"
-#include "game/pools/map/CityPools.h"
-#include "game/pools/map/CountryPools.h"
 #include "game/pusher/PusherConfig.h"
 #include "game/pusher/PusherFecade.h"
 #include "game/pusher/zip/InstallManifest.h"
 #include "game/sound/SoundManager.h"
 #include "game/utils/CoolDownUtil.h"
-#include "game/utils/StepMovie.h"
-#include "game/utils/WaitHint.h"
 #include "runtime/app/Device.h"
 #include "runtime/app/NativeApplication.h"
 #include "runtime/display/Stage.h"
@@ -124,10 +125,12 @@ void GameShutdown::releaseProcessState() {
     LoginData::resetForTests();
     LoginNetLogic::resetForTests();
     SocketLogic::resetForTests();
+    SocketLogic::mapHooks = {};
     CoreLogic::resetForTests();
     HeartBeat::resetForTests();
     NativeManager::resetForTests();
     PlatformManager::resetForTests();
+    Platform::loginOutHook = nullptr;
     AnalyticsManager::resetForTests();
     ReceiveActionManger::resetForTests();
     SendActionManager::resetForTests();

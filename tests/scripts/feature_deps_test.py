@@ -36,7 +36,7 @@ class FixtureTree:
         self._dir.cleanup()
 
 
-# Three features in layers, the shared layers including none of them: the base of every case.
+# Three features in layers over a ground in layers, the root on top: the base of every case.
 LAYERED = {
     "module/city/logic/CityLogic.h": '#include "game/common/HeartBeat.h"\n',
     "module/item/logic/ItemLogic.cpp": '#include "game/module/city/logic/CityLogic.h"\n',
@@ -44,8 +44,14 @@ LAYERED = {
                                      '#include "game/common/HeartBeat.h"\n',
     "module/mainUI/view/Bar.cpp": '#include "game/module/shop/view/ShopSkin.h"\n',
     "common/HeartBeat.cpp": '#include "game/common/HeartBeat.h"\n#include "game/data/CityData.h"\n',
-    "core/CoreLogic.cpp": '#include "game/module/shop/view/ShopSkin.h"\n',
+    "data/CityData.cpp": '#include "game/net/core/UInt64.h"\n#include "CityData.h"\n',
+    "core/SocketLogic.cpp": '#include "game/common/HeartBeat.h"\n#include "engine/net/BaseSocket.h"\n',
+    "CoreLogic.cpp": '#include "game/module/shop/view/ShopSkin.h"\n#include "game/core/SocketLogic.h"\n',
+    "Game.cpp": '#include "game/module/mainUI/view/Bar.h"\n#include "game/CoreLogic.h"\n',
 }
+
+GROUND = ("common", "configs", "core", "customUI", "data", "interfaces", "net", "platform", "pusher", "sound",
+          "utils", "anyNewFolder")
 
 
 class FeatureDepsTest(unittest.TestCase):
@@ -57,40 +63,61 @@ class FeatureDepsTest(unittest.TestCase):
             self.assertIn(line, out)
         return out
 
-    def test_layered_features_pass(self):
-        self.check({}, 0, "feature layers: no ring among features")
+    def test_folders_in_layers_pass(self):
+        self.check({}, 0, "folder layers: no ring among the folders of src/game")
 
     def test_faults_fail_naming_their_include_lines(self):
         cases = [
             ("a ring of three features",
              {"module/city/logic/Rules.cpp": '#include "game/module/shop/view/ShopSkin.h"\n'},
-             ["features on an include ring (3): city, item, shop",
-              "shortest ring: city -> shop -> item -> city",
-              "city -> shop (1 line(s))",
+             ["folders on an include ring (3): module/city, module/item, module/shop",
+              "shortest ring: module/city -> module/shop -> module/item -> module/city",
+              "module/city -> module/shop (1 line(s))",
               'src/game/module/city/logic/Rules.cpp:1: #include "game/module/shop/view/ShopSkin.h"']),
-            ("a pair including each other",
+            ("a pair of features including each other",
              {"module/city/logic/Rules.cpp": '\n  #  include "module/item/logic/ItemLogic.h"\n'},
-             ["features on an include ring (2): city, item",
+             ["folders on an include ring (2): module/city, module/item",
               'src/game/module/city/logic/Rules.cpp:2:']),
+            ("a ring of ground folders",
+             {"net/playerstate/CityFullInfo.cpp": '#include "game/data/CityData.h"\n'},
+             ["folders on an include ring (2): data, net",
+              "data -> net (1 line(s))",
+              "net -> data (1 line(s))",
+              'src/game/net/playerstate/CityFullInfo.cpp:1: #include "game/data/CityData.h"']),
+            ("a ring of three ground folders",
+             {"net/core/Protocol.cpp": '#include "game/core/SocketLogic.h"\n'},
+             ["folders on an include ring (4): common, core, data, net",
+              "shortest ring: common -> data -> net -> core -> common",
+              'src/game/net/core/Protocol.cpp:1: #include "game/core/SocketLogic.h"']),
+            ("a feature including the root",
+             {"module/city/view/CityMap.cpp": '#include "game/CoreLogic.h"\n'},
+             ["folders on an include ring (4): (root), module/city, module/item, module/shop",
+              "module/city -> (root) (1 line(s))",
+              'src/game/module/city/view/CityMap.cpp:1: #include "game/CoreLogic.h"']),
             ("a feature including the HUD",
              {"module/item/view/ItemSkin.cpp": '#include "game/module/mainUI/view/Bar.h"\n'},
-             ["feature includes the HUD: item -> mainUI",
+             ["feature includes the HUD: module/item -> module/mainUI",
               'src/game/module/item/view/ItemSkin.cpp:1:']),
         ] + [
-            (f"the shared layer {layer} including a feature",
-             {f"{layer}/Shared.cpp": '#include "game/module/item/logic/ItemLogic.h"\n'},
-             [f"shared layer includes a feature: {layer} -> module/item",
-              f'src/game/{layer}/Shared.cpp:1: #include "game/module/item/logic/ItemLogic.h"'])
-            for layer in ("customUI", "common", "utils", "data", "net", "platform")
+            (f"the ground folder {layer} including a feature",
+             {f"{layer}/deep/Shared.cpp": '#include "game/module/item/logic/ItemLogic.h"\n'},
+             [f"ground folder includes a feature: {layer} -> module/item",
+              f'src/game/{layer}/deep/Shared.cpp:1: #include "game/module/item/logic/ItemLogic.h"'])
+            for layer in GROUND
         ]
         for name, extra, lines in cases:
             with self.subTest(name):
-                self.check(extra, 1, "feature layers: FAILED", *lines)
+                self.check(extra, 1, "folder layers: FAILED", *lines)
+
+    def test_includes_outside_the_game_or_of_the_own_folder_count_for_nothing(self):
+        self.check({"data/vo/ItemVo.cpp": '#include "ItemVo.h"\n#include "runtime/net/TcpSocket.h"\n'
+                                           '#include "engine/module/city/Fake.h"\n#include <module/x/y.h>\n'},
+                   0, "folder layers: no ring")
 
     def test_a_ring_and_its_lines_are_told_once_however_long(self):
         chain = {f"module/f{i}/F{i}.cpp": f'#include "game/module/f{i + 1}/F{i + 1}.h"\n' for i in range(30)}
         chain["module/f30/F30.cpp"] = '#include "game/module/f0/F0.h"\n'
-        out = self.check(chain, 1, "features on an include ring (31):", "feature layers: FAILED, 1 fault(s)")
+        out = self.check(chain, 1, "folders on an include ring (31):", "folder layers: FAILED, 1 fault(s)")
         self.assertEqual(out.count("shortest ring:"), 1)
 
     def test_the_checkout_stands_in_layers(self):

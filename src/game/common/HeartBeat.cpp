@@ -2,8 +2,8 @@
 
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
-#include "game/core/SystemInitNetLogic.h"
 #include "game/data/type/EventType.h"
+#include "game/net/session/SystemInitComplete.h"
 #include "runtime/anim/IAnimatable.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/app/Clock.h"
@@ -109,7 +109,7 @@ void HeartBeat::onClockTick() {
     _lastCounter = counter;
     if (difference < 0) return;
     _systemDate += difference;
-    if (_tickCount == 0) SystemInitNetLogic::requestHeartBeat();
+    if (_tickCount == 0) sendHeartBeat();
 }
 
 }  // namespace game

@@ -6,12 +6,12 @@
 #include "engine/core/Pools.h"
 #include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
-#include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/OpenServiceKingData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IMiniItems.h"
 #include "game/interfaces/IOpenServiceKing.h"
+#include "game/interfaces/ToastHooks.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -97,7 +97,7 @@ void MiniItemsReceive::body(uint16_t action, uint16_t result, WireReader& in) {
             if (auto bus = engine::Pools::eventDispatcher)
                 bus->dispatchEventWith(ViewManager::REMOVE_PANEL, false,
                                        PanelClass::named("game::ErrorReportMediator"));
-            ReplyView::show("report thanks", [] { HintView::hint(languageText("tempWord264")); });
+            ReplyView::show("report thanks", [] { ToastHooks::hint(languageText("tempWord264")); });
             break;
         case A::ACTION_SIGNATURE_SET:
             if (CityData::player) CityData::player->szSignature = vo.szContent;

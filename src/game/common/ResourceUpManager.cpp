@@ -1,9 +1,9 @@
 #include "game/common/ResourceUpManager.h"
 
 #include "game/common/ResourceType.h"
-#include "game/customUI/hint/HintView.h"
 #include "game/data/type/BuildType.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/ToastHooks.h"
 
 namespace game {
 namespace {
@@ -59,7 +59,7 @@ void ResourceUpManager::updateData(const UInt64& id, std::optional<ResourceColle
 }
 
 void ResourceUpManager::pushHintNum(uint32_t buildType, int64_t amount) {
-    HintView::hint("", {HintView::HintIcon{ResourceType::getPic(resourceOfBuilding(buildType)), amount, {}}});
+    ToastHooks::hintIcons({{ResourceType::getPic(resourceOfBuilding(buildType)), amount, {}}});
 }
 
 const ResourceCollectVo* ResourceUpManager::getCollectVo(const std::string& id) const {

@@ -9,9 +9,7 @@
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/module/map/country/interfaces/ICountryClear.h"
-#include "game/module/map/country/logic/CountryNetLogic.h"
-#include "game/module/map/world/logic/WorldLogic.h"
+#include "game/interfaces/ICountryClear.h"
 #include "game/net/core/CommonNet.h"
 #include "game/net/session/KickReason.h"
 #include "game/net/session/LoginData.h"
@@ -166,8 +164,7 @@ void SocketLogic::onCityInitComplete() {
     LoginData& login = LoginData::getInstance();
     // The new connection has not entered the map: the next start of the map asks again.
     if (CommonNet::isReconnection) {
-        CountryNetLogic::forgetEntered();
-        CountryNetLogic::askOwnMarchesAgain();
+        if (mapHooks.reconnected) mapHooks.reconnected();
     }
     if (CommonNet::isReconnection && CountryData::getInstance().countrying) {
         if (isMove(login.kickCode)) {
@@ -175,7 +172,7 @@ void SocketLogic::onCityInitComplete() {
             InterFaceManager::getInstance().update(&IDataDispose::dataDispose);
             CommonNet::isServerMove = false;
             dispatch(CLEAR_LAY_DATA);
-            WorldLogic::changeMyWorldAndGoTo();
+            if (mapHooks.serverMoved) mapHooks.serverMoved();
             dispatch(EventType::REFRESH_COUNTRY_POS);
         } else {
             // The map stays on view. What it showed came over the lost connection: the armies, lines,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,17 @@ public:
     // An attempt that has neither failed nor reached the city by then is given up.
     static constexpr int64_t ATTEMPT_TIMEOUT_MS = 20000;
     static constexpr const char* CLEAR_LAY_DATA = "clear_lay_data";
+
+    // What the new city after a reconnection asks of the country map, which
+    // sits above: set at start-up by the map (`CountryNetLogic::enrollWithSocket`).
+    // Unset, nothing.
+    struct MapHooks {
+        // The new connection has not entered the map: it is entered and its own marches asked for again.
+        std::function<void()> reconnected;
+        // A move to another server while on the country map: the map of the new world.
+        std::function<void()> serverMoved;
+    };
+    static inline MapHooks mapHooks;
 
     static SocketLogic& getInstance();
     // A fresh instance: no timer, no bus listener (tests).

@@ -1,11 +1,11 @@
 #include "game/data/CityData.h"
 
 #include "game/common/ResourceRecoverManager.h"
-#include "game/customUI/hint/HintView.h"
 #include "game/data/MoneyType.h"
 #include "game/data/UserAttrInfoType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IResource.h"
+#include "game/interfaces/ToastHooks.h"
 
 namespace game {
 
@@ -54,8 +54,8 @@ void setLoyalty(PlayerVo& player, uint32_t value) {
     // The first value of a login only sets the baseline.
     if (value > player.allianceLoyalty && player.firstLoyalBo) {
         const int64_t gain = int64_t{value} - player.allianceLoyalty;
-        HintView::hint("", {HintView::HintIcon{MoneyType::getTypeIcon(MoneyType::USER_MONEY_TYPE_LOYALTY),
-                                               gain, std::nullopt}});
+        ToastHooks::hintIcons(
+            {{MoneyType::getTypeIcon(MoneyType::USER_MONEY_TYPE_LOYALTY), gain, std::nullopt}});
     }
     player.firstLoyalBo = true;
     player.allianceLoyalty = value;

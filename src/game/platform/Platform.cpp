@@ -79,6 +79,10 @@ void Platform::stepLogin(const std::string& json) {
     LoginNetLogic::getInstance().imei(userName);
 }
 
+void Platform::loginOut() {
+    if (loginOutHook) loginOutHook();
+}
+
 void Platform::callInitFun() const {
     ReadyCallback routine = mInitFun;
     if (routine) routine();

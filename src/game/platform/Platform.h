@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/platform/IPlatform.h"
@@ -35,6 +36,10 @@ public:
     void setData(const std::string&, const rt::Value&) override {}
     void sdkUpdateInfo() override {}
 
+    // The game's logout, which an SDK logout runs: set at start-up by the
+    // root, which gathers the features a logout resets. Unset, nothing.
+    static inline std::function<void()> loginOutHook;
+
 protected:
     // Hands the SDK's login text (JSON) to the login road: the text goes
     // unchanged to GameConfig::PLATFORM_LOGIN_DATA, the platform user name
@@ -50,6 +55,8 @@ protected:
 
     // Calls the stored routines when there are any; copies, so that a routine may replace itself.
     void callInitFun() const;
+    // The game's logout (`loginOutHook`), when it is set.
+    static void loginOut();
     void callBackLoginFun(bool show) const;
 
     // The SDK's initialisation has been started once.

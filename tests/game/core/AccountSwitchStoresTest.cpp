@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/LoginOutManager.h"
+#include "game/LoginOutManager.h"
 #include "game/core/ShellFixture.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/StoreTestSupport.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/configs/StageConstants.h"
-#include "game/core/LoginOutManager.h"
+#include "game/LoginOutManager.h"
 #include "game/core/ShellFixture.h"
 #include "game/data/datas/alliancedata/MarketPlaceData.h"
 #include "game/data/datas/checkPoint/CheckPointData.h"

@@ -9,9 +9,10 @@
 #include <thread>
 
 #include "engine/display/JButton.h"
-#include "game/core/LoginOutManager.h"
+#include "game/LoginOutManager.h"
 #include "game/core/ShellFixture.h"
 #include "game/data/datas/march/MarchOwnerData.h"
+#include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/session/LoginNetLogic.h"
 #include "peer/PeerFrames.h"
@@ -34,6 +35,7 @@ protected:
         engine::GameConfig::SERVER_PORT = peer->port(Role::Entrance);
         engine::GameConfig::GAME_USERNAME = peer->options().account.userName;
         engine::GameConfig::GAME_USERPASS = peer->options().account.userPass;
+        game::CountryNetLogic::enrollWithSocket();  // as the start-up does
         SocketLogic::getInstance().initialize();
         bus = std::make_unique<shelltest::BusLog>(std::vector<std::string>{
             game::EventType::CITY_INIT_COMPLETE, game::EventType::LOGIN_SHOW_MESSAGE});

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "PlatformFixture.h"
+#include "game/LoginOutManager.h"
 #include "game/common/VIPLogic.h"
-#include "game/core/LoginOutManager.h"
 #include "game/net/session/LoginData.h"
 #include "game/platform/PlatformLogic.h"
 #include "game/platform/pellam/StaticConfig.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/GameConfig.h"
+#include "game/LoginOutManager.h"
 #include "game/com/update/Pusher.h"
 #include "game/core/ShellFixture.h"
 #include "game/data/CityData.h"
@@ -50,6 +51,7 @@ protected:
         ShellFixture::SetUp();
         resetPlatformState();
         setUpDialogs();
+        game::LoginOutManager::enrollWithPlatform();  // as the game's start-up does
         rt::DesktopExtensions::install({.publisherLoginData = R"({"userName":"tester"})"});
         game::PlatformConfig::PELLAM_APP_ID = 101;
         game::PlatformConfig::PELLAM_APP_KEY = kAppKey;

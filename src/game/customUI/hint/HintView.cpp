@@ -27,6 +27,7 @@
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IChat.h"
+#include "game/interfaces/ToastHooks.h"
 #include "game/sound/SoundManager.h"
 #include "runtime/anim/DelayedCall.h"
 #include "runtime/anim/Juggler.h"
@@ -95,6 +96,28 @@ std::optional<int64_t> wholeNumber(const rt::Value& value) {
     if (!std::isfinite(number) || std::fabs(number) >= 9.2e18) return std::nullopt;
     return static_cast<int64_t>(number);
 }
+
+}  // namespace
+
+namespace {
+
+// The ground's toasts come to this view: set as the program starts, before any reply can arrive.
+[[maybe_unused]] const bool toastHooksSet = [] {
+    ToastHooks::hintHook() = [](const std::string& words, std::optional<std::vector<ToastHooks::Icon>> icons,
+                                const std::string& title, uint32_t type) {
+        if (!icons) {
+            HintView::hint(words, {}, title, type);
+            return;
+        }
+        std::vector<HintView::HintIcon> list;
+        list.reserve(icons->size());
+        for (auto& entry : *icons)
+            list.push_back(HintView::HintIcon{std::move(entry.icon), entry.num, entry.data});
+        HintView::hint(words, HintView::IconList(std::move(list)), title, type);
+    };
+    ToastHooks::announcementHook() = [](const std::string& text) { HintView::showAnnouncement(text); };
+    return true;
+}();
 
 }  // namespace
 

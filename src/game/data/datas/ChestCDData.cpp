@@ -1,8 +1,8 @@
 #include "game/data/datas/ChestCDData.h"
 
 #include "game/configs/ItemCfgLogic.h"
-#include "game/customUI/hint/HintView.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/interfaces/ToastHooks.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ void ChestCDData::show() const {
         words = std::to_string(first->nItemAmount);
         icon = ItemCfgLogic::iconUrl(*row);
     }
-    HintView::hint(words, {HintView::HintIcon{icon, 1, {}}}, TypeTexts::word("tempWord21"));
+    ToastHooks::hintIcons({{icon, 1, {}}}, words, TypeTexts::word("tempWord21"));
 }
 
 }  // namespace game

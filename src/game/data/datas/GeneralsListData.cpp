@@ -4,8 +4,8 @@
 
 #include "engine/core/Pools.h"
 #include "game/configs/GeneralCfgLogic.h"
-#include "game/customUI/hint/HintView.h"
 #include "game/data/type/GeneralsStaticState.h"
+#include "game/interfaces/ToastHooks.h"
 #include "runtime/codec/XmlTree.h"
 
 namespace game {
@@ -42,8 +42,8 @@ void GeneralsListData::removeOneGenerals(const GeneralsListVo& vo) {
     // Only the toast needs the general's row: its name.
     auto row = GeneralCfgLogic::getGeneralInfoByType(id);
     if (!row) return;
-    HintView::hint(text(engine::Pools::languageDataBaseName, row->name) +
-                   text(engine::Pools::language, "general.removeGeneralHint"));
+    ToastHooks::hint(text(engine::Pools::languageDataBaseName, row->name) +
+                     text(engine::Pools::language, "general.removeGeneralHint"));
 }
 
 std::shared_ptr<GeneralsListVo> GeneralsListData::getListVo(uint32_t id) const {

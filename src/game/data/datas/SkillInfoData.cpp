@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Pools.h"
-#include "game/customUI/hint/HintView.h"
 #include "game/data/MyStaticData.h"
+#include "game/interfaces/ToastHooks.h"
 #include "runtime/codec/XmlTree.h"
 
 namespace game {
@@ -30,7 +30,7 @@ void SkillInfoData::removeCommSkill(uint32_t _type) {
             if (entry.row->skilltype == _type) tree.push_back(entry.row->id);
     if (tree.empty()) {
         auto& language = engine::Pools::language;
-        HintView::hint(language ? language->get("tempWord24") : std::string());
+        ToastHooks::hint(language ? language->get("tempWord24") : std::string());
         return;
     }
     for (auto it = tree.rbegin(); it != tree.rend(); ++it)

@@ -1,6 +1,6 @@
 #include "game/net/playerstate/Hint.h"
 
-#include "game/customUI/hint/HintView.h"
+#include "game/interfaces/ToastHooks.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "game/net/manager/ReplyView.h"
@@ -29,11 +29,11 @@ void HintReceive::processor(rt::ByteArray& bytes) {
     const HintReceiveVo vo = decodeHint(in);
     const std::string text = vo.text();
     if (vo.sTextType == HintReceiveVo::ANNOUNCEMENT) {
-        ReplyView::show("announcement", [&] { HintView::showAnnouncement(text); });
+        ReplyView::show("announcement", [&] { ToastHooks::showAnnouncement(text); });
         return;
     }
     // Kind 0 is the queued toast; every other kind cuts in near the top.
-    ReplyView::show("hint", [&] { HintView::hint(text, {}, {}, static_cast<uint32_t>(vo.sTextType - 1)); });
+    ReplyView::show("hint", [&] { ToastHooks::hint(text, static_cast<uint32_t>(vo.sTextType - 1)); });
 }
 
 }  // namespace game

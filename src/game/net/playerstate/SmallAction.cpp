@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/manager/ButtonCoolDownManager.h"
-#include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
 #include "game/data/type/CdFlag.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -13,6 +12,7 @@
 #include "game/interfaces/IHeroLev.h"
 #include "game/interfaces/IHeroLevExp.h"
 #include "game/interfaces/IHeroPower.h"
+#include "game/interfaces/ToastHooks.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -161,7 +161,7 @@ void SmallActionReceive::alliance(PlayerVo& player, const std::vector<uint32_t>&
     if (player.allianceId == 0)
         observers().update(&IAllianceHelp::update, 0);
     else
-        ReplyView::show("alliance toast", [] { HintView::hint(languageText("tempWord272")); });
+        ReplyView::show("alliance toast", [] { ToastHooks::hint(languageText("tempWord272")); });
     observers().update(&IAllianceSmallAction::updateSmallAction);
 }
 

@@ -6,12 +6,12 @@
 #include "engine/core/Pools.h"
 #include "game/common/HeartBeat.h"
 #include "game/common/ResourceRecoverManager.h"
-#include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
 #include "game/data/UserAttrInfoType.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IResource.h"
+#include "game/interfaces/ToastHooks.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -62,7 +62,7 @@ void UserAttrExtInfoReceive::body(uint16_t action, uint16_t result, WireReader& 
     const std::vector<UInt64> values = readValues(action, in);
     if (action == BATTLE_OUTCOME) {
         const UInt64 outcome = values[2];
-        ReplyView::show("battle toast", [&] { HintView::hint(outcome.low == 1 ? "胜利" : "失败"); });
+        ReplyView::show("battle toast", [&] { ToastHooks::hint(outcome.low == 1 ? "胜利" : "失败"); });
         actionHooks.run(action, values);
         return;
     }
@@ -71,7 +71,7 @@ void UserAttrExtInfoReceive::body(uint16_t action, uint16_t result, WireReader& 
         if (auto bus = engine::Pools::eventDispatcher)
             bus->dispatchEventWith(EventType::HOLY_LAND_STATE, false, values[0]);
         const std::string text = languageText("worldWarState.state" + std::to_string(values[0].low));
-        ReplyView::show("holy-land toast", [&] { HintView::hint(text); });
+        ReplyView::show("holy-land toast", [&] { ToastHooks::hint(text); });
         return;
     }
     if (values.empty() || action == ACTION_POINTS) return;

@@ -37,6 +37,10 @@ protected:
     }
 };
 
+// Request 5001 action 1, the server time and keep-alive; only while the game
+// connection is connected.
+void sendHeartBeat();
+
 // Writes request 5001: u16 action, u16 0, two u32 0.
 class CityInitCompleteSend : public SendAction {
 public:

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "game/SystemInitNetLogic.h"
 #include "game/configs/database/vo/PrizeVo.h"
-#include "game/core/SystemInitNetLogic.h"
 #include "game/data/StoreTestSupport.h"
 #include "game/data/datas/ActivityData.h"
 #include "game/data/datas/ChatData.h"

@@ -8,6 +8,7 @@
 
 #include "CityHallFixture.h"
 #include "engine/display/JAlert.h"
+#include "game/customUI/alert/UseItenPrompt.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/unit/ItemUnit.h"
 #include "game/data/datas/ItemInfoData.h"
@@ -23,7 +24,6 @@
 #include "game/module/centralCity/view/ChangeNameView.h"
 #include "game/module/city/panel/BuildAndUplevMaditor.h"
 #include "game/net/manager/ReceiveActionManger.h"
-#include "game/utils/UseItenPrompt.h"
 #include "peer/Wire.h"
 #include "runtime/controls/TextInput.h"
 #include "support/TouchDriver.h"

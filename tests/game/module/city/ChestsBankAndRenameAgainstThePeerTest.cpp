@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Pools.h"
+#include "game/SystemInitNetLogic.h"
 #include "game/common/ResourceUpManager.h"
 #include "game/core/PanelClass.h"
-#include "game/core/SystemInitNetLogic.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/datas/ChestCDData.h"

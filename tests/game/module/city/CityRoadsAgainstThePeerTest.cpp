@@ -14,7 +14,7 @@
 #include "engine/display/JAlert.h"
 #include "engine/display/JButton.h"
 #include "engine/manager/ButtonCoolDownManager.h"
-#include "game/core/SystemInitNetLogic.h"
+#include "game/SystemInitNetLogic.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/hint/ParticleHint.h"
 #include "game/data/CityData.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/LoginOutManager.h"
+#include "game/LoginOutManager.h"
 #include "game/data/type/EventType.h"
 #include "game/module/forge/interfaces/IOtherHeroEquip.h"
 #include "game/module/hero/interfaces/IHeroIconChange.h"

@@ -12,6 +12,7 @@
 #include "engine/display/JTextField.h"
 #include "engine/loading/Resource.h"
 #include "game/configs/database/vo/HeroLevUpCfgVo.h"
+#include "game/customUI/alert/UseItenPrompt.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/customUI/suspend/Suspend.h"
@@ -38,7 +39,6 @@
 #include "game/module/support/HeroLoopback.h"
 #include "game/module/support/PanelStage.h"
 #include "game/module/support/PlayerTap.h"
-#include "game/utils/UseItenPrompt.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/JSrocllText.h"
 #include "game/customUI/others/TitleIconText.h"
+#include "game/customUI/others/WaitHint.h"
 #include "game/customUI/unit/HeroUnit.h"
 #include "game/data/datas/InformCommentData.h"
 #include "game/module/hero/view/HeroMediator.h"
@@ -19,7 +20,6 @@
 #include "game/module/information/view/InformCommentSkin.h"
 #include "game/module/information/view/InformIncreMediator.h"
 #include "game/module/mail/view/WriteMailMediator.h"
-#include "game/utils/WaitHint.h"
 
 namespace {
 

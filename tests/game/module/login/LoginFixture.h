@@ -23,10 +23,10 @@
 #include "engine/display/IAlertRender.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/STextField.h"
+#include "game/CoreLogic.h"
 #include "game/common/HeartBeat.h"
 #include "game/common/LocalStore.h"
 #include "game/configs/AssetsPathConfig.h"
-#include "game/core/CoreLogic.h"
 #include "game/core/ErrorAlert.h"
 #include "game/core/ShowLoading.h"
 #include "game/core/SocketLogic.h"
@@ -35,6 +35,7 @@
 #include "game/data/CityData.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/net/core/CommonNet.h"
 #include "game/net/manager/HttpNetManager.h"
 #include "game/net/manager/ReceiveActionManger.h"
@@ -159,6 +160,7 @@ protected:
         engine::GameConfig::PLATFORM = "qv";
         engine::GameConfig::CHANNEL = "7";
         engine::GameConfig::OS = "android";
+        game::CountryNetLogic::enrollWithSocket();  // as the start-up does
         game::SocketLogic::getInstance().initialize();
         game::CoreLogic::getInstance().initialize();
         loadingListener = engine::Pools::eventDispatcher->addEventListener(

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/configs/StageConstants.h"
-#include "game/core/LoginOutManager.h"
-#include "game/core/SystemInitNetLogic.h"
+#include "game/LoginOutManager.h"
+#include "game/SystemInitNetLogic.h"
 #include "game/module/city/logic/CityNetLogic.h"
 #include "game/module/map/city/data/CityTempData.h"
 #include "game/module/noob/NoobStandIn.h"

@@ -16,6 +16,7 @@
 #include "engine/display/JTextField.h"
 #include "engine/utils/TimerUtils.h"
 #include "game/core/PanelClass.h"
+#include "game/customUI/alert/UseItenPrompt.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/JInputText.h"
 #include "game/customUI/progress/ProgressTime.h"
@@ -59,7 +60,6 @@
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/support/LoopbackGameConnection.h"
 #include "game/net/support/WireBytes.h"
-#include "game/utils/UseItenPrompt.h"
 #include "runtime/controls/TextInput.h"
 #include "runtime/controls/TextInputMethod.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerStateFixture.h"
-#include "game/core/SystemInitNetLogic.h"
+#include "game/SystemInitNetLogic.h"
 #include "game/data/UserAttrInfoType.h"
 #include "game/data/type/ChatType.h"
 #include "game/module/altar/logic/AltarNetLogic.h"

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "engine/manager/ButtonCoolDownManager.h"
+#include "game/LoginOutManager.h"
 #include "game/common/PlayNetLogic.h"
-#include "game/core/LoginOutManager.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/TimeQueueType.h"
 #include "game/data/datas/ActivityData.h"

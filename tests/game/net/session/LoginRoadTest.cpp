@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "SessionLoopback.h"
+#include "game/interfaces/ICountryClear.h"
 #include "game/interfaces/IDataDispose.h"
 #include "game/module/hero/logic/HeroNetLogic.h"
-#include "game/module/map/country/interfaces/ICountryClear.h"
 #include "peer/Wire.h"
 
 namespace {

@@ -15,8 +15,8 @@
 
 #include "engine/core/GameConfig.h"
 #include "engine/core/Pools.h"
+#include "game/CoreLogic.h"
 #include "game/common/HeartBeat.h"
-#include "game/core/CoreLogic.h"
 #include "game/core/ErrorAlert.h"
 #include "game/core/ShowLoading.h"
 #include "game/core/SocketLogic.h"
@@ -24,6 +24,7 @@
 #include "game/data/CountryData.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/net/core/CommonNet.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/manager/SendActionManager.h"
@@ -105,6 +106,7 @@ protected:
         engine::GameConfig::SERVER_PORT = peer->port(Role::Entrance);
         engine::GameConfig::GAME_USERNAME = peer->options().account.userName;
         engine::GameConfig::GAME_USERPASS = peer->options().account.userPass;
+        game::CountryNetLogic::enrollWithSocket();  // as the start-up does
         game::SocketLogic::getInstance().initialize();
         game::CoreLogic::getInstance().initialize();
         bus = std::make_unique<BusRecorder>();

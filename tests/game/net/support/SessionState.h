@@ -4,8 +4,8 @@
 // fixtures of the tests that run the login road.
 
 #include "engine/core/GameConfig.h"
+#include "game/CoreLogic.h"
 #include "game/common/HeartBeat.h"
-#include "game/core/CoreLogic.h"
 #include "game/core/ErrorAlert.h"
 #include "game/core/SocketLogic.h"
 #include "game/data/CityData.h"

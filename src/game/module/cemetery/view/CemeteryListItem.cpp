@@ -13,6 +13,7 @@
 #include "game/configs/GeneralCfgLogic.h"
 #include "game/configs/database/vo/BuildDetailsCfgVo.h"
 #include "game/configs/database/vo/GeneralCfgVo.h"
+#include "game/customUI/alert/UseItenPrompt.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/customUI/progress/ServerCountdown.h"
@@ -26,7 +27,6 @@
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/deatilInfopage/logic/BuildDetailLogic.h"
 #include "game/module/general/view/GeneralItem.h"
-#include "game/utils/UseItenPrompt.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Scale9Image.h"
 

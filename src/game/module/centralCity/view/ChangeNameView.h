@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "game/utils/UseItenPrompt.h"
+#include "game/customUI/alert/UseItenPrompt.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 
 #include "engine/configs/StageConstants.h"
 #include "game/customUI/others/DetailBlocks.h"
+#include "game/customUI/others/WaitHint.h"
 #include "game/module/hero/logic/HeroLogic.h"
-#include "game/utils/WaitHint.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/display/Sprite.h"
 

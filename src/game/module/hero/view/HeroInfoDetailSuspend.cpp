@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/customUI/button/CloseButton.h"
+#include "game/customUI/others/WaitHint.h"
 #include "game/module/hero/view/HeroInfoDetailPage.h"
-#include "game/utils/WaitHint.h"
 
 namespace game {
 

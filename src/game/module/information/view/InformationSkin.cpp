@@ -16,6 +16,7 @@
 #include "game/customUI/others/Jline.h"
 #include "game/customUI/others/LightTitleIconText.h"
 #include "game/customUI/others/TitleIconText.h"
+#include "game/customUI/others/WaitHint.h"
 #include "game/customUI/unit/HeroUnit.h"
 #include "game/data/CityData.h"
 #include "game/data/type/BuildType.h"
@@ -24,7 +25,6 @@
 #include "game/module/hero/logic/HeroLogic.h"
 #include "game/module/information/logic/InformationDetailLogic.h"
 #include "game/module/information/view/InformationActions.h"
-#include "game/utils/WaitHint.h"
 #include "runtime/display/Scale9Image.h"
 #include "runtime/text/TextMarkup.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/common/CustomShape.h"
+#include "game/customUI/others/CustomShape.h"
 #include "runtime/display/Shape.h"
 
 namespace game {

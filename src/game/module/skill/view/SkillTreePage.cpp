@@ -8,6 +8,7 @@
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
 #include "game/configs/database/vo/SkillCfgVo.h"
+#include "game/customUI/alert/UseItenPrompt.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/customUI/suspend/Suspend.h"
@@ -20,7 +21,6 @@
 #include "game/module/hero/logic/SkillStatic.h"
 #include "game/module/skill/view/HeroDeatialSuspend.h"
 #include "game/module/skill/view/SkillDetailItem.h"
-#include "game/utils/UseItenPrompt.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Sprite.h"
 

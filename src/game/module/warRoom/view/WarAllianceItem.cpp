@@ -10,6 +10,7 @@
 #include "engine/display/SkinAssets.h"
 #include "game/common/WarRoomLogic.h"
 #include "game/core/ViewManager.h"
+#include "game/customUI/alert/UseItenPrompt.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CountryData.h"
@@ -22,7 +23,6 @@
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
 #include "game/module/warRoom/logic/WarRoomNetLogic.h"
-#include "game/utils/UseItenPrompt.h"
 #include "runtime/display/Quad.h"
 
 namespace game {

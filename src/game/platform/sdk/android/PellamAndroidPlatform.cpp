@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/common/VIPLogic.h"
-#include "game/core/LoginOutManager.h"
 #include "game/data/CityData.h"
 #include "game/platform/PlatformConfig.h"
 #include "game/platform/PlatformManager.h"
@@ -138,7 +137,7 @@ void PellamAndroidPlatform::onLoginSuccess(const std::string& payload) {
 }
 
 void PellamAndroidPlatform::onLoginOutSuccess() {
-    LoginOutManager::getInstance().loginOut();
+    loginOut();
     callInitFun();
     if (isLogin) callBackLoginFun(true);
 }

@@ -1,6 +1,5 @@
 #include "game/platform/sdk/win/WinPlatform.h"
 
-#include "game/core/LoginOutManager.h"
 #include "game/platform/PlatformManager.h"
 
 namespace game {
@@ -12,7 +11,7 @@ void WinPlatform::sdkInit(ReadyCallback initFun) {
 }
 
 void WinPlatform::sdkLoginOut() {
-    LoginOutManager::getInstance().loginOut();
+    loginOut();
     callInitFun();
 }
 

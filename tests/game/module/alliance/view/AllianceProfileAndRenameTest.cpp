@@ -15,6 +15,7 @@
 #include "engine/display/JAlert.h"
 #include "engine/display/JImage.h"
 #include "engine/display/JTextField.h"
+#include "game/customUI/alert/UseItenPrompt.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/datas/ItemInfoData.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -32,7 +33,6 @@
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/support/WireBytes.h"
 #include "game/utils/ItemTypeStaticUsed.h"
-#include "game/utils/UseItenPrompt.h"
 #include "runtime/codec/ByteArray.h"
 
 namespace alliancepanel {

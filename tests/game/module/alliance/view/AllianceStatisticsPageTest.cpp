@@ -12,6 +12,7 @@
 
 #include "AlliancePanelFixture.h"
 #include "game/customUI/others/DetailBlocks.h"
+#include "game/customUI/others/WaitHint.h"
 #include "game/data/datas/StatisticsInfoData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/data/AllianceMemberListData.h"
@@ -20,7 +21,6 @@
 #include "game/module/alliance/view/hasJoinAlliance/detail/AllianceDetailContentPage.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/support/WireBytes.h"
-#include "game/utils/WaitHint.h"
 #include "runtime/codec/ByteArray.h"
 
 namespace alliancepanel {

@@ -8,7 +8,7 @@
 #include "engine/display/DefaultAlertRender.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/STextField.h"
-#include "game/core/SystemInitNetLogic.h"
+#include "game/SystemInitNetLogic.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"

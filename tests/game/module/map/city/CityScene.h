@@ -22,7 +22,7 @@
 #include "game/module/map/city/data/CityTempData.h"
 #include "game/module/map/city/view/CityMap.h"
 #include "game/module/map/civilian/CivilianManager.h"
-#include "game/pools/map/CityPools.h"
+#include "game/module/map/pools/CityPools.h"
 #include "runtime/assets/AssetStore.h"
 #include "runtime/codec/ByteArray.h"
 #include "support/TestPaths.h"

@@ -6,6 +6,7 @@
 #include "engine/display/ViewBaseSkin.h"
 #include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/button/GreenButton.h"
+#include "game/customUI/others/WaitHint.h"
 #include "game/data/type/CdFlag.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/data/AllianceMemberListData.h"
@@ -20,7 +21,6 @@
 #include "game/module/warRoom/logic/WarRoomNetLogic.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/shop/ShopNetLogic.h"
-#include "game/utils/WaitHint.h"
 #include "runtime/display/Scale9Image.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/map/city/view/CityPlots.h"
 #include "game/module/map/city/view/CitySceneAssets.h"
-#include "game/pools/map/CityPools.h"
+#include "game/module/map/pools/CityPools.h"
 
 namespace game {
 

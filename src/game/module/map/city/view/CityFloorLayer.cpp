@@ -1,7 +1,7 @@
 #include "game/module/map/city/view/CityFloorLayer.h"
 
 #include "engine/isolib/IsoMap.h"
-#include "game/pools/map/CityPools.h"
+#include "game/module/map/pools/CityPools.h"
 
 namespace game {
 

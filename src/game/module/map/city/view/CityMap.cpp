@@ -10,12 +10,12 @@
 #include "game/common/VIPLogic.h"
 #include "game/configs/AssetsPathConfig.h"
 #include "game/core/ShowLoading.h"
-#include "game/core/SystemInitNetLogic.h"
 #include "game/data/CityData.h"
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/map/city/data/CityTempData.h"
+#include "game/module/map/city/logic/NoobStepRequest.h"
 #include "game/module/map/city/view/CityBuildEffectLayer.h"
 #include "game/module/map/city/view/CityBuildFlagIconLayer.h"
 #include "game/module/map/city/view/CityBuildLayer.h"
@@ -25,9 +25,9 @@
 #include "game/module/map/city/view/CityFloorLayer.h"
 #include "game/module/map/city/view/CityMapTop.h"
 #include "game/module/map/civilian/CivilianManager.h"
+#include "game/module/map/pools/CityPools.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
-#include "game/pools/map/CityPools.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/app/Log.h"
 #include "runtime/assets/AssetStore.h"
@@ -150,7 +150,7 @@ void CityMap::initializeMap() {
             EventType::BE_IN_NOOB, [this](rt::Event&) { setGesturesEnabled(!NoobData::isInNoob); }));
     _laidOut = true;
     CityTempData::getInstance().isMapLayed = true;
-    SystemInitNetLogic::requestNoob();
+    NoobStepRequest::request();
 }
 
 void CityMap::startMap() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Pools.h"
+#include "game/core/SocketLogic.h"
 #include "game/data/CountryData.h"
 #include "game/data/datas/march/MarchEmbassyData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
@@ -13,6 +14,7 @@
 #include "game/module/map/country/interfaces/ICountryMarchOwnerDisappare.h"
 #include "game/module/map/country/net/MapMarchDisappare.h"
 #include "game/module/map/country/net/MapQuery.h"
+#include "game/module/map/world/logic/WorldLogic.h"
 #include "game/net/manager/SendActionManager.h"
 #include "game/net/playerstate/SmallAction.h"
 #include "runtime/events/EventDispatcher.h"
@@ -68,6 +70,14 @@ CountryNetLogic& CountryNetLogic::getInstance() {
         InterFaceManager::getInstance().add(instance.get());
     }
     return *instance;
+}
+
+void CountryNetLogic::enrollWithSocket() {
+    SocketLogic::mapHooks.reconnected = [] {
+        forgetEntered();
+        askOwnMarchesAgain();
+    };
+    SocketLogic::mapHooks.serverMoved = [] { WorldLogic::changeMyWorldAndGoTo(); };
 }
 
 void CountryNetLogic::resetForTests() {

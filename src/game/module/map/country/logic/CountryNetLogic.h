@@ -20,6 +20,8 @@ class CountryNetLogic : public IDataDispose {
 public:
     static CountryNetLogic& getInstance();
     static void resetForTests();
+    // Gives the reconnection cycle (`SocketLogic`) what it asks of the map; called at start-up.
+    static void enrollWithSocket();
 
     // 5205. The enter request goes once until the exit request, unless `flag`.
     static void enterWorldMap(uint32_t row, uint32_t col, bool flag = false);

@@ -5,7 +5,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/map/country/logic/CountryBuildLogic.h"
-#include "game/pools/map/CountryPools.h"
+#include "game/module/map/pools/CountryPools.h"
 #include "runtime/app/Log.h"
 #include "runtime/assets/AssetStore.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/module/map/country/interfaces/ICountryClear.h"
+#include "game/interfaces/ICountryClear.h"
 #include "game/module/map/country/interfaces/ICountryMarchAdd.h"
 #include "game/module/map/country/interfaces/ICountryMarchDisappare.h"
 #include "game/module/map/country/interfaces/ICountryMarchUpdate.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/isolib/IsoMap.h"
-#include "game/pools/map/CountryPools.h"
+#include "game/module/map/pools/CountryPools.h"
 
 namespace game {
 

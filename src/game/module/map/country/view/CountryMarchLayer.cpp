@@ -11,7 +11,7 @@
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/map/country/events/CountryMarchEvent.h"
 #include "game/module/map/country/logic/CountryMarchLogic.h"
-#include "game/utils/StepMovie.h"
+#include "game/module/map/country/view/StepMovie.h"
 #include "runtime/app/Log.h"
 
 namespace game {

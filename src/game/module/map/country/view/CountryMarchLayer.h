@@ -5,7 +5,7 @@
 
 #include "engine/isolib/BaseSpriteWith.h"
 #include "engine/isolib/IIsoLayer.h"
-#include "game/module/map/country/interfaces/ICountryClear.h"
+#include "game/interfaces/ICountryClear.h"
 #include "game/module/map/country/interfaces/ICountryMarchAdd.h"
 #include "game/module/map/country/interfaces/ICountryMarchDisappare.h"
 #include "game/module/map/country/interfaces/ICountryMarchUpdate.h"

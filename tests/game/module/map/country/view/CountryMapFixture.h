@@ -21,10 +21,10 @@
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/view/CountryBuildLayer.h"
 #include "game/module/map/country/view/CountryMap.h"
+#include "game/module/map/pools/CountryPools.h"
 #include "game/net/support/LoopbackGameConnection.h"
 #include "game/net/support/SessionState.h"
 #include "game/net/support/WireBytes.h"
-#include "game/pools/map/CountryPools.h"
 #include "support/UiPackSupport.h"
 
 namespace countrytest {

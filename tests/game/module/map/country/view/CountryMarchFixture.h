@@ -8,8 +8,8 @@
 #include "game/data/datas/march/MarchInfoData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/datas/march/MarchTowerData.h"
+#include "game/module/map/country/view/StepMovie.h"
 #include "game/net/manager/ReceiveActionManger.h"
-#include "game/utils/StepMovie.h"
 #include "runtime/codec/ByteArray.h"
 
 namespace countrytest {

@@ -16,6 +16,7 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
 #include "engine/manager/ButtonCoolDownManager.h"
+#include "game/customUI/alert/UseItenPrompt.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/customUI/suspend/Suspend.h"
@@ -37,7 +38,6 @@
 #include "game/module/map/country/view/buildUI/ArmyMarchingSkin.h"
 #include "game/module/map/country/view/buildUI/MapMarchingRender.h"
 #include "game/module/warRoom/view/WarRoomMediator.h"
-#include "game/utils/UseItenPrompt.h"
 #include "runtime/controls/ControlEvents.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include "engine/configs/StageConstants.h"
 #include "engine/display/JScrollContainer.h"
+#include "game/customUI/others/WaitHint.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/view/hasJoinAlliance/detail/AllianceDetailContentDataPage.h"
 #include "game/net/core/LanguageText.h"
-#include "game/utils/WaitHint.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/display/Sprite.h"
 

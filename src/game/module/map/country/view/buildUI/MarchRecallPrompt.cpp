@@ -2,10 +2,10 @@
 
 #include "engine/display/JAlert.h"
 #include "engine/display/RenderParams.h"
+#include "game/customUI/alert/UseItenPrompt.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/net/core/LanguageText.h"
 #include "game/utils/ItemTypeStaticUsed.h"
-#include "game/utils/UseItenPrompt.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/utils/StepMovie.h"
+#include "game/module/map/country/view/StepMovie.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "game/module/map/city/view/CityBuild.h"
 #include "game/module/map/city/view/CityFloor.h"
 #include "game/module/map/city/view/CityLevel.h"
-#include "game/pools/map/MapSpritePool.h"
+#include "game/module/map/pools/MapSpritePool.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/LoginOutManager.h"
+#include "game/LoginOutManager.h"
 #include "game/core/ShellFixture.h"
 #include "game/core/ShowError.h"
 #include "game/interfaceCore/InterFaceManager.h"

@@ -18,6 +18,9 @@ public:
     // store cleared (IDataDispose, which also ends a reconnection and forgets a
     // kick).
     void loginOut();
+    // Makes an SDK logout run `loginOut` (the channel adapters cannot reach the
+    // root); called at start-up.
+    static void enrollWithPlatform();
 
 private:
     LoginOutManager() = default;

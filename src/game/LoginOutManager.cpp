@@ -1,4 +1,4 @@
-#include "game/core/LoginOutManager.h"
+#include "game/LoginOutManager.h"
 
 #include "engine/core/GameConfig.h"
 #include "engine/core/Pools.h"
@@ -21,6 +21,7 @@
 #include "game/module/noob/view/NoobZero.h"
 #include "game/module/warRoom/view/WarAllianceItem.h"
 #include "game/net/session/LoginNetLogic.h"
+#include "game/platform/Platform.h"
 #include "runtime/app/Log.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -29,6 +30,10 @@ namespace game {
 LoginOutManager& LoginOutManager::getInstance() {
     static LoginOutManager instance;
     return instance;
+}
+
+void LoginOutManager::enrollWithPlatform() {
+    Platform::loginOutHook = [] { getInstance().loginOut(); };
 }
 
 void LoginOutManager::loginOut() {

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/SystemInitNetLogic.h"
 #include "game/core/ShellFixture.h"
-#include "game/core/SystemInitNetLogic.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/ChatData.h"
 #include "game/data/type/BuildType.h"

@@ -1,6 +1,5 @@
-#include "game/core/SystemInitNetLogic.h"
+#include "game/SystemInitNetLogic.h"
 
-#include "engine/net/BaseSocket.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/ActivityData.h"
 #include "game/data/datas/ChatData.h"
@@ -14,16 +13,11 @@
 #include "game/module/city/net/ResourceCollect.h"
 #include "game/module/hero/logic/SkillNetLogic.h"
 #include "game/module/hero/net/HeroInfo.h"
-#include "game/module/map/city/data/CityTempData.h"
-#include "game/module/noob/data/NoobData.h"
-#include "game/module/noob/logic/NoobNetLogic.h"
-#include "game/net/core/CommonNet.h"
+#include "game/module/map/city/logic/NoobStepRequest.h"
 #include "game/net/manager/SendActionManager.h"
 #include "game/net/playerstate/CityResourceInfo.h"
-#include "game/net/session/LoginData.h"
 #include "game/net/session/SystemInitComplete.h"
 #include "game/net/shop/ShopNetLogic.h"
-#include "runtime/net/TcpSocket.h"
 
 namespace game {
 
@@ -52,9 +46,7 @@ uint32_t allianceId() {
 }  // namespace
 
 void SystemInitNetLogic::requestHeartBeat() {
-    const auto& game = CommonNet::GAME_SOCKET;
-    if (!game || !game->socket() || !game->socket()->connected()) return;
-    sendSystem(SystemInitCompleteActionType::REQ_HEART);
+    sendHeartBeat();
 }
 
 void SystemInitNetLogic::cityInitComplete() {
@@ -130,17 +122,7 @@ void SystemInitNetLogic::chatRequest() {
 }
 
 void SystemInitNetLogic::requestNoob() {
-    if (LoginData::getInstance().kicking) return;
-    const CityTempData& temp = CityTempData::getInstance();
-    if (!temp.isHasReqMapInfo || !temp.isMapLayed) return;
-    // Once per connection: a second city stream or layout on it asks nothing more.
-    static std::weak_ptr<engine::BaseSocket> askedOn;
-    const auto& game = CommonNet::GAME_SOCKET;
-    if (game && askedOn.lock() == game) return;
-    askedOn = game;
-    NoobNetLogic::askNoobStep();
-    NoobData::zeroed = false;
-    NoobData::inited = false;
+    NoobStepRequest::request();
 }
 
 }  // namespace game

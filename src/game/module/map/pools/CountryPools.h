@@ -2,7 +2,7 @@
 
 #include "game/module/map/country/view/CountryBuild.h"
 #include "game/module/map/country/view/CountryFloor.h"
-#include "game/pools/map/MapSpritePool.h"
+#include "game/module/map/pools/MapSpritePool.h"
 
 namespace game {
 

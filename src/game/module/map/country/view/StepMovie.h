@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/utils/StepMovieVo.h"
+#include "game/module/map/country/view/StepMovieVo.h"
 #include "runtime/anim/IAnimatable.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/geom/Rectangle.h"

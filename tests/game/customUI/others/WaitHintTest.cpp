@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "../customUI/WidgetPackFixture.h"
+#include "../WidgetPackFixture.h"
 #include "engine/configs/StageConstants.h"
-#include "game/utils/WaitHint.h"
+#include "game/customUI/others/WaitHint.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Sprite.h"

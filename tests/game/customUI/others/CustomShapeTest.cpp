@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/common/CustomShape.h"
+#include "game/customUI/others/CustomShape.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "game/core/CoreLogic.h"
+#include "game/CoreLogic.h"
 
 #include <memory>
 
 #include "engine/core/Pools.h"
-#include "game/core/SystemInitNetLogic.h"
+#include "game/SystemInitNetLogic.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/type/EventType.h"
 #include "game/module/city/logic/ChestCDNetLogic.h"

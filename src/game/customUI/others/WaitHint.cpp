@@ -1,4 +1,4 @@
-#include "game/utils/WaitHint.h"
+#include "game/customUI/others/WaitHint.h"
 
 #include <numbers>
 

@@ -1,4 +1,4 @@
-#include "game/common/CustomShape.h"
+#include "game/customUI/others/CustomShape.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/utils/UseItenPrompt.h"
+#include "game/customUI/alert/UseItenPrompt.h"
 
 #include <algorithm>
 #include <string>
