@@ -277,6 +277,9 @@ report "members refresh all" bench_alliance_views 'refreshEveryMember/members:(1
   "members refresh all 10000" "members refresh all 100" 100
 peak_ratio "members memory" bench_alliance_views 'scrollMemberList/members:100/' \
   'scrollMemberList/members:10000/' 1.2
+# A mail's items in the reader, four thousand from one frame beside ten, each
+# shown with its frame: rows go only to the items the page shows.
+report "mail items" bench_mail_views 'showAMailsItems/items:(10|4000)$' "mail items 4000" "mail items 10"
 # The generals screen at 1,200 kinds beside 100: a refresh of both tabs (each
 # sorts its list) is linear at most (goal 12), a scrolled frame of the roster
 # costs what is seen (goal 1.2); the peak memory of each length.

@@ -1,6 +1,7 @@
 // The mail views on the software renderer at 1136 x 640 over the sample UI
 // pack: one frame of the mail box scrolling a list of hundreds of mails, and
-// a battle report sent in many parts laid out in the reader and drawn.
+// a battle report sent in many parts laid out in the reader and drawn, and
+// a mail's items, a few or thousands from one frame, shown in the reader.
 // Each must stay within a frame of 16.7 ms.
 #include <benchmark/benchmark.h>
 
@@ -8,13 +9,17 @@
 #include <memory>
 #include <string>
 
+#include "Instructions.h"
 #include "SampleScene.h"
 #include "engine/core/Pools.h"
 #include "engine/display/JList.h"
+#include "engine/display/JOpenList.h"
 #include "engine/manager/PanelManager.h"
+#include "game/common/MiniItems.h"
 #include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaces/IMiniItems.h"
 #include "game/module/mail/data/MailData.h"
 #include "game/module/mail/interfaces/IMail.h"
 #include "game/module/mail/interfaces/IReadMail.h"
@@ -24,6 +29,7 @@
 #include "game/module/mail/view/MailSkin.h"
 #include "game/module/mail/view/read/ReadMailMediator.h"
 #include "game/module/mail/view/read/ReadMailSkin.h"
+#include "game/module/mail/view/read/model/ListMailModels.h"
 
 namespace {
 
@@ -146,6 +152,57 @@ void layOutABattle(benchmark::State& state) {
     screen.close();
 }
 
+// range(0): the mail's items, as one items frame gives them (a 64 KiB frame
+// holds some four thousand). One iteration: the reader opened on the mail,
+// its items appended and drawn, then closed; one more is counted under
+// "mail items <count>".
+void showAMailsItems(benchmark::State& state) {
+    Screen screen;
+    if (!screen.open(state)) return;
+    auto& box = game::MailData::getInstance();
+    box.clearAll();
+    box.add(header(900, 1), true);
+    box.currentType = 1;
+    box.currentList = box.getCurrentList(1);
+    box.currentIndex = 0;
+    game::MiniItemsReceiveVo items;
+    items.sAction = game::MiniItemsActionType::ACTION_MAIL_ITEM;
+    items.i64RelatioID = game::UInt64(900, 0);
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        game::ItemVo item;
+        item.itemType = uint32_t(300001 + i % 7);
+        item.amount = uint32_t(i + 1);
+        items.items.push_back(item);
+    }
+    size_t rows = 0, entries = 0;
+    auto show = [&] {
+        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
+                                                          game::PanelClass::of<game::ReadMailMediator>());
+        game::InterFaceManager::getInstance().update(&game::IMiniItems::updateMiniItems, items);
+        screen.frame();
+        if (auto reader =
+                std::dynamic_pointer_cast<game::ReadMailMediator>(engine::PanelManager::instance().getPanel(
+                    engine::Mediator::classNameOf<game::ReadMailMediator>())))
+            for (const auto& block : reader->skin()->blocks())
+                if (auto shown = std::dynamic_pointer_cast<game::ItemMailModel>(block.model);
+                    shown && shown->list()) {
+                    rows = shown->list()->items().size();
+                    entries = shown->list()->datas().size();
+                }
+        engine::PanelManager::instance().removeAllPanel();
+        screen.frame();
+    };
+    for (auto _ : state) show();
+    {
+        const std::string name = "mail items " + std::to_string(state.range(0));
+        bench::InstructionPhase phase(name.c_str());
+        show();
+    }
+    state.counters["entries"] = double(entries);
+    state.counters["rows"] = double(rows);
+    screen.close();
+}
+
 }  // namespace
 
 BENCHMARK(scrollTheBox)
@@ -155,3 +212,4 @@ BENCHMARK(scrollTheBox)
     ->Args({900, 12})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(layOutABattle)->ArgNames({"parts"})->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(showAMailsItems)->ArgNames({"items"})->Arg(10)->Arg(4000)->Unit(benchmark::kMillisecond);

@@ -59,6 +59,7 @@ SDL_Texture* ScaledCopies::get(SDL_Texture* source, const std::shared_ptr<void>&
     copy.opaque = opaquePiece(source, src);
     _bytes += bytes;
     _bytesThisFrame += bytes;
+    _madeThisFrame = true;
     return drawnAs(copy, untinted);
 }
 
@@ -141,7 +142,21 @@ void ScaledCopies::trim() {
     }
 }
 
+void ScaledCopies::dropOrphans() {
+    for (auto it = _copies.begin(); it != _copies.end();) {
+        if (it->second.owner.expired()) {
+            drop(it->second);
+            it = _copies.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void ScaledCopies::endFrame() {
+    // Only a frame that made a piece grew the kept pieces: the others need no look.
+    if (_madeThisFrame) dropOrphans();
+    _madeThisFrame = false;
     ++_frame;
     _bytesThisFrame = 0;
 }

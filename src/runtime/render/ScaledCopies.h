@@ -15,6 +15,8 @@ namespace rt {
 // after frame, so keeping their scaled pixels makes each a plain blit.
 // Pieces are kept within a memory budget: when a frame goes over it, those
 // not drawn in that frame go; a frame that alone needs more gets no new ones.
+// The pieces of a texture that is gone go at the end of the next frame that
+// makes a piece: none could be drawn again (a closed panel's, a text's last).
 class ScaledCopies {
 public:
     static constexpr size_t DEFAULT_BUDGET = size_t(48) << 20;
@@ -35,7 +37,8 @@ public:
     // same pixels at a fraction of the work.
     SDL_Texture* get(SDL_Texture* source, const std::shared_ptr<void>& owner, uint64_t version,
                      const SDL_Rect& src, int w, int h, bool untinted);
-    // Ends a frame: the pieces drawn from now on count against the budget anew.
+    // Ends a frame: the pieces drawn from now on count against the budget
+    // anew, and when the frame made a piece, those of textures gone go.
     void endFrame();
 
     size_t bytes() const { return _bytes; }
@@ -65,6 +68,7 @@ private:
     static bool opaquePiece(SDL_Texture* source, const SDL_Rect& src);
     static SDL_Texture* drawnAs(Copy& copy, bool untinted);
     void trim();
+    void dropOrphans();
     void drop(Copy& copy);
 
     SDL_Renderer* _renderer;
@@ -73,6 +77,7 @@ private:
     size_t _bytes = 0;
     size_t _bytesThisFrame = 0;
     uint64_t _frame = 1;
+    bool _madeThisFrame = false;
 };
 
 }  // namespace rt

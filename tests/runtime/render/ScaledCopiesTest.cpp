@@ -135,3 +135,35 @@ TEST(ScaledCopiesTest, KeepsWithinItsBudget) {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
+
+TEST(ScaledCopiesTest, ThePiecesOfATextureGoneGoWithIt) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        SDL_Texture* source =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 8, 8);
+        auto kept = std::make_shared<int>(0);
+        auto closed = std::make_shared<int>(1);
+        ScaledCopies copies(renderer);
+        const SDL_Rect whole{0, 0, 8, 8};
+        ASSERT_NE(copies.get(source, kept, 1, whole, 16, 16, true), nullptr);
+        ASSERT_NE(copies.get(source, closed, 1, whole, 16, 16, true), nullptr);
+        ASSERT_NE(copies.get(source, closed, 1, whole, 12, 12, true), nullptr);
+        copies.endFrame();
+        // A panel closes: its picture goes, and the next piece made lets its pieces go, well within the
+        // budget.
+        closed.reset();
+        copies.endFrame();
+        EXPECT_EQ(copies.count(), 3u) << "no piece made: nothing looked at";
+        ASSERT_NE(copies.get(source, kept, 1, whole, 20, 20, true), nullptr);
+        copies.endFrame();
+        EXPECT_EQ(copies.count(), 2u);
+        EXPECT_EQ(copies.bytes(), size_t(16 * 16 * 4 + 20 * 20 * 4));
+        EXPECT_NE(copies.get(source, kept, 1, whole, 16, 16, true), nullptr)
+            << "the living picture's piece stays";
+        SDL_DestroyTexture(source);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}

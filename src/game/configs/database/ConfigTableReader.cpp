@@ -122,7 +122,12 @@ rt::Value ConfigTableReader::readTable(bool keep) {
         for (std::string_view name : traits.sealed) member(name);
         if (traits.dynamic) {
             if (object) {
-                for (std::string_view name = readName(); !name.empty(); name = readName()) member(name);
+                // The rows' names, of the input, as the compiled readers take their keys.
+                NextKey next;
+                for (std::string_view name = readName(); !name.empty(); name = readName()) {
+                    std::optional<int64_t> key = keyOfNext(name, next);
+                    readMember(key, &keptMember(*object, name, input().end()));
+                }
             } else {
                 readRows();
             }
@@ -191,7 +196,7 @@ void ConfigTableReader::readOtherMember(std::optional<int64_t> key, rt::Value* k
     if (!layout->isRow)
         add(readObjectBody(*layout->traits));
     else if (kept)
-        *kept = readRowKeeping(*layout, key);
+        readRowKeeping(*layout, key, *kept);
     else
         readRow(*layout, key);
 }
@@ -268,21 +273,22 @@ void ConfigTableReader::readFieldAt(DataBaseVo& row, size_t index) {
 // and stored as it is read, without a value decoded first. Once a member, so
 // kept inline.
 [[gnu::always_inline]] inline void ConfigTableReader::keepMember(DataBaseVo& row, rt::ValueObject& object,
-                                                                 std::string_view name, const Slot& slot) {
+                                                                 std::string_view name, const Slot& slot,
+                                                                 SealedCursor& cursor) {
     int64_t whole = 0;
-    SealedCursor cursor(*this);
-    if (cursor.integer(whole)) {
-        cursor.leave();
-    } else {
+    if (!cursor.integer(whole)) {
         // Not an integer, or one too near the input's end for the cursor.
+        cursor.leave();
         uint8_t marker = input().readU8();
         if (marker != kInteger) {
             rt::Value value = readValue(marker);
             slot.spec->storeValue(row, value);
             keptMember(object, name, input().end(), std::move(value));
+            cursor.resume();
             return;
         }
         whole = integerValue(input().readU29());
+        cursor.resume();
     }
     if (slot.store == Store::Word) {
         // A u32 or an i32 keeps the low 32 bits of the whole number.
@@ -291,13 +297,14 @@ void ConfigTableReader::readFieldAt(DataBaseVo& row, size_t index) {
     } else {
         slot.spec->storeWhole(row, whole);
     }
-    keptMember(object, name, input().end(), whole);
+    keptMember(object, name, cursor.end(), whole);
 }
 
 // A row read as the generic decoding reads it, member by member into its
 // value, each stored into the row as the row type's own record is filled.
-[[gnu::always_inline]] inline rt::Value ConfigTableReader::readRowKeeping(const RowLayout& layout,
-                                                                          std::optional<int64_t> key) {
+[[gnu::always_inline]] inline void ConfigTableReader::readRowKeeping(const RowLayout& layout,
+                                                                     std::optional<int64_t> key,
+                                                                     rt::Value& into) {
     const Traits& traits = *layout.traits;
     size_t slot = reserveSlot();
     std::shared_ptr<DataBaseVo> row = _table->makeRow();
@@ -306,12 +313,18 @@ void ConfigTableReader::readFieldAt(DataBaseVo& row, size_t index) {
     // the generic decoding), so no block holds itself; the table's object,
     // which holds them all, is made alone.
     std::shared_ptr<rt::ValueObject> object = emptyObject(traits, _rowObjects.make());
+    // One cursor walks the sealed members, as the rows not kept are read.
+    SealedCursor cursor(*this);
     for (size_t i = 0; i < traits.sealed.size(); ++i)
-        keepMember(*row, *object, traits.sealed[i], layout.plan[i]);
+        keepMember(*row, *object, traits.sealed[i], layout.plan[i], cursor);
+    cursor.leave();
     if (traits.dynamic) {
         size_t hint = 0;
-        for (std::string_view name = readStringView(); !name.empty(); name = readStringView())
-            keepMember(*row, *object, name, slotOf(_fields.findFrom(name, hint)));
+        for (std::string_view name = readStringView(); !name.empty(); name = readStringView()) {
+            SealedCursor member(*this);
+            keepMember(*row, *object, name, slotOf(_fields.findFrom(name, hint)), member);
+            member.leave();
+        }
     }
     completeOpaque(slot);
     _table->setRecord(*object, row);
@@ -319,7 +332,10 @@ void ConfigTableReader::readFieldAt(DataBaseVo& row, size_t index) {
         _table->addFilled(*key, std::move(row));
     else
         ++_dropped;
-    return rt::Value(std::move(object));
+    // Made in its place: the member's value was just made, undefined, and a
+    // move into it would cost a visit of both values.
+    std::destroy_at(&into);
+    std::construct_at(&into, std::move(object));
 }
 
 // `object`, new, made the value of an object of `traits` before its members,

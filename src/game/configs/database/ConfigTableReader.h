@@ -301,6 +301,16 @@ private:
         uint64_t _mask = 0;
         size_t _length = 0;  // 0: no key expected
     };
+    // The key of a member's name of the input, checked first as the one `next` expects, which then follows
+    // it.
+    [[gnu::always_inline]] std::optional<int64_t> keyOfNext(std::string_view name, NextKey& next) {
+        std::optional<int64_t> key =
+            input().end() - reinterpret_cast<const uint8_t*>(name.data()) >= 8 && next.is(name)
+                ? std::optional<int64_t>(next.key())
+                : keyOfName(name);
+        if (key) next.follow(*key);
+        return key;
+    }
 
     // `kept`, when given, receives the member's decoded value.
     void readMember(std::optional<int64_t> key, rt::Value* kept);
@@ -331,11 +341,7 @@ private:
         size_t uncharged = 0;
         NextKey next;
         for (std::string_view name = readName(&uncharged); !name.empty(); name = readName(&uncharged)) {
-            std::optional<int64_t> key =
-                input().end() - reinterpret_cast<const uint8_t*>(name.data()) >= 8 && next.is(name)
-                    ? std::optional<int64_t>(next.key())
-                    : keyOfName(name);
-            if (key) next.follow(*key);
+            std::optional<int64_t> key = keyOfNext(name, next);
             const uint8_t* p = input().here();
             if (_rowLayout == layout && input().remaining() >= 2 && (p[0] | p[1] << 8) == opening) {
                 input().moveTo(p + 2);
@@ -406,8 +412,11 @@ private:
         readFieldAt(row, index);
         cursor.resume();
     }
-    rt::Value readRowKeeping(const RowLayout& layout, std::optional<int64_t> key);
-    void keepMember(DataBaseVo& row, rt::ValueObject& object, std::string_view name, const Slot& slot);
+    // `into`: the member's value, made the row's object.
+    void readRowKeeping(const RowLayout& layout, std::optional<int64_t> key, rt::Value& into);
+    // `cursor`: the row's, at the member's value.
+    void keepMember(DataBaseVo& row, rt::ValueObject& object, std::string_view name, const Slot& slot,
+                    SealedCursor& cursor);
     std::shared_ptr<rt::ValueObject> emptyObject(const Traits& traits,
                                                  std::shared_ptr<rt::ValueObject> object);
     static Slot slotOf(const FieldSpec* spec);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/display/JOpenList.h"
+#include "engine/display/JScrollContainer.h"
 #include "engine/display/JTextField.h"
 #include "game/common/MiniItems.h"
 #include "game/customUI/button/GreenButton.h"
@@ -22,7 +24,13 @@
 #include "game/module/mail/view/read/MailReportLayouts.h"
 #include "game/module/mail/view/read/ReadMailSkin.h"
 #include "game/module/mail/view/read/model/ListMailModels.h"
+#include "game/module/mail/view/read/model/MItem.h"
+#include "game/net/core/Protocol.h"
+#include "game/net/manager/ReceiveActionManger.h"
+#include "game/net/support/WireBytes.h"
 #include "runtime/app/LocalTime.h"
+#include "runtime/codec/ByteArray.h"
+#include "support/DisplayTestSupport.h"
 
 namespace mailview {
 namespace {
@@ -189,6 +197,48 @@ TEST_F(ReadMailTest, TheSelectionBarsButtonsKeepTheirWidthsWithTheirIcons) {
     bar->setSelected(25, true);
     EXPECT_EQ(bar->readButton()->text(), "(25)" + TypeTexts::word("mail.hasReadMail"));
     EXPECT_TRUE(bar->isAll());
+}
+
+TEST_F(ReadMailTest, AMailOfThousandsOfItemsGivesRowsOnlyToTheEntriesThePageShows) {
+    // One 5009 frame at its largest: the items text fills its 16-bit length.
+    std::string text;
+    size_t count = 0;
+    for (; text.size() + 16 < 65535; ++count)
+        text += (count ? "&" : "") + std::to_string(300001 + count % 7) + "_0_0_" + std::to_string(count + 1);
+    nettest::WireBytes frame;
+    frame.u16(game::Protocol::MINI_ITEMS)
+        .u16(game::MiniItemsActionType::ACTION_MAIL_ITEM)
+        .u16(0)
+        .u32(0)
+        .u64(7, 0)
+        .u32(0)
+        .u16(0);
+    frame.u16(uint32_t(text.size())).raw(text);
+    rt::ByteArray bytes(frame.bytes(), rt::Endian::Little);
+    game::ReceiveActionManger::getInstance().receiveMsg(bytes);
+
+    ASSERT_EQ(skin->blocks().size(), 1u);
+    auto items = std::dynamic_pointer_cast<game::ItemMailModel>(skin->blocks()[0].model);
+    ASSERT_TRUE(items && items->list());
+    const auto& list = items->list();
+    ASSERT_EQ(list->datas().size(), count);
+    ASSERT_GT(count, 4000u);
+    const auto& page = skin->page();
+    // Rows for what the page shows, and a row more at each edge.
+    const auto rowsShown = [&] { return list->items().size(); };
+    ASSERT_GT(rowsShown(), 0u);
+    const double rowHeight = list->items()[0]->height();
+    EXPECT_LE(rowsShown(), size_t(page->viewRect().height / rowHeight) + 3);
+    // The block reaches every entry, and the page scrolls to the last.
+    EXPECT_GE(items->height(), list->y() + double(count) * rowHeight);
+    testsupport::renderToRecording(*page);
+    page->setVerticalScrollPosition(page->maxVerticalScrollPosition());
+    testsupport::renderToRecording(*page);
+    EXPECT_LE(rowsShown(), size_t(page->viewRect().height / rowHeight) + 3);
+    auto last = std::dynamic_pointer_cast<game::MItem>(list->itemAt(int(count - 1)));
+    ASSERT_TRUE(last) << "the last entry has its row at the page's end";
+    EXPECT_EQ(last->valueText()->text(), std::to_string(count));
+    EXPECT_TRUE(last->visible());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "engine/display/JImage.h"
 #include "engine/display/JOpenList.h"
+#include "engine/display/JScrollContainer.h"
 #include "engine/display/JTextField.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/customUI/button/GreenButton.h"
@@ -23,6 +24,7 @@
 #include "game/module/mail/view/read/model/VersusMailModels.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Scale9Image.h"
+#include "support/DisplayTestSupport.h"
 
 namespace mailview {
 namespace {
@@ -202,6 +204,41 @@ TEST_F(ReportBlocksTest, EveryEntryOfAListBlockHasItsRowInsideTheBlock) {
         EXPECT_LE(list->y() + last->y() + last->height(), shown->height())
             << "the last entry inside its block";
     }
+}
+
+TEST_F(ReportBlocksTest, AListBlockOnAScrolledPageGrowsAsTallerRowsComeIntoView) {
+    // Short lines first, which the list reckons the rest by, then taller ones.
+    MailRows entries;
+    for (int i = 0; i < 200; ++i)
+        entries.push_back(game::MailEffectRow{
+            i < 10 ? "line " + std::to_string(i) : "<font size='60'>line " + std::to_string(i) + "</font>",
+            false, false});
+    auto page = std::make_shared<engine::JScrollContainer>(600, 300);
+    auto shown = block<game::SkillMailModel>();
+    page->addChild(shown);
+    int resized = 0;
+    // As the reader does: the page measures its content again.
+    rt::ScopedListener counting = shown->addEventListener(game::MailModel::RESIZE, [&](rt::Event&) {
+        ++resized;
+        page->updateShowItems();
+    });
+    MailBlockData data;
+    data.data = entries;
+    shown->update(&data);
+    const auto& list = shown->list();
+    ASSERT_TRUE(list);
+    const double reckoned = shown->height();
+    EXPECT_LT(list->items().size(), 20u) << "rows only for the page's view";
+    std::shared_ptr<MItem> last;
+    for (int scroll = 0; scroll < 100 && !last; ++scroll) {
+        page->setVerticalScrollPosition(page->maxVerticalScrollPosition());
+        testsupport::renderToRecording(*page);
+        last = std::dynamic_pointer_cast<MItem>(list->itemAt(int(entries.size() - 1)));
+    }
+    ASSERT_TRUE(last) << "the page scrolls to the last entry";
+    EXPECT_GT(resized, 0);
+    EXPECT_GT(shown->height(), reckoned);
+    EXPECT_LE(list->y() + last->y() + last->height(), shown->height()) << "the last entry inside its block";
 }
 
 TEST_F(ReportBlocksTest, AnEmptyListSaysNoWhileNoListKeepsTheTitle) {

@@ -114,6 +114,7 @@ void ReadMailSkin::setStarSelected(bool value) {
 
 void ReadMailSkin::clearItem() {
     newPage();
+    _blockListeners.clear();
     _blocks.clear();
 }
 
@@ -180,7 +181,14 @@ void ReadMailSkin::updateMiniItems(const MiniItemsReceiveVo& data) {
 }
 
 void ReadMailSkin::append(std::vector<MailBlock> blocks) {
-    for (auto& block : blocks) _blocks.push_back(std::move(block));
+    for (auto& block : blocks) {
+        // A block's list that meets rows otherwise than it reckoned moves the blocks below it.
+        _blockListeners.emplace_back(block.model->addEventListener(MailModel::RESIZE, [this](rt::Event&) {
+            layOut();
+            if (_page) _page->updateShowItems();
+        }));
+        _blocks.push_back(std::move(block));
+    }
     layOut();
 }
 
@@ -189,6 +197,11 @@ void ReadMailSkin::layOut() {
     const double width = containerViewWidth();
     for (auto& block : _blocks) {
         MailModel& model = *block.model;
+        // On the page before its filling: its lists make rows only for what the page shows.
+        if (model.parent() != _page.get()) {
+            model.setY(mid);
+            _page->addChild(block.model);
+        }
         model.update(&block.data);
         if (model.dir() == MailModel::LEFT) {
             model.setY(left);
@@ -203,7 +216,6 @@ void ReadMailSkin::layOut() {
             mid += model.height();
             left = right = mid;
         }
-        if (model.parent() != _page.get()) _page->addChild(block.model);
     }
 }
 
@@ -218,6 +230,7 @@ void ReadMailSkin::dispose() {
     _registered = false;
     _life.reset();
     _listeners.clear();
+    _blockListeners.clear();
     _blocks.clear();
     _page.reset();
     _star.reset();

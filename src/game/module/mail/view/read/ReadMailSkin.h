@@ -73,6 +73,7 @@ private:
     bool _mute = false;
     bool _registered = false;
     std::vector<rt::ScopedListener> _listeners;
+    std::vector<rt::ScopedListener> _blockListeners;
     // Lets the blocks' steps know whether the reader still lives.
     std::shared_ptr<int> _life = std::make_shared<int>(0);
 };

@@ -55,10 +55,8 @@ void TitleMutTxtMailModel::fill(const MailBlockData* data) {
         _text->setVisible(true);
     }
     if (data && data->data) {
-        _list = MItem::makeList(viewWidth() - 2 * INSET, rowKind(), *data->data);
-        _list->setX(INSET);
-        _list->setY(_text->y());
-        addChild(_list);
+        _list = MItem::makeList(viewWidth() - 2 * INSET, rowKind(), *data->data, this, {INSET, _text->y()});
+        followList(_list);
         if (data->data->empty()) _right->setText(TypeTexts::word("no"));
     }
     autoHeight();

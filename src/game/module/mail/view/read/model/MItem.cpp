@@ -73,11 +73,16 @@ void MItem::initUI() {
     _title->addChild(_line);
 }
 
-std::shared_ptr<engine::JOpenList> MItem::makeList(double w, uint32_t type, const MailRows& entries) {
+std::shared_ptr<engine::JOpenList> MItem::makeList(double w, uint32_t type, const MailRows& entries,
+                                                   rt::DisplayObjectContainer* holder, rt::Point at) {
     auto own = std::make_shared<const MailRows>(entries);
     auto list = std::make_shared<engine::JOpenList>(
         [w, type, own] { return engine::JOpenListItem::create<MItem>(w, type, own); });
     list->setIsScrollAbled(false);
+    list->setFollowsEnclosingView(true);
+    list->setX(at.x);
+    list->setY(at.y);
+    if (holder) holder->addChild(list);
     list->setShowItemNum(uint32_t(std::max<size_t>(1, entries.size())));
     std::vector<std::any> numbers;
     for (size_t i = 0; i < entries.size(); ++i) numbers.emplace_back(i);

@@ -7,9 +7,12 @@
 #include "engine/display/ViewBaseSkin.h"
 #include "game/module/mail/view/read/model/MailBlockData.h"
 
+#include "runtime/geom/Point.h"
+
 namespace rt {
+class DisplayObjectContainer;
 class Image;
-}
+}  // namespace rt
 
 namespace engine {
 class JOpenList;
@@ -45,10 +48,15 @@ public:
     const std::shared_ptr<rt::Image>& resourcePicture() const { return _resource; }
     const std::shared_ptr<ItemUnit>& icon() const { return _icon; }
 
-    // A list of rows of one kind over its own entries, a row for every entry
-    // and sized to them all: the reader scrolls its blocks as one page, so a
-    // list that paged or scrolled on its own would hide entries.
-    static std::shared_ptr<engine::JOpenList> makeList(double w, uint32_t type, const MailRows& entries);
+    // A list of rows of one kind over its own entries, sized to them all: the
+    // reader scrolls its blocks as one page, so a list that paged or scrolled
+    // on its own would hide entries. It follows the views of the scroll
+    // containers it stands in and gives rows only to the entries they show
+    // (a report may carry thousands); `holder`, when given, takes it at `at`
+    // before its first rows are chosen, and else every entry has a row.
+    static std::shared_ptr<engine::JOpenList> makeList(double w, uint32_t type, const MailRows& entries,
+                                                       rt::DisplayObjectContainer* holder = nullptr,
+                                                       rt::Point at = {});
 
     void dispose() override;
 

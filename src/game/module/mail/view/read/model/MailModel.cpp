@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/display/JOpenList.h"
 #include "engine/display/SkinAssets.h"
 #include "runtime/display/Scale9Image.h"
 
@@ -31,11 +32,26 @@ void MailModel::fill(const MailBlockData*) {
 void MailModel::autoHeight() {
     if (_sized) return;
     _sized = true;
-    const double h = std::max(_presetHeight, height() + (_isAutoSize ? MARGIN : 0));
+    const double h = fittedHeight();
     if (_bg) {
         _bg->setWidth(viewWidth());
         _bg->setHeight(std::max(1.0, h));
     }
+}
+
+double MailModel::fittedHeight() const {
+    return std::max(_presetHeight, height() + (_isAutoSize ? MARGIN : 0));
+}
+
+void MailModel::followList(const std::shared_ptr<engine::JOpenList>& list) {
+    if (!list) return;
+    _listListeners.emplace_back(list->addEventListener(engine::JOpenList::RESIZE, [this](rt::Event&) {
+        if (!_sized || !_bg) return;
+        // The frame shrinks with the list too: measured without it.
+        _bg->setHeight(1);
+        _bg->setHeight(std::max(1.0, fittedHeight()));
+        dispatchEventWith(RESIZE);
+    }));
 }
 
 }  // namespace game

@@ -2,12 +2,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display/ViewBaseSkin.h"
 #include "game/module/mail/view/read/model/MailBlockData.h"
+#include "runtime/events/EventDispatcher.h"
 
 namespace rt {
 class Scale9Image;
+}
+
+namespace engine {
+class JOpenList;
 }
 
 namespace game {
@@ -22,6 +28,9 @@ public:
     static constexpr const char* MID = "mid";
     static constexpr const char* RIGHT = "right";
     static constexpr double MARGIN = 10;
+    // Fired when the block's height changed after its filling: a list of it
+    // measured rows coming into view otherwise than it reckoned them.
+    static constexpr const char* RESIZE = "resize";
 
     explicit MailModel(double viewWidth, std::string dir = MID);
 
@@ -41,15 +50,24 @@ protected:
     // The base step, once: the frame reaches the current height (+ the
     // margin when automatic) or the preset height.
     void autoHeight();
+    // A list of the block that follows the page's view: when rows coming into
+    // view change its height, the frame follows and the block says so.
+    void followList(const std::shared_ptr<engine::JOpenList>& list);
+    // Before the lists followed are replaced.
+    void unfollowLists() { _listListeners.clear(); }
 
     bool _isAutoSize = true;
     double _presetHeight = 0;
 
 private:
+    // The current extent, with the bottom margin when automatic, or the preset height.
+    double fittedHeight() const;
+
     std::string _dir;
     std::shared_ptr<rt::Scale9Image> _bg;
     bool _filled = false;
     bool _sized = false;
+    std::vector<rt::ScopedListener> _listListeners;
 };
 
 }  // namespace game

@@ -92,9 +92,8 @@ void SkillMailModel::fill(const MailBlockData* data) {
     else if (!data)
         rows = {MailEffectRow{" ", false, false}, MailEffectRow{" ", true, false},
                 MailEffectRow{" ", false, false}};
-    _list = MItem::makeList(viewWidth(), MItem::TEXT, rows);
-    _list->setY(_text->y());
-    addChild(_list);
+    _list = MItem::makeList(viewWidth(), MItem::TEXT, rows, this, {0, _text->y()});
+    followList(_list);
     _text->setVisible(false);
     TitleTxtMailModel::fill(data);
 }

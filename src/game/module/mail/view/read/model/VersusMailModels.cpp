@@ -172,6 +172,7 @@ void FightVSTextMailModel2::initilize() {
 
 void FightVSTextMailModel2::placeLists(double y, const std::array<MailRows, 2>& rows,
                                        const std::string& listTitle) {
+    unfollowLists();
     for (size_t side = 0; side < 2; ++side) {
         if (_lists[side]) {
             _lists[side]->removeFromParent();
@@ -181,10 +182,9 @@ void FightVSTextMailModel2::placeLists(double y, const std::array<MailRows, 2>& 
         _listTitles[side]->setText(rows[side].empty() ? "" : listTitle);
         _listTitles[side]->setY(y);
         if (rows[side].empty()) continue;
-        _lists[side] = MItem::makeList(half(), MItem::TEXT, rows[side]);
-        _lists[side]->setX(side * half());
-        _lists[side]->setY(y + _listTitles[side]->height());
-        addChild(_lists[side]);
+        _lists[side] = MItem::makeList(half(), MItem::TEXT, rows[side], this,
+                                       {side * half(), y + _listTitles[side]->height()});
+        followList(_lists[side]);
     }
     stretchDivider();
 }
