@@ -774,7 +774,7 @@ protected:
                  frame();
                  game::InterFaceManager::getInstance().update(&game::ICemeterItem::updateCemeterItem);
              }},
-            // The VIP and buffs views over a VIP table of ten levels, 800 points and a day's activation.
+            // The VIP and buffs views over the sample world's VIP table and state.
             {"vip-window",
              [this] {
                  sampleVip();
@@ -2094,24 +2094,16 @@ protected:
     }
 
     // Two prisoners and two graves of the sample generals, and the buildings that hold them.
-    // A VIP table of ten levels (level L needs 100 x L points to go on, each privilege worth L),
-    // 800 points and an activation of a day.
+    // The sample world's VIP table and the VIP state the sample server answers: its points, their level,
+    // an activation of a day, three days signed in and 20 points for tomorrow's.
     void sampleVip() {
-        for (uint32_t level = 1; level <= 10; ++level) {
-            game::VipCfgVo row;
-            row.id = row.lev = level;
-            row.catalog = "vip";
-            row.icon = std::to_string(level);
-            row.exp = 100 * level;
-            row.addspeedbuild = row.addspeedfood = row.addspeedwood = row.viptaskcount = level;
-            row.addarmyattack = row.buildQueue = level;
-            store->vip.add(level, row);
-        }
+        sampleTable(&game::MyStaticData::vip);
         game::VipVo vo;
         vo.nParam1 = uint32_t(citypanel::kNow + 86400);
-        vo.nParam2 = 800;
-        vo.nParam4 = 4;
-        vo.nParam5 = 50;
+        vo.nParam2 = testpeer::SampleWorld::SAMPLE_VIP_POINTS;
+        vo.nParam3 = testpeer::SampleWorld::SAMPLE_VIP_LEVEL;
+        vo.nParam4 = 3;
+        vo.nParam5 = 20;
         game::VIPData::getInstance().addVipvo(vo);
     }
     // Three kinds of buff, the wood one running for 50 more minutes.
@@ -2204,6 +2196,10 @@ protected:
     // captured, 105 stationed, 106 executed, 107 only as fragments; fragments
     // of 103 short of its star-up and enough of 107 to compose it.
     void sampleGenerals() {
+        // The sample world's other generals, by type as the rows below, for the fragments page lists every
+        // general of the table.
+        for (const auto& entry : sampleData().generals)
+            store->generals.add(entry.row->generalType, *entry.row);
         for (uint32_t type = 103; type <= 107; ++type) generaltest::addGeneral(*store, type, type - 102);
         generaltest::own(103, 603, 31, 3);
         generaltest::own(104, 604, 12, 1, 4);
@@ -2244,14 +2240,17 @@ protected:
 
     // The sample world's rows of a table over the fixture's own, as the client reads them from the
     // sample app's database.
-    template <typename Row>
-    void sampleTable(game::ConfigTable<Row> game::MyStaticData::*table, const std::set<int64_t>& only = {}) {
+    static const game::MyStaticData& sampleData() {
         static const std::unique_ptr<game::MyStaticData> sample = [] {
             auto read = std::make_unique<game::MyStaticData>();
             EXPECT_TRUE(citytest::loadSampleDatabase(*read));
             return read;
         }();
-        for (const auto& entry : *sample.*table)
+        return *sample;
+    }
+    template <typename Row>
+    void sampleTable(game::ConfigTable<Row> game::MyStaticData::*table, const std::set<int64_t>& only = {}) {
+        for (const auto& entry : sampleData().*table)
             if (only.empty() || only.count(entry.key)) (*store.*table).add(entry.key, *entry.row);
     }
     // The hero as the sample server answers it: level 5, 40 of 500 experience, two skill points, 80 of 100

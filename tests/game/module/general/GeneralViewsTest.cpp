@@ -21,10 +21,12 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
 #include "engine/manager/ButtonCoolDownManager.h"
+#include "game/customUI/alert/AlertDefaultRender.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/PurpleButton.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/hint/HintView.h"
+#include "game/customUI/others/TitleRed.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/CountryData.h"
@@ -58,6 +60,7 @@
 #include "game/module/hero/view/heroReward/HeroRewardSuspend.h"
 #include "game/module/item/view/UseItemMediator.h"
 #include "game/module/item/view/UseItemSkin.h"
+#include "game/net/core/LanguageText.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/support/WireBytes.h"
 #include "runtime/display/Image.h"
@@ -839,6 +842,12 @@ TEST_F(GeneralViewsTest, TheGuideShowsOncePerDevice) {
         const bool guide = JAlert::openAlerts().size() == 2;
         EXPECT_EQ(guide, opening == 0);
         if (guide) {
+            const game::AlertDefaultRender* words = nullptr;
+            for (const auto& alert : JAlert::openAlerts())
+                if (auto* render = dynamic_cast<const game::AlertDefaultRender*>(alert->itemRender().get()))
+                    words = render;
+            ASSERT_TRUE(words && words->title2()) << "the guide";
+            EXPECT_EQ(words->title2()->text(), game::languageText("alert.title.hint")) << "a titled plate";
             press(JAlert::OK);
             auto station = open<game::GeneralStationAlertRender>(game::GeneralStationAlertRender::RENDER_ID);
             ASSERT_TRUE(station);
