@@ -273,6 +273,27 @@ TEST_F(GeneralViewsTest, AFragmentTileCountsHeldAgainstNeededAndOffersCompositio
 
 // The info card's star rows are grey from the first star the general does not start with: a general
 // that starts with three stars at level 1 shows its first three in colour.
+TEST_F(GeneralViewsTest, AtEverySizeTheExperienceFiguresStandInTheMiddleOfTheirBar) {
+    auto owned = generaltest::own(103, 603, 31, 3);
+    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
+    aspects.push_back(citypanel::kUprightPhone);
+    for (const auto& aspect : aspects) {
+        SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
+        useAspect(aspect);
+        auto card = showCard(103);
+        ASSERT_TRUE(card);
+        card->updateGeneralsInfo(generaltest::record(*owned, 1200, 3100));
+        const auto& bar = *card->bar();
+        const auto& figures = *bar.textField();
+        EXPECT_EQ(figures.text(), "1200/3100");
+        rt::Rectangle ink = figures.textBounds();
+        ink.x += figures.x();
+        EXPECT_NEAR(ink.x + ink.width / 2, bar.width() / 2, 2.0) << "clear of both ends of the bar";
+        JAlert::closeAll();
+        frame();
+    }
+}
+
 TEST_F(GeneralViewsTest, TheInfoCardGreysTheStarsPastTheStartingStarCount) {
     auto row = *game::GeneralLogic::getGeneralInfoByType(105);
     row.star = 3;
