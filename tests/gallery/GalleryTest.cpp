@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <tuple>
 
@@ -120,6 +121,8 @@
 #include "game/module/map/world/view/WorldWarMediator.h"
 #include "game/module/map/world/view/WorldWarRankMediator.h"
 #include "game/module/more/view/MoreMediator.h"
+#include "peer/PeerEconomy.h"
+#include "peer/PeerEquipment.h"
 #include "peer/PeerMap.h"
 // The more menu's panels.
 #include "engine/display/JTabButtonGroup.h"
@@ -822,7 +825,7 @@ protected:
                  frame();
                  game::InterFaceManager::getInstance().update(&game::ICemeterItem::updateCemeterItem);
              }},
-            // The VIP and buffs views over a VIP table of ten levels, 800 points and a day's activation.
+            // The VIP and buffs views over the sample world's VIP table and state.
             {"vip-window",
              [this] {
                  sampleVip();
@@ -849,25 +852,11 @@ protected:
                  panel<game::IncrementMediator>();
              }},
             // The forge's catalogue and order screens.
-            {"forge", [this] { forgeView(engine::Mediator::create<game::ForgeDetailMediator>(0u)); }},
-            {"forge-kinds",
-             [this] { forgeView(engine::Mediator::create<game::ForgeEquipListDetailMediator>(0)); }},
-            {"forge-bands",
-             [this] { forgeView(engine::Mediator::create<game::ForgeEquipListDetailSubMediator>(0, 0)); }},
-            {"forge-order",
-             [this] {
-                 forgeView<engine::Mediator>(nullptr);
-                 game::ForgeLogic::getInstance().staticType(0);
-                 game::openForgePanel(
-                     engine::Mediator::create<game::ForgeEquipListDetailSubInfoMediator>(1, 0, 0));
-             }},
-            {"forge-order-artifact",
-             [this] {
-                 forgeView<engine::Mediator>(nullptr);
-                 game::ForgeLogic::getInstance().staticType(0);
-                 game::openForgePanel(
-                     engine::Mediator::create<game::ForgeEquipListDetailSubInfoMediator>(1, 0, 1));
-             }},
+            {"forge", [this] { forgeView(made<game::ForgeDetailMediator>(0u)); }},
+            {"forge-kinds", [this] { forgeView(made<game::ForgeEquipListDetailMediator>(0)); }},
+            {"forge-bands", [this] { forgeView(made<game::ForgeEquipListDetailSubMediator>(0, 0)); }},
+            {"forge-order", [this] { forgeOrder(0, 1, 0); }},
+            {"forge-order-artifact", [this] { forgeOrder(1, 0, 1); }},
             // The recharge window's three tabs and the dialog of a pack's items.
             {"recharge-hot", [this] { paytest::openSampleRecharge(*store, citypanel::kNow, 0); }},
             {"recharge-tiers", [this] { paytest::openSampleRecharge(*store, citypanel::kNow, 1); }},
@@ -928,13 +917,13 @@ protected:
                  panel<game::HotOnlyMediator>(0u);
              }},
             // The forge window's compose and bag pages, the hero's equipment and gem inlay screens.
-            {"forge-compose", [this] { equipView(engine::Mediator::create<game::ForgeDetailMediator>(1u)); }},
-            {"forge-bag", [this] { equipView(engine::Mediator::create<game::ForgeDetailMediator>(2u)); }},
-            {"hero-equip", [this] { equipView(engine::Mediator::create<game::HeroEquipMediator>(1u)); }},
-            {"gem-inlay", [this] { equipView(engine::Mediator::create<game::EquipGemstoneMediator>("2")); }},
+            {"forge-compose", [this] { equipView(made<game::ForgeDetailMediator>(1u)); }},
+            {"forge-bag", [this] { equipView(made<game::ForgeDetailMediator>(2u)); }},
+            {"hero-equip", [this] { equipView(made<game::HeroEquipMediator>(1u)); }},
+            {"gem-inlay", [this] { equipView(made<game::EquipGemstoneMediator>(kGemmedPiece)); }},
             {"gem-chooser",
              [this] {
-                 equipView(engine::Mediator::create<game::EquipGemstoneMediator>("2"));
+                 equipView(made<game::EquipGemstoneMediator>(kGemmedPiece));
                  game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
                                           engine::StageConstants::stageHeight);
                  if (auto inlay = engine::PanelManager::instance().getPanel(
@@ -984,17 +973,17 @@ protected:
             // lists.
             {"forge-panel",
              [this] {
-                 forgeView<engine::Mediator>(nullptr);
+                 forgeView();
                  game::ForgeMediator::registerPanel();
                  game::NoobData::fogCmpl = true;
                  if (!slot(12)) record(12, 5, 5, 1012);
                  job(1012, 600, 450, game::TimeQueueType::EQUIP)->data1 = 110001;
                  game::CityLogic::showBuildUi(5, 12);
              }},
-            {"forge-gems", [this] { equipView(engine::Mediator::create<game::ForgeDetailMediator>(3u)); }},
+            {"forge-gems", [this] { equipView(made<game::ForgeDetailMediator>(3u)); }},
             {"forge-materials",
              [this] {
-                 equipView(engine::Mediator::create<game::ForgeDetailMediator>(3u));
+                 equipView(made<game::ForgeDetailMediator>(3u));
                  if (auto window = openPanel<game::ForgeDetailMediator>())
                      if (auto lists =
                              std::dynamic_pointer_cast<game::ForgeGemstoneInfoPage>(window->skin()->page()))
@@ -1979,82 +1968,72 @@ protected:
             window->skin()->historyPage()->updateRank(4);
         }
     }
-    // The forge's sample rows, three weapons (the second worn, gemmed) and gems of two families, then the
-    // panel.
-    template <typename Panel>
-    void equipView(const std::shared_ptr<Panel>& panel) {
-        forgeView<engine::Mediator>(nullptr);
-        for (uint32_t gem : {200101u, 200102u, 200201u}) {
-            game::ItemCfgVo row;
-            row.id = gem;
-            row.name = "itemName" + std::to_string(gem);
-            store->item.add(gem, row);
-            game::ItemStarAttrCfgVo star;
-            star.type = gem;
-            star.gemtype = gem / 100 == 2002 ? 0 : 1;
-            star.catalog = "gem";
-            star.icon = gem;
-            star.attr_type1 = 2125;
-            star.attr_data1 = 250;
-            star.costcoin = 1500;
-            store->itemStarAttr.add(gem, star);
-        }
-        game::ItemStarAttrCfgVo weapon;
-        weapon.type = 110001;
-        weapon.attr_type1 = 2075;
-        weapon.attr_data1 = 250;
-        weapon.attr_type2 = 2127;
-        weapon.attr_data2 = 300;
-        store->itemStarAttr.add(110001, weapon);
-        for (uint32_t id : {1u, 2u, 3u}) {
+    using MakePanel = std::function<std::shared_ptr<engine::Mediator>()>;
+    // A maker of the panel, for a view whose data must be in place before its panel is made.
+    template <typename Panel, typename... Args>
+    static MakePanel made(Args... args) {
+        return [=] {
+            return std::static_pointer_cast<engine::Mediator>(engine::Mediator::create<Panel>(args...));
+        };
+    }
+    // The sample account's worn weapon with a gem in its first hole.
+    static constexpr const char* kGemmedPiece = "9001";
+    // The order screen of a weapon (the band of ten levels, its place there, the line: 1 for the
+    // artifacts) with the sample account's materials, its gold price from the sample gold shop's speed-ups:
+    // the weapon 110001 of level 5 and the artifact 110101 of level 10.
+    void forgeOrder(uint32_t band, uint32_t position, uint32_t line) {
+        equipView({});
+        sampleTable(&game::MyStaticData::item, {400001, 400002});
+        for (const testpeer::PeerShop::Goods& goods : testpeer::PeerEconomy::sampleSpeedUps())
+            shopbagtest::addOffer(goods.itemType, goods.data1, goods.price, goods.packSize, goods.data2);
+        game::ForgeLogic::getInstance().staticType(0);
+        game::openForgePanel(
+            engine::Mediator::create<game::ForgeEquipListDetailSubInfoMediator>(band, position, line));
+    }
+    // The sample world's forge with the sample account's pieces and its bag of materials and gems, then the
+    // panel `make` makes (after the data, as a player opens it: the compose page reads the bag once made).
+    void equipView(const MakePanel& make) {
+        forgeView();
+        const auto now = uint32_t(citypanel::kNow);
+        for (const testpeer::PeerEquipment::Piece& piece : testpeer::PeerEquipment::samplePieces(now)) {
             auto vo = std::make_shared<game::EquipInfoVo>();
-            vo->i64ID = game::UInt64(id, 0);
-            vo->idEquipType = id == 3 ? 110101 : 110001;
-            vo->nState = id == 2 ? 1 : 0;
-            vo->nGemType = {id == 2 ? 200101 : 0, 0, 0, 0};
+            vo->i64ID = game::UInt64(uint32_t(piece.id), uint32_t(piece.id >> 32));
+            vo->idEquipType = piece.type;
+            vo->nAmount = piece.amount;
+            vo->nEndTime = piece.endTime;
+            vo->nStar = piece.star;
+            vo->nState = piece.state;
+            vo->nGemType.assign(piece.gems.begin(), piece.gems.end());
             game::EquipInfoData::getInstance().upDateEquipInfo(vo);
         }
-        for (uint32_t id : {1u, 2u, 3u}) {
+        for (const testpeer::PeerFrames::Item& stack : testpeer::PeerEquipment::forgeSampleBag()) {
             game::ItemVo item;
-            item.id = game::UInt64(60 + id, 0);
-            item.itemType = id == 3 ? 200201 : 200100 + id;
-            item.amount = 4;
+            item.id = game::UInt64(uint32_t(stack.id), uint32_t(stack.id >> 32));
+            item.itemType = stack.itemType;
+            item.amount = stack.amount;
             game::ItemInfoData::getInstance().addItemVo(item);
         }
-        if (game::CityData::player) game::CityData::player->equipBagNum = 12;
+        if (game::CityData::player) game::CityData::player->equipBagNum = 20;
         game::EquipInfoData::getInstance().isGetListBo = true;
         game::ForgeLogic::resetForTests();
-        if (panel) game::openForgePanel(panel);
+        if (make) game::openForgePanel(make());
     }
-    // Two weapons of the sample's rows, one an artifact, with their recipes, then the panel.
-    template <typename Panel>
-    void forgeView(const std::shared_ptr<Panel>& panel) {
-        for (const auto& [id, life] : {std::pair{110001u, 0u}, std::pair{110101u, 86400u}}) {
-            game::EquipCfgVo row;
-            row.id = id;
-            row.tpeyName = "equipName" + std::to_string(id);
-            row.catalog = "equip";
-            row.icon = id;
-            row.color = life ? 4 : 3;
-            row.limit_lev = 10;
-            row.make_time = 600;
-            row.life_span = life;
-            store->equipment.add(id, row);
-            game::EquipNeedPeiFangCfgVo recipe;
-            recipe.id = id;
-            recipe.spend_itemtype1 = 710001;
-            recipe.spend_itemnum1 = 3;
-            recipe.cost_price = 2000;
-            store->peifangType.add(id, recipe);
-        }
-        game::ItemCfgVo iron;
-        iron.id = 710001;
-        iron.name = "itemName710001";
-        iron.catalog = "item";
-        iron.icon = iron.id;
-        store->item.add(iron.id, iron);
+    // The sample world's catalogue, recipes, piece and gem rows and the items they name, as the client
+    // reads them from the sample app's database; then the panel `make` makes, if any.
+    void forgeView(const MakePanel& make = {}) {
+        sampleTable(&game::MyStaticData::equipment);
+        sampleTable(&game::MyStaticData::peifangType);
+        sampleTable(&game::MyStaticData::itemStarAttr);
+        std::set<int64_t> named;
+        for (const auto& entry : store->itemStarAttr) named.insert(entry.key);
+        for (const auto& entry : store->peifangType)
+            for (uint32_t type :
+                 {entry.row->spend_itemtype1, entry.row->spend_itemtype2, entry.row->spend_itemtype3,
+                  entry.row->spend_itemtype4, entry.row->spend_itemtype5})
+                named.insert(type);
+        sampleTable(&game::MyStaticData::item, named);
         game::ForgeLogic::resetForTests();
-        if (panel) game::openForgePanel(panel);
+        if (make) game::openForgePanel(make());
     }
     // Task rows of every kind, a VIP player in an alliance, and tasks held of each kind.
     void taskSamples() {
@@ -2166,24 +2145,16 @@ protected:
     }
 
     // Two prisoners and two graves of the sample generals, and the buildings that hold them.
-    // A VIP table of ten levels (level L needs 100 x L points to go on, each privilege worth L),
-    // 800 points and an activation of a day.
+    // The sample world's VIP table and the VIP state the sample server answers: its points, their level,
+    // an activation of a day, three days signed in and 20 points for tomorrow's.
     void sampleVip() {
-        for (uint32_t level = 1; level <= 10; ++level) {
-            game::VipCfgVo row;
-            row.id = row.lev = level;
-            row.catalog = "vip";
-            row.icon = std::to_string(level);
-            row.exp = 100 * level;
-            row.addspeedbuild = row.addspeedfood = row.addspeedwood = row.viptaskcount = level;
-            row.addarmyattack = row.buildQueue = level;
-            store->vip.add(level, row);
-        }
+        sampleTable(&game::MyStaticData::vip);
         game::VipVo vo;
         vo.nParam1 = uint32_t(citypanel::kNow + 86400);
-        vo.nParam2 = 800;
-        vo.nParam4 = 4;
-        vo.nParam5 = 50;
+        vo.nParam2 = testpeer::SampleWorld::SAMPLE_VIP_POINTS;
+        vo.nParam3 = testpeer::SampleWorld::SAMPLE_VIP_LEVEL;
+        vo.nParam4 = 3;
+        vo.nParam5 = 20;
         game::VIPData::getInstance().addVipvo(vo);
     }
     // Three kinds of buff, the wood one running for 50 more minutes.
@@ -2276,6 +2247,10 @@ protected:
     // captured, 105 stationed, 106 executed, 107 only as fragments; fragments
     // of 103 short of its star-up and enough of 107 to compose it.
     void sampleGenerals() {
+        // The sample world's other generals, by type as the rows below, for the fragments page lists every
+        // general of the table.
+        for (const auto& entry : sampleData().generals)
+            store->generals.add(entry.row->generalType, *entry.row);
         for (uint32_t type = 103; type <= 107; ++type) generaltest::addGeneral(*store, type, type - 102);
         generaltest::own(103, 603, 31, 3);
         generaltest::own(104, 604, 12, 1, 4);
@@ -2325,8 +2300,9 @@ protected:
         return *sample;
     }
     template <typename Row>
-    void sampleTable(game::ConfigTable<Row> game::MyStaticData::*table) {
-        for (const auto& entry : sampleData().*table) (*store.*table).add(entry.key, *entry.row);
+    void sampleTable(game::ConfigTable<Row> game::MyStaticData::*table, const std::set<int64_t>& only = {}) {
+        for (const auto& entry : sampleData().*table)
+            if (only.empty() || only.count(entry.key)) (*store.*table).add(entry.key, *entry.row);
     }
     // The sample world's campaign of type 1, its chapters, stages and their rewards, as the client reads
     // them from the sample app's database; the checkpoint beside the city leads to it.

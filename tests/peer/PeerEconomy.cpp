@@ -2,6 +2,11 @@
 
 namespace testpeer {
 
+std::vector<PeerShop::Goods> PeerEconomy::sampleSpeedUps() {
+    // Five minutes, an hour and eight hours.
+    return {{1001, 400001, 300, 0, 1, 10}, {1001, 400001, 3600, 0, 1, 80}, {1001, 400002, 28800, 0, 1, 400}};
+}
+
 void PeerEconomy::giveSampleAccount(uint32_t nowSeconds) {
     troops.giveSampleAccount();
     // A timed chest of stone made on the first query; an activity chest open for a day.
@@ -15,10 +20,8 @@ void PeerEconomy::giveSampleAccount(uint32_t nowSeconds) {
     // reward waiting) or the gift-pack offer (none waiting) would open over the HUD at every login.
     daily.totalDays = 3;
     daily.signIns = {};
-    // The gold shop's speed-ups (data 1: the seconds they take off, five minutes, an hour and eight
-    // hours); a bag priced from the shop buys them too.
-    shop.goods = {
-        {1001, 400001, 300, 0, 1, 10}, {1001, 400001, 3600, 0, 1, 80}, {1001, 400002, 28800, 0, 1, 400}};
+    // A bag priced from the shop buys the speed-ups too.
+    shop.goods = sampleSpeedUps();
     // Mark 1 with no free-gold award taken yet, and the alliances the join dialog offers.
     smallItems.marks = {{0, 1, 0, 0}};
     alliances.alliances = {{701, 18, 2, 0, "NRD", "Nordwacht", "Ana", "Wir halten den Pass"},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "peer/PeerAcademy.h"
 #include "peer/PeerActivities.h"
@@ -64,6 +65,8 @@ struct PeerEconomy {
     // still to win with alliances to join, and two timed activities running
     // (`nowSeconds` is the server clock).
     void giveSampleAccount(uint32_t nowSeconds);
+    // The gold shop's speed-ups of the sample account (data 1: the seconds they take off).
+    static std::vector<PeerShop::Goods> sampleSpeedUps();
 };
 
 }  // namespace testpeer

@@ -62,25 +62,30 @@ PeerEquipment::PeerEquipment(TestPeer& peer, PeerPlayerState& state, PeerItems& 
     };
 }
 
+std::vector<PeerEquipment::Piece> PeerEquipment::samplePieces(uint32_t nowSeconds) {
+    constexpr uint32_t threeDays = 3 * 86400;
+    return {{9001, 110001, 1, 0, 1, 1, {240001, 0, 0, 0}},
+            {9002, 110002, 1, 0, 0, 0, {}},
+            {9003, 120001, 1, 0, 0, 1, {}},
+            {9004, 150002, 1, 0, 2, 0, {}},
+            {ARTIFACT_ID, 130101, 1, nowSeconds + threeDays, 0, 1, {}}};
+}
+
+std::vector<PeerFrames::Item> PeerEquipment::forgeSampleBag() {
+    return {{60, 710001, 6, 0, 0, 0}, {67, 710002, 2, 0, 0, 0}, {68, 200201, 3, 0, 0, 0},
+            {63, 200101, 4, 0, 0, 0}, {64, 200102, 8, 0, 0, 0}, {65, 200103, 11, 0, 0, 0},
+            {66, 200106, 10, 0, 0, 0}};
+}
+
 void PeerEquipment::giveSampleAccount() {
-    pieces = {{9001, 110001, 1, 0, 1, 1, {240001, 0, 0, 0}},
-              {9002, 110002, 1, 0, 0, 0, {}},
-              {9003, 120001, 1, 0, 0, 1, {}},
-              {9004, 150001, 1, 0, 2, 0, {}}};
+    pieces = samplePieces(now());
+    pieces.pop_back();  // the artifact comes with the forge's samples
     bagSize = 20;
 }
 
 void PeerEquipment::giveForgeSamples() {
-    constexpr uint32_t threeDays = 3 * 86400;
-    pieces.push_back({ARTIFACT_ID, 130101, 1, now() + threeDays, 0, 1, {}});
-    for (PeerFrames::Item item : std::initializer_list<PeerFrames::Item>{{60, 710001, 6, 0, 0, 0},
-                                                                         {67, 710002, 2, 0, 0, 0},
-                                                                         {68, 200201, 3, 0, 0, 0},
-                                                                         {63, 200101, 4, 0, 0, 0},
-                                                                         {64, 200102, 8, 0, 0, 0},
-                                                                         {65, 200103, 11, 0, 0, 0},
-                                                                         {66, 200106, 10, 0, 0, 0}})
-        _items.bag.push_back(item);
+    pieces.push_back(samplePieces(now()).back());
+    for (const PeerFrames::Item& item : forgeSampleBag()) _items.bag.push_back(item);
 }
 
 void PeerEquipment::forgeSampleCity(PeerCity& city) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "peer/PeerFrames.h"
 #include "peer/PeerRules.h"
 
 namespace testpeer {
@@ -94,6 +95,10 @@ public:
     // gems none.
     void giveForgeSamples();
     static constexpr uint64_t ARTIFACT_ID = 9005;
+    // The two above as lists, for views drawn from the sample world without a peer: the pieces (the
+    // artifact's life ending three days after `nowSeconds`) and the bag stacks.
+    static std::vector<Piece> samplePieces(uint32_t nowSeconds);
+    static std::vector<PeerFrames::Item> forgeSampleBag();
     // A forge (building type 5) of level 5 in the city, unless it has one.
     static constexpr uint32_t FORGE = 5;
     static constexpr uint16_t FORGE_SLOT = 12;

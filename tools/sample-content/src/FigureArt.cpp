@@ -242,8 +242,7 @@ void catapult(Pen& pen, const Colours& c) {
 void bust(Pen& pen, const Colours& c) {
     pen.poly({{6, 100}, {12, 76}, {34, 66}, {66, 66}, {88, 76}, {94, 100}}, c.main);
     pen.poly({{34, 66}, {50, 90}, {66, 66}}, c.trim);  // the collar
-    pen.circle(18, 78, 9, STEEL);
-    pen.circle(82, 78, 9, STEEL);
+    // No round pauldrons: on a general's card they stood behind the star band and read as a token.
     pen.rect(42, 56, 16, 12, c.skin, 1);
     head(pen, 50, 42, 20, c);
 }

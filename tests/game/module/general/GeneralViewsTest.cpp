@@ -21,10 +21,12 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
 #include "engine/manager/ButtonCoolDownManager.h"
+#include "game/customUI/alert/AlertDefaultRender.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/PurpleButton.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/hint/HintView.h"
+#include "game/customUI/others/TitleRed.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/CountryData.h"
@@ -58,6 +60,7 @@
 #include "game/module/hero/view/heroReward/HeroRewardSuspend.h"
 #include "game/module/item/view/UseItemMediator.h"
 #include "game/module/item/view/UseItemSkin.h"
+#include "game/net/core/LanguageText.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/support/WireBytes.h"
 #include "runtime/display/Image.h"
@@ -270,6 +273,27 @@ TEST_F(GeneralViewsTest, AFragmentTileCountsHeldAgainstNeededAndOffersCompositio
 
 // The info card's star rows are grey from the first star the general does not start with: a general
 // that starts with three stars at level 1 shows its first three in colour.
+TEST_F(GeneralViewsTest, AtEverySizeTheExperienceFiguresStandInTheMiddleOfTheirBar) {
+    auto owned = generaltest::own(103, 603, 31, 3);
+    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
+    aspects.push_back(citypanel::kUprightPhone);
+    for (const auto& aspect : aspects) {
+        SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
+        useAspect(aspect);
+        auto card = showCard(103);
+        ASSERT_TRUE(card);
+        card->updateGeneralsInfo(generaltest::record(*owned, 1200, 3100));
+        const auto& bar = *card->bar();
+        const auto& figures = *bar.textField();
+        EXPECT_EQ(figures.text(), "1200/3100");
+        rt::Rectangle ink = figures.textBounds();
+        ink.x += figures.x();
+        EXPECT_NEAR(ink.x + ink.width / 2, bar.width() / 2, 2.0) << "clear of both ends of the bar";
+        JAlert::closeAll();
+        frame();
+    }
+}
+
 TEST_F(GeneralViewsTest, TheInfoCardGreysTheStarsPastTheStartingStarCount) {
     auto row = *game::GeneralLogic::getGeneralInfoByType(105);
     row.star = 3;
@@ -839,6 +863,12 @@ TEST_F(GeneralViewsTest, TheGuideShowsOncePerDevice) {
         const bool guide = JAlert::openAlerts().size() == 2;
         EXPECT_EQ(guide, opening == 0);
         if (guide) {
+            const game::AlertDefaultRender* words = nullptr;
+            for (const auto& alert : JAlert::openAlerts())
+                if (auto* render = dynamic_cast<const game::AlertDefaultRender*>(alert->itemRender().get()))
+                    words = render;
+            ASSERT_TRUE(words && words->title2()) << "the guide";
+            EXPECT_EQ(words->title2()->text(), game::languageText("alert.title.hint")) << "a titled plate";
             press(JAlert::OK);
             auto station = open<game::GeneralStationAlertRender>(game::GeneralStationAlertRender::RENDER_ID);
             ASSERT_TRUE(station);

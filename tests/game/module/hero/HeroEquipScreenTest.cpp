@@ -155,6 +155,25 @@ TEST_F(HeroEquipScreenTest, TheDetailSplitsEconomyFromWarAttributes) {
     EXPECT_EQ(value(detail.column(1)[0]), "+3%");
 }
 
+TEST_F(HeroEquipScreenTest, AtEverySizeTheLevelNeededReadsOnOneLineBetweenTheNameAndTheQuality) {
+    piece(1, WEAPON);
+    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
+    aspects.push_back(citypanel::kUprightPhone);
+    for (const auto& aspect : aspects) {
+        SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
+        useAspect(aspect);
+        open();
+        const auto& detail = *screen()->detail();
+        const auto& level = *detail.level();
+        EXPECT_LT(level.textHeight(), 1.5 * level.fontSize()) << level.text() << ": one line";
+        EXPECT_LE(level.textWidth(), level.width()) << "inside its box";
+        EXPECT_LE(detail.ribbon()->x() + detail.ribbon()->width(), level.x() + 0.5) << "right of the name";
+        EXPECT_LE(level.x() + level.width(), detail.width() / 2 + 0.5) << "left of the quality box";
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
+}
+
 TEST_F(HeroEquipScreenTest, ARefreshMarksRowZeroAgainAndShowsTheFirstPiece) {
     threeWeapons();
     open();

@@ -476,6 +476,29 @@ TEST_F(HeroScreenTest, AFigureWithoutItsPortraitRowStaysEmptyAndSaysNothing) {
 
 }  // namespace
 
+TEST_F(HeroScreenTest, AtEverySizeTheFigureStandsBelowTheLevelBar) {
+    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
+    aspects.push_back(citypanel::kUprightPhone);
+    for (const auto& aspect : aspects) {
+        SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
+        useAspect(aspect);
+        open(engine::Mediator::create<game::HeroMediator>());
+        settle();
+        auto panel = openPanel<game::HeroMediator>();
+        ASSERT_TRUE(panel);
+        const auto& skin = *panel->heroView();
+        const auto& body = skin.bgPage()->body();
+        ASSERT_TRUE(body && body->playing()) << "the idle frames arrived";
+        const rt::Rectangle figure = body->getBounds(skin.container().get());
+        EXPECT_GE(figure.y + 0.5, skin.levelBar()->getBounds(skin.container().get()).bottom())
+            << "the head under the experience bar";
+        EXPECT_DOUBLE_EQ(body->y(), skin.bgPage()->bgH() - game::HeroBgPage::BODY_ABOVE_BOTTOM)
+            << "on its feet where it stood";
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
+}
+
 TEST_F(HeroScreenTest, TheBodyStandsOnTheBackgroundAndTheButtonAboveItsHead) {
     for (const char* code : {"169", "43"}) {
         SCOPED_TRACE(code);

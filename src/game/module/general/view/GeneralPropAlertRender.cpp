@@ -110,8 +110,10 @@ void GeneralPropAlertRender::initDisplayContent() {
         content.addChild(ribbon);
     }
     _bar = std::make_shared<ProgressTime>(width - ADD_SIZE - PART_GAP, BAR_HEIGHT);
-    // An experience bar, not a countdown: no time text; the record writes its figures.
+    // An experience bar, not a countdown: no time text; the record writes its figures, in the middle (a
+    // countdown's place at the right end leaves them touching the bar's end).
     _bar->textField()->setText("");
+    _bar->textField()->setHAlign(rt::HAlign::Center);
     _bar->setY(y + (ADD_SIZE - BAR_HEIGHT) / 2);
     content.addChild(_bar);
     _addBtn = std::make_shared<GreenButton>("", ADD_SIZE, ADD_SIZE);

@@ -245,8 +245,9 @@ void GeneralStationAlertRender::afterOpening() {
 
 void GeneralStationAlertRender::showGuide() {
     std::weak_ptr<int> life = _life;
-    engine::JAlert::show(" ", languageText("changeNameGuide2"), engine::JAlert::OK, {},
-                         [this, life](const engine::JAlertCloseEvent&) {
+    // Titled as the pop-up's other hints: a blank title would leave an empty plate over the words.
+    engine::JAlert::show(languageText("alert.title.hint"), languageText("changeNameGuide2"),
+                         engine::JAlert::OK, {}, [this, life](const engine::JAlertCloseEvent&) {
                              if (!life.expired()) pointAtHelp();
                          });
 }

@@ -70,16 +70,27 @@ void HeroBgPage::clearHero() {
 
 void HeroBgPage::placeBody() {
     const double x = _bgW / 2 + BODY_X, y = _bgH - BODY_ABOVE_BOTTOM;
+    // The head of the figure at its own size.
+    double head = y;
     if (_body) {
         _body->setX(x);
         _body->setY(y);
+        _body->setScaleX(1);
+        _body->setScaleY(1);
+        if (_body->playing()) head = _body->getBounds(this).y;
+        // The figure stands on its feet at (x, y): drawn smaller, its head comes down to the room's top.
+        if (_figureTop && head < *_figureTop && y > *_figureTop && y > head) {
+            const double scale = (y - *_figureTop) / (y - head);
+            _body->setScaleX(scale);
+            _body->setScaleY(scale);
+        }
     }
     // The button does not wait for the figure: without it the portrait could never change.
-    // Once the figure plays, the button stands above its head, but not above what the
-    // host shows of the page: short stages would cut it.
+    // Once the figure plays, the button stands above the head of the figure at its own size (what
+    // the host lays out above a smaller one stays clear), but not above what the host shows of the
+    // page: short stages would cut it.
     if (_change) {
-        double top = y - _change->height();
-        if (_body && _body->playing()) top = _body->getBounds(this).y;
+        const double top = _body && _body->playing() ? head : y - _change->height();
         _change->setX(x - BODY_X - _change->width() / 2);
         _change->setY(std::max(_visibleTop, top - BUTTON_ABOVE_BODY));
     }
@@ -87,6 +98,11 @@ void HeroBgPage::placeBody() {
 
 void HeroBgPage::setVisibleTop(double value) {
     _visibleTop = std::max(0.0, value);
+    placeBody();
+}
+
+void HeroBgPage::setFigureTop(double value) {
+    _figureTop = value;
     placeBody();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/display/BaseSprite.h"
@@ -39,6 +40,9 @@ public:
     uint32_t bodyMode() const { return _bodyMode; }
     // The page's first row its host shows; the button stays below it.
     void setVisibleTop(double value);
+    // The highest row the figure's head may reach (what the host lays above it ends there): a figure
+    // taller than the room left is drawn smaller, standing where it stood.
+    void setFigureTop(double value);
     // Null on another player's screen.
     const std::shared_ptr<engine::JButton>& changeButton() const { return _change; }
     // The portrait chooser; its choice is sent unless the hero's state forbids it.
@@ -52,6 +56,7 @@ private:
     bool _own;
     double _bgW, _bgH;
     double _visibleTop = 0;
+    std::optional<double> _figureTop;
     std::shared_ptr<engine::JImage> _bg;
     std::shared_ptr<HeroSingleMode> _body;
     uint32_t _bodyMode = 0;

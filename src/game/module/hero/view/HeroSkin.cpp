@@ -139,6 +139,8 @@ void HeroSkin::placeSlots() {
         std::max({NAME_HEIGHT + LEVEL_HEIGHT + 5, levelBottom, _bgPage->y() + SLOTS_BELOW_BG_TOP});
     _slots->setY(top);
     _slots->placeSlots(std::max(1.0, _power->y() - top));
+    // The figure keeps below the level bar.
+    _bgPage->setFigureTop(levelBottom - _bgPage->y() + FIGURE_BELOW_LEVEL);
 }
 
 void HeroSkin::update(const std::string& name) {

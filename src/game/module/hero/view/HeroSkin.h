@@ -35,7 +35,7 @@ class HeroProgress;
 class HeroSkin : public PanelBaseSkin, public IChangeName, public IOtherHero, public IHeroIconChange {
 public:
     static constexpr double NAME_HEIGHT = 40, LEVEL_HEIGHT = 60, SIDE = 20, BG_ABOVE_TOP = 40;
-    static constexpr double RENAME_WIDTH = 110, SLOTS_BELOW_BG_TOP = 15;
+    static constexpr double RENAME_WIDTH = 110, SLOTS_BELOW_BG_TOP = 15, FIGURE_BELOW_LEVEL = 5;
     static constexpr const char* RENAME_NAME = "hero:rename";
 
     explicit HeroSkin(std::optional<UInt64> playerId = std::nullopt);

@@ -12,6 +12,7 @@
 #include "ForgeViewFixture.h"
 #include "engine/display/DefaultAlertRender.h"
 #include "engine/display/JButton.h"
+#include "engine/display/JImage.h"
 #include "engine/display/JTextField.h"
 #include "engine/utils/TimerUtils.h"
 #include "game/core/ErrorAlert.h"
@@ -21,6 +22,7 @@
 #include "game/module/academy/view/AcdemyDeatilMediator.h"
 #include "game/module/forge/view/ForgeMediator.h"
 #include "game/module/forge/view/ForgePanels.h"
+#include "game/module/forge/view/ForgeUint.h"
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailSubInfoMediator.h"
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailSubInfoPage.h"
 #include "game/module/forge/view/detailView/page/equipListPage/ForgeEquipListDetailSubInfoPfPage.h"
@@ -268,6 +270,32 @@ TEST_F(ForgeOrderScreenTest, AnArtifactShowsItsLifeWithTheBonusAndTheHelpOpens) 
     EXPECT_EQ(life->text().substr(life->text().size() - 8), "02:24:00");
     panel->skin()->onClick(Skin::INFO);
     EXPECT_EQ(engine::JAlert::openAlerts().size(), 1u);
+}
+
+// The place of `target` in the drawing order under `root` (children drawn after their parent, in order), -1
+// when not under it.
+int drawnAt(const rt::DisplayObject& root, const rt::DisplayObject* target) {
+    int at = 0, found = -1;
+    std::function<void(const rt::DisplayObject&)> walk = [&](const rt::DisplayObject& node) {
+        if (&node == target) found = at;
+        ++at;
+        if (const auto* box = dynamic_cast<const rt::DisplayObjectContainer*>(&node))
+            for (int i = 0; i < box->numChildren(); ++i)
+                if (auto child = box->getChildAt(i)) walk(*child);
+    };
+    walk(root);
+    return found;
+}
+
+TEST_F(ForgeOrderScreenTest, AnArtifactsLifeIsDrawnOverItsPictureOnceThePictureHasLoaded) {
+    auto panel = order(1, 1, 0, 1);
+    loads();
+    const auto& page = panel->skin()->page();
+    const auto& picture = page->tile()->icon();
+    ASSERT_TRUE(picture && picture->image()) << "the artifact's picture has loaded";
+    ASSERT_TRUE(page->lifeText());
+    EXPECT_GT(drawnAt(*page, page->lifeText().get()), drawnAt(*page, picture->image().get()))
+        << "the life span stays readable in front of the picture";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ForgeViewFixture.h"
 #include "engine/display/JList.h"
 #include "engine/display/JTextField.h"
+#include "game/customUI/hint/EmptyListText.h"
 #include "game/customUI/suspend/ItemDefaultRender.h"
 #include "game/data/type/BuildEffectType.h"
 #include "game/data/type/TypeTexts.h"
@@ -114,6 +115,52 @@ TEST_F(ForgeStockListsTest, NineMaterialsStandInRowsOfFourFourAndOneWithoutLevel
     ASSERT_TRUE(finger->press(std::string(Row::TILE_NAME) + "500"));
     auto dialog = openDialog<game::ItemDefaultRender>();
     EXPECT_TRUE(dialog) << "the item dialog";
+}
+
+// An empty list says what the bag lacks, inside the list, at every size; a list with rows says nothing.
+TEST_F(ForgeStockListsTest, AtEverySizeAnEmptyListSaysSoInsideIt) {
+    held(602, 200101, 5);  // attack gems only
+    struct Case {
+        const char* what;
+        bool materials;
+        int category;
+        const char* words;  // null: the hint is hidden
+    };
+    const Case cases[] = {
+        {"army gems: none held", false, 0, "forge.emptyGems"},
+        {"attack gems: held", false, 1, nullptr},
+        {"materials: none held", true, 0, "forge.emptyMaterials"},
+    };
+    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
+    aspects.push_back(citypanel::kUprightPhone);
+    for (const auto& aspect : aspects) {
+        SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
+        useAspect(aspect);
+        auto page = openLists();
+        ASSERT_TRUE(page);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            ASSERT_TRUE(finger->press(c.materials ? game::ForgeGemstoneInfoPage::MATERIAL_TAB
+                                                  : game::ForgeGemstoneInfoPage::GEM_TAB));
+            if (!c.materials)
+                ASSERT_TRUE(finger->press(std::string(game::ForgeGemstoneDetailGemInfoPage::TAB_NAME) +
+                                          std::to_string(c.category)));
+            const auto& list = c.materials ? *page->materialPage()->list() : *page->gemPage()->list();
+            const auto& hint = list.emptyText();
+            ASSERT_TRUE(hint);
+            EXPECT_EQ(hint->visible(), c.words != nullptr);
+            if (!c.words) continue;
+            EXPECT_EQ(hint->text(), game::TypeTexts::word(c.words));
+            const rt::Rectangle at = hint->getBounds(list.list().get()),
+                                area{0, 0, list.list()->width(), list.height()};
+            EXPECT_GE(at.x + 0.5, area.x);
+            EXPECT_LE(at.right(), area.right() + 0.5);
+            EXPECT_GE(at.y + 0.5, area.y);
+            EXPECT_LE(at.bottom(), area.bottom() + 0.5) << "inside the list";
+        }
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
 }
 
 TEST_F(ForgeStockListsTest, GemsListByCategoryAndTheDialogShowsEachBonusWithoutTrailingZeros) {

@@ -10,6 +10,8 @@
 #include "engine/display/JButton.h"
 #include "engine/display/JList.h"
 #include "engine/display/JTabButtonGroup.h"
+#include "game/customUI/hint/EmptyListText.h"
+#include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/forge/view/EquipGemstoneUint.h"
 #include "game/module/forge/view/detailView/page/compossPage/GemstoneCompossAlert.h"
@@ -147,11 +149,15 @@ TEST_F(GemComposeTest, TheBagChangingRedrawsWithoutAMarkAndAGoneGemSendsNothing)
     EXPECT_TRUE(engine::JAlert::openAlerts().empty());
 }
 
-TEST_F(GemComposeTest, ACategoryWithoutGemsShowsNoRows) {
+TEST_F(GemComposeTest, ACategoryWithoutGemsShowsNoRowsAndSaysSo) {
     const size_t rows[] = {1, 1, 0, 0};
     for (uint32_t c = 0; c < 4; ++c) {
         category(c);
         EXPECT_EQ(page->list()->list()->datas().size(), rows[c]) << c;
+        const auto& hint = page->list()->emptyText();
+        ASSERT_TRUE(hint);
+        EXPECT_EQ(hint->visible(), rows[c] == 0) << c;
+        EXPECT_EQ(hint->text(), game::TypeTexts::word("forge.emptyGems"));
     }
 }
 

@@ -20,8 +20,11 @@ namespace game {
 namespace {
 
 constexpr double EDGE = 10, LINE_MARGIN = 15;
-// The part of the left half the name's ribbon takes; the level text has the rest.
-constexpr double RIBBON_SHARE = 0.6;
+// The level text takes what its words need on one line, up to this part of the left half; the name's
+// ribbon has the rest.
+constexpr double MOST_LEVEL_SHARE = 0.6, LEVEL_PADDING = 8, LEVEL_SIZE = 18;
+// The widest level text: a level of two digits.
+constexpr const char* WIDEST_LEVEL = "99";
 
 std::shared_ptr<engine::JTextField> words(double width, double height, const std::string& text) {
     auto field = std::make_shared<engine::JTextField>(width, height, text, 0xFFFFFF);
@@ -39,10 +42,17 @@ bool isEconomy(uint32_t effectType) {
 HeroEquipDeatilPage::HeroEquipDeatilPage(double width, double height) : engine::ViewBaseSkin(width, height) {}
 
 void HeroEquipDeatilPage::initilize() {
-    const double half = _viewWidth / 2, ribbon = half * RIBBON_SHARE;
+    const double half = _viewWidth / 2;
+    auto widest = words(half, RIBBON_HEIGHT, languageText("tempWord142") + WIDEST_LEVEL);
+    widest->setFontSize(LEVEL_SIZE);
+    widest->setWordWrap(false);
+    const double levelWidth = std::min(half * MOST_LEVEL_SHARE, widest->textWidth() + LEVEL_PADDING);
+    widest->dispose();
+    const double ribbon = half - levelWidth;
     _ribbon = std::make_shared<TitleRed>(languageText("tempWord140"), ribbon, ribbon);
     addChild(_ribbon);
-    _level = words(half - ribbon, RIBBON_HEIGHT, "lv");
+    _level = words(levelWidth, RIBBON_HEIGHT, "lv");
+    _level->setFontSize(LEVEL_SIZE);
     _level->setX(ribbon);
     addChild(_level);
     if (auto box = engine::SkinAssets::s9("s9_titleBg", half, RIBBON_HEIGHT)) {

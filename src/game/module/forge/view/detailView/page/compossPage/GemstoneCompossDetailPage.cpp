@@ -1,5 +1,6 @@
 #include "game/module/forge/view/detailView/page/compossPage/GemstoneCompossDetailPage.h"
 
+#include <algorithm>
 #include <any>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "engine/display/JList.h"
 #include "engine/display/JTabButtonGroup.h"
 #include "game/customUI/button/TabButton.h"
+#include "game/customUI/hint/EmptyListText.h"
+#include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/forge/logic/GemLogic.h"
 #include "game/module/forge/view/detailView/page/compossPage/GemstoneCompossListItem.h"
@@ -54,6 +57,10 @@ GemstoneCompossDetailPage::GemstoneCompossDetailPage(double width, double height
         });
     _list->setY(TAB_HEIGHT + 10);
     addChild(_list);
+    _empty = std::make_shared<EmptyListText>(width, std::max(1.0, height - TAB_HEIGHT - 10),
+                                             TypeTexts::word("forge.emptyGems"));
+    _empty->setY(_list->y() + _empty->y());
+    addChild(_empty);
     if (followsBag) {
         InterFaceManager::getInstance().add(this);
         _registered = true;
@@ -82,6 +89,7 @@ void GemstoneCompossDetailPage::updateRank() {
     if (!_list) return;
     std::vector<std::any> rows;
     for (uint32_t index : GemLogic::equipListData(_selection->category)) rows.emplace_back(index);
+    if (_empty) _empty->follow(rows.size());
     _list->setDatas(std::move(rows));
 }
 
@@ -115,6 +123,7 @@ void GemstoneCompossDetailPage::dispose() {
     _tabListener.reset();
     if (_list) _list->dispose();
     _list.reset();
+    _empty.reset();
     if (_tabs) _tabs->dispose();
     _tabs.reset();
     engine::JScrollContainer::dispose();

@@ -19,12 +19,13 @@ class JTabButtonGroup;
 
 namespace game {
 
+class EmptyListText;
 class GemstoneCompossListItem;
 
 // The held gems of one category, four to a row, under the four category
 // tabs. A tap on a gem moves the mark there and fires "change" with the
 // tap's report; every change of the bag's gems rebuilds the rows without a
-// mark. It follows the bag while it lives.
+// mark. It follows the bag while it lives; while the category has no gems it says so.
 class GemstoneCompossDetailPage : public engine::JScrollContainer,
                                   public IForgeGem,
                                   public IForgeGemAdd,
@@ -52,6 +53,7 @@ public:
 
     const std::shared_ptr<engine::JList>& list() const { return _list; }
     const std::shared_ptr<engine::JTabButtonGroup>& tabs() const { return _tabs; }
+    const std::shared_ptr<EmptyListText>& emptyText() const { return _empty; }
 
     void dispose() override;
 
@@ -66,6 +68,7 @@ private:
     std::shared_ptr<GemSelection> _selection = std::make_shared<GemSelection>();
     std::shared_ptr<engine::JTabButtonGroup> _tabs;
     std::shared_ptr<engine::JList> _list;
+    std::shared_ptr<EmptyListText> _empty;
     rt::ScopedListener _tabListener;
     bool _registered = false;
 };

@@ -67,24 +67,26 @@ void ForgeEquipListDetailSubInfoPage::initUI() {
     _tile->setY(std::max(0.0, (PICTURE_HEIGHT - tileHeight) / 2));
     addChild(_tile);
     if (row->life_span > 0) {
-        // The life box stands on the tile, above its caption.
+        // The life box stands on the tile, above its caption. It is the page's own, laid over the tile:
+        // the tile brings its picture to the front once it loads, which would bury the box and its time.
         auto box = engine::SkinAssets::image("img_zhuangbeicaozhezhao");
         const double tileWidth = _tile->skin() ? _tile->skin()->width() : LIFE_WIDTH;
         const double tileBottom = _tile->skin() ? _tile->skin()->height() : LIFE_HEIGHT;
+        const double boxX = _tile->x() + (tileWidth - LIFE_WIDTH) / 2;
         if (box) {
             box->setWidth(LIFE_WIDTH);
             box->setHeight(LIFE_HEIGHT);
-            box->setX((tileWidth - LIFE_WIDTH) / 2);
-            box->setY(tileBottom - LIFE_HEIGHT);
+            box->setX(boxX);
+            box->setY(_tile->y() + tileBottom - LIFE_HEIGHT);
             box->setTouchable(false);
-            _tile->addChild(box);
+            addChild(box);
         }
         const double seconds = double(ForgeFigures::lifeSeconds(*row));
         _life = text(LIFE_WIDTH, 30, engine::TimerUtils::showTime(seconds * 1000), 0xFF0000, false, 14,
                      rt::HAlign::Center);
-        _life->setX((tileWidth - LIFE_WIDTH) / 2);
-        _life->setY(tileBottom - 35);
-        _tile->addChild(_life);
+        _life->setX(boxX);
+        _life->setY(_tile->y() + tileBottom - 35);
+        addChild(_life);
     }
     addAttributes(*row, TILE_X + std::max(140.0, _tile->width()) + 30, 20);
 

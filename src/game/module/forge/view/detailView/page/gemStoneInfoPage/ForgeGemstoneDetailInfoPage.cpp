@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/display/JList.h"
+#include "game/customUI/hint/EmptyListText.h"
+#include "game/data/type/TypeTexts.h"
 
 namespace game {
 
@@ -15,6 +17,8 @@ void ForgeGemstoneDetailInfoPage::initilize() {
             return engine::JOpenListItem::create<ForgeGemstoneInfoListItem>(width, rows.lock());
         });
     addChild(_list);
+    _empty = std::make_shared<EmptyListText>(width, std::max(1.0, _viewHeight), "");
+    addChild(_empty);
     updateList();
 }
 
@@ -35,6 +39,10 @@ void ForgeGemstoneDetailInfoPage::showMaterials() {
 void ForgeGemstoneDetailInfoPage::showRows(bool gem, GemLogic::Rows rows) {
     _rows->gem = gem;
     _rows->rows = std::move(rows);
+    if (_empty) {
+        _empty->setText(TypeTexts::word(gem ? "forge.emptyGems" : "forge.emptyMaterials"));
+        _empty->follow(_rows->rows.size());
+    }
     if (!_list) return;
     std::vector<std::any> indices;
     for (uint32_t index : GemLogic::rowIndices(_rows->rows)) indices.emplace_back(index);
@@ -44,6 +52,7 @@ void ForgeGemstoneDetailInfoPage::showRows(bool gem, GemLogic::Rows rows) {
 void ForgeGemstoneDetailInfoPage::dispose() {
     if (_list) _list->dispose();
     _list.reset();
+    _empty.reset();
     engine::ViewBaseSkin::dispose();
 }
 

@@ -12,10 +12,12 @@ class JList;
 
 namespace game {
 
+class EmptyListText;
+
 // A stock list: the held gems of one category, or the forging materials,
 // four tiles to a row. It shows what the bag held when it was last given
 // its rows (a category change, or `showMaterials`); gems of category 0 at
-// first.
+// first. While it has no rows it says the bag holds none.
 class ForgeGemstoneDetailInfoPage : public engine::ViewBaseSkin {
 public:
     ForgeGemstoneDetailInfoPage(double width, double height) : engine::ViewBaseSkin(width, height) {}
@@ -30,6 +32,7 @@ public:
 
     const ForgeStockRows& rows() const { return *_rows; }
     const std::shared_ptr<engine::JList>& list() const { return _list; }
+    const std::shared_ptr<EmptyListText>& emptyText() const { return _empty; }
 
     void dispose() override;
 
@@ -42,6 +45,7 @@ private:
     int32_t _subType = 0;
     std::shared_ptr<ForgeStockRows> _rows = std::make_shared<ForgeStockRows>();
     std::shared_ptr<engine::JList> _list;
+    std::shared_ptr<EmptyListText> _empty;
 };
 
 }  // namespace game
