@@ -14,7 +14,7 @@
 #include "game/module/map/country/net/MapBuild.h"
 #include "game/module/map/country/view/CountryBuildLayer.h"
 #include "game/module/map/country/view/CountryMap.h"
-#include "game/pools/map/CountryPools.h"
+#include "game/module/map/pools/CountryPools.h"
 #include "peer/PeerCampaign.h"
 #include "peer/PeerMap.h"
 #include "peer/PeerOptions.h"
