@@ -4,6 +4,7 @@
 
 #include "game/module/chat/net/Chat.h"
 #include "game/module/chat/net/ChatFriend.h"
+#include "game/module/chat/net/ChatRoom.h"
 #include "game/module/chat/net/ChatRoomOperate.h"
 #include "game/net/core/FieldsWrite.h"
 #include "peer/PeerConnection.h"
@@ -189,10 +190,12 @@ void PeerChat::answerRoom(PeerConnection& connection, const ReceivedFrame& frame
     }
     FrameWriter reply = PeerRequest::reply(CHAT_ROOM, action, result);
     if (result == 0) {
-        const Room& room = rooms[id];
-        reply.u32(id).u32(action == JOIN ? id : 0).fixedStr(room.name, 64);
-        reply.u32(static_cast<uint32_t>(room.welcome.size()));
-        reply.raw({reinterpret_cast<const uint8_t*>(room.welcome.data()), room.welcome.size()});
+        game::ChatRoomReceiveVo room;
+        room.nData = id;
+        room.nData2 = action == JOIN ? id : 0;
+        room.szRoomName = rooms[id].name;
+        room.szSalutatory = rooms[id].welcome;
+        reply.raw(game::FieldsWrite::bytesOf(room));
     }
     connection.send(reply.bytes());
 }

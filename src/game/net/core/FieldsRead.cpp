@@ -24,4 +24,9 @@ FieldsRead& FieldsRead::text16(std::string_view name, std::string& text) {
     return *this;
 }
 
+FieldsRead& FieldsRead::textI32(std::string_view, std::string& text) {
+    text = _in.fixedStr(_in.countI32(1));
+    return *this;
+}
+
 }  // namespace game

@@ -53,6 +53,9 @@ public:
     // An i16 byte count, then that many bytes of UTF-8; the text ends at the first zero byte. A
     // negative count is refused.
     FieldsRead& text16(std::string_view name, std::string& text);
+    // An i32 byte count, then that many bytes of UTF-8, as a FixedStr of that width. A negative
+    // count is refused.
+    FieldsRead& textI32(std::string_view name, std::string& text);
 
     template <class T, class Table = fieldtable::OwnTable>
     FieldsRead& list8(std::string_view, std::vector<T>& entries, Table table = {}) {

@@ -62,6 +62,13 @@ public:
         return *this;
     }
 
+    // The byte count in 32 bits, then the text.
+    FieldsWrite& textI32(std::string_view, const std::string& text) {
+        put(static_cast<uint32_t>(text.size()), 4);
+        _bytes.insert(_bytes.end(), text.begin(), text.end());
+        return *this;
+    }
+
     // The count of the entries, then each; more entries than the count can
     // hold throw std::length_error.
     template <class T, class Table = fieldtable::OwnTable>

@@ -31,14 +31,13 @@ struct Sample {
     game::UInt64 i64Id;
     std::string szName;
     std::string szText;
+    std::string szNote;
 
     template <class Fields, class Vo>
     static void fields(Fields& f, Vo& vo) {
         f.c("cFlag", vo.cFlag).s("sDelta", vo.sDelta).s("sLook", vo.sLook).n("nSigned", vo.nSigned);
-        f.n("nCount", vo.nCount)
-            .i64("i64Id", vo.i64Id)
-            .sz("szName", vo.szName, 6)
-            .text16("szText", vo.szText);
+        f.n("nCount", vo.nCount).i64("i64Id", vo.i64Id).sz("szName", vo.szName, 6);
+        f.text16("szText", vo.szText).textI32("szNote", vo.szNote);
     }
 };
 
@@ -79,7 +78,7 @@ void expectRefused(const Bytes& bytes) {
     EXPECT_THROW(game::FieldsRead::record<Vo>(in), rt::DecodeError) << nettest::hex(bytes);
 }
 
-Bytes body(int16_t textLength, std::string_view text) {
+Bytes body(int16_t textLength, std::string_view text, int32_t noteLength = 2) {
     return WireBytes()
         .u8(7)
         .u16(0xFFFE)
@@ -89,7 +88,9 @@ Bytes body(int16_t textLength, std::string_view text) {
         .u64(5, 1)
         .text("Ann", 6)
         .u16(static_cast<uint16_t>(textLength))
-        .raw(text);
+        .raw(text)
+        .u32(static_cast<uint32_t>(noteLength))
+        .raw("ok");
 }
 
 TEST(FieldsTableTest, EachWireTypeIsReadAndWrittenAsItsBytes) {
@@ -102,6 +103,7 @@ TEST(FieldsTableTest, EachWireTypeIsReadAndWrittenAsItsBytes) {
     sample.i64Id = game::UInt64(5, 1);
     sample.szName = "Ann";
     sample.szText = "hi";
+    sample.szNote = "ok";
     const Bytes expected = body(2, "hi");
     EXPECT_EQ(nettest::hex(game::FieldsWrite::bytesOf(sample)), nettest::hex(expected));
 
@@ -114,6 +116,7 @@ TEST(FieldsTableTest, EachWireTypeIsReadAndWrittenAsItsBytes) {
     EXPECT_EQ(back.i64Id, game::UInt64(5, 1));
     EXPECT_EQ(back.szName, "Ann");
     EXPECT_EQ(back.szText, "hi");
+    EXPECT_EQ(back.szNote, "ok");
 }
 
 TEST(FieldsTableTest, TextsEndAtTheirFirstZeroAndAreCutToTheirWidth) {
@@ -132,6 +135,7 @@ TEST(FieldsTableTest, ABodyShortOfItsTableOrWithANegativeTextLengthIsRefused) {
     for (size_t cut = 0; cut < whole.size(); ++cut)
         expectRefused<Sample>(Bytes(whole.begin(), whole.begin() + cut));
     expectRefused<Sample>(body(-1, "hi"));
+    expectRefused<Sample>(body(2, "hi", -1));
 }
 
 TEST(FieldsTableTest, AListIsItsCountAndItsEntriesAndACountBeyondTheBytesLeftIsRefused) {

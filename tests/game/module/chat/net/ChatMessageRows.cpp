@@ -52,8 +52,17 @@ std::vector<ReaderRow> readers() {
              return join(header(1), game::FieldsWrite::bytesOf(line));
          }},
         // Room 17 created, its welcome text counted in 32 bits.
-        {P::CHAT_ROOM, "ChatRoomReceive",
-         join(header(1), WireBytes().u32(17).u32(0).text("Den", 64).u32(3).raw("Hi!"))},
+        {P::CHAT_ROOM,
+         "ChatRoomReceive",
+         join(header(1), WireBytes().u32(17).u32(0).text("Den", 64).u32(3).raw("Hi!")),
+         {},
+         [] {
+             game::ChatRoomReceiveVo room;
+             room.nData = 17;
+             room.szRoomName = "Den";
+             room.szSalutatory = "Hi!";
+             return join(header(1), game::FieldsWrite::bytesOf(room));
+         }},
         // The room list opens with its result and count: one room nobody spoke in.
         {P::CHAT_ROOM_LIST, "ChatRoomListReceive",
          WireBytes().u16(0).u16(1).u32(0).u32(0).u32(0).u32(17).text("Den", 64).zeros(8 + 32 + 32)},

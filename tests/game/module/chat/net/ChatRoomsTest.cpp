@@ -8,6 +8,7 @@
 #include "game/module/chat/logic/ChatNetLogic.h"
 #include "game/module/chat/net/ChatFriend.h"
 #include "game/module/chat/net/ChatReplyFixture.h"
+#include "game/module/chat/net/ChatRoom.h"
 #include "game/module/chat/net/ChatRoomOperate.h"
 #include "game/net/core/Protocol.h"
 
@@ -21,14 +22,12 @@ constexpr uint32_t ROOM = 17;
 
 Bytes roomFrame(uint32_t action, uint32_t result, uint32_t room, const std::string& name,
                 const std::string& welcome = "", uint32_t data2 = 0) {
-    return WireBytes()
-        .u16(action)
-        .u16(result)
-        .u32(room)
-        .u32(data2)
-        .text(name, 64)
-        .u32(static_cast<uint32_t>(welcome.size()))
-        .raw(welcome);
+    game::ChatRoomReceiveVo answer;
+    answer.nData = room;
+    answer.nData2 = data2;
+    answer.szRoomName = name;
+    answer.szSalutatory = welcome;
+    return replyOf(action, result, answer);
 }
 
 struct Room {
