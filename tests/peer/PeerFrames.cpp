@@ -2,6 +2,7 @@
 
 #include "game/net/core/FieldsWrite.h"
 #include "game/net/playerstate/ItemAddEffect.h"
+#include "game/net/playerstate/SmallAction.h"
 #include "game/net/playerstate/UserTmpData.h"
 #include "peer/Wire.h"
 
@@ -159,9 +160,9 @@ PeerFrames::Bytes PeerFrames::smallAction(uint16_t action, uint16_t result,
     FrameWriter frame(SMALL_ACTION);
     frame.u16(action).u16(result);
     if (result != 0) return frame.bytes();
-    frame.u32(static_cast<uint32_t>(params.size()));
-    for (uint32_t p : params) frame.u32(p);
-    return frame.bytes();
+    game::SmallActionReceiveVo vo;
+    vo.nParam = params;
+    return frame.raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 PeerFrames::Bytes PeerFrames::itemEffects(uint16_t action, uint16_t result, uint32_t userId,

@@ -115,7 +115,7 @@ public:
     // 5007 from the table of UserTmpDataReceiveVo: action, result, record id, end flag and the values.
     static Bytes userTmpData(uint16_t action, uint16_t result, uint32_t id, uint32_t endFlag,
                              const std::vector<int32_t>& values);
-    // 5008: action and result; with result 0 the count and the values.
+    // 5008 from the table of SmallActionReceiveVo: action and result; with result 0 the values.
     static Bytes smallAction(uint16_t action, uint16_t result, const std::vector<uint32_t>& params);
     // 5092 from the table of ItemAddEffectReceiveVo: action and result; with result 0 the user id and
     // the effects.

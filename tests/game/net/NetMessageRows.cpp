@@ -63,7 +63,15 @@ std::vector<ReaderRow> readers() {
              record.arrData = {5};
              return game::FieldsWrite::bytesOf(record);
          }},
-        {P::SMALL_ACTION, "SmallActionReceive", join(header(9), WireBytes().u32(1).u32(4))},
+        {P::SMALL_ACTION,
+         "SmallActionReceive",
+         join(header(9), WireBytes().u32(1).u32(4)),
+         {},
+         [] {
+             game::SmallActionReceiveVo values;
+             values.nParam = {4};
+             return join(header(9), game::FieldsWrite::bytesOf(values));
+         }},
         {P::ITEM_ADD_EFFECT,
          "ItemAddEffectReceive",
          join(header(4), WireBytes().u32(1).u32(1).zeros(20)),
