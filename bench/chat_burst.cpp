@@ -28,8 +28,10 @@
 #include "game/data/CityData.h"
 #include "game/data/datas/ChatData.h"
 #include "game/data/vo/CityDataFull.h"
+#include "game/module/chat/net/Chat.h"
 #include "game/module/chat/view/ChatList.h"
 #include "game/module/chat/view/ChatSkin.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "runtime/codec/ByteArray.h"
@@ -43,24 +45,21 @@ void put(std::vector<uint8_t>& out, uint64_t v, int size) {
     for (int i = 0; i < size; ++i) out.push_back(uint8_t(v >> (8 * i)));
 }
 
-// One live world line on the wire (5130, action 1, result 0).
+// One live world line on the wire (5130, action 1 world, result 0 live).
 void worldLine(std::vector<uint8_t>& out, uint32_t n) {
-    const std::string text = "Line " + std::to_string(n) + " of the burst";
-    std::vector<uint8_t> body;
-    put(body, game::Protocol::CHAT, 2);
-    put(body, 1, 2);       // world
-    put(body, 0, 2);       // live
-    put(body, 0, 4);       // title
-    put(body, 999999, 4);  // no VIP mark
-    body.insert(body.end(), 8, 0);
-    std::string name = "Ann";
-    name.resize(32, '\0');
-    body.insert(body.end(), name.begin(), name.end());
-    for (uint32_t v : {NOW, 70000 + n % 5, 0u, 0u, 0u, 1u}) put(body, v, 4);
-    put(body, 2, 2);  // portrait
-    put(body, text.size(), 2);
-    body.insert(body.end(), text.begin(), text.end());
-    put(out, body.size() + 2, 2);
+    game::ChatReceiveVo line;
+    line.nVipLev = game::ChatReceiveVo::NO_VIP;
+    line.szSenderName = "Ann";
+    line.nTime = NOW;
+    line.idData = 70000 + n % 5;
+    line.nOldServerGroup = 1;
+    line.sLookFace = 2;
+    line.szText = "Line " + std::to_string(n) + " of the burst";
+    const std::vector<uint8_t> body = game::FieldsWrite::bytesOf(line);
+    put(out, body.size() + 8, 2);
+    put(out, game::Protocol::CHAT, 2);
+    put(out, game::ChatActionType::MSG_TALK_ACTION_WORLD, 2);
+    put(out, game::ChatReceive::RESULT_LIVE, 2);
     out.insert(out.end(), body.begin(), body.end());
 }
 

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "game/module/chat/net/Chat.h"
+#include "game/module/chat/net/ChatFriend.h"
+#include "game/module/chat/net/ChatRoom.h"
+#include "game/module/chat/net/ChatRoomOperate.h"
+#include "game/net/core/FieldsWrite.h"
 #include "peer/PeerConnection.h"
 #include "peer/PeerRequest.h"
 #include "peer/TestPeer.h"
@@ -24,17 +29,19 @@ constexpr uint32_t ASKED = 2, ASKING = 4;
 
 FrameWriter lineFrame(uint16_t action, uint16_t result, const PeerChat::Line& line, uint32_t page,
                       uint32_t count, uint32_t id) {
-    FrameWriter out = PeerRequest::reply(PeerChat::CHAT, action, result);
-    out.u32(0)
-        .u32(line.vip)
-        .fixedStr(line.initials, 8)
-        .fixedStr(line.name, 32)
-        .u32(line.time)
-        .u32(line.sender);
-    out.u32(page).u32(count).u32(id).u32(line.serverGroup).u16(line.lookFace);
-    out.u16(static_cast<uint32_t>(line.text.size()));
-    out.raw({reinterpret_cast<const uint8_t*>(line.text.data()), line.text.size()});
-    return out;
+    game::ChatReceiveVo vo;
+    vo.nVipLev = line.vip;
+    vo.szInitials = line.initials;
+    vo.szSenderName = line.name;
+    vo.nTime = line.time;
+    vo.idData = line.sender;
+    vo.nParam1 = page;
+    vo.nParam2 = count;
+    vo.nParam3 = id;
+    vo.nOldServerGroup = line.serverGroup;
+    vo.sLookFace = line.lookFace;
+    vo.szText = line.text;
+    return PeerRequest::reply(PeerChat::CHAT, action, result).raw(game::FieldsWrite::bytesOf(vo));
 }
 
 // The UTF-8 of an AmfSizedText, its length already read.
@@ -183,10 +190,12 @@ void PeerChat::answerRoom(PeerConnection& connection, const ReceivedFrame& frame
     }
     FrameWriter reply = PeerRequest::reply(CHAT_ROOM, action, result);
     if (result == 0) {
-        const Room& room = rooms[id];
-        reply.u32(id).u32(action == JOIN ? id : 0).fixedStr(room.name, 64);
-        reply.u32(static_cast<uint32_t>(room.welcome.size()));
-        reply.raw({reinterpret_cast<const uint8_t*>(room.welcome.data()), room.welcome.size()});
+        game::ChatRoomReceiveVo room;
+        room.nData = id;
+        room.nData2 = action == JOIN ? id : 0;
+        room.szRoomName = rooms[id].name;
+        room.szSalutatory = rooms[id].welcome;
+        reply.raw(game::FieldsWrite::bytesOf(room));
     }
     connection.send(reply.bytes());
 }
@@ -252,8 +261,12 @@ void PeerChat::answerMembers(PeerConnection& connection, const ReceivedFrame& fr
     } else {
         memberOf(room, member)->role = static_cast<uint16_t>(role);
     }
+    game::ChatRoomOperateReceiveVo done;
+    done.idRoom = id;
+    done.idData1 = member;
+    done.nData1 = role;
     connection.send(
-        PeerRequest::reply(CHAT_ROOM_OPERAT, action, 0).u32(id).u32(member).u32(role).u32(0).bytes());
+        PeerRequest::reply(CHAT_ROOM_OPERAT, action, 0).raw(game::FieldsWrite::bytesOf(done)).bytes());
 }
 
 // The members in frames of MEMBERS_PER_FRAME: 2 while more follow, 3 on the
@@ -266,16 +279,19 @@ void PeerChat::sendMembers(PeerConnection& connection, uint16_t action, uint32_t
         const size_t from = f * MEMBERS_PER_FRAME;
         const size_t to = std::min(members.size(), from + MEMBERS_PER_FRAME);
         const uint16_t result = frames == 1 ? LIVE : (f + 1 == frames ? LAST : MORE);
-        FrameWriter reply = PeerRequest::reply(CHAT_ROOM_OPERAT, action, result);
-        reply.u32(id).u32(member).u32(role).u32(static_cast<uint32_t>(to - from));
-        for (size_t i = from; i < to; ++i)
-            reply.u32(members[i].id)
-                .u16(0)
-                .u16(members[i].role)
-                .u32(0)
-                .fixedStr("", 8)
-                .fixedStr(members[i].name, 32);
-        connection.send(reply.bytes());
+        game::ChatRoomOperateReceiveVo page;
+        page.idRoom = id;
+        page.idData1 = member;
+        page.nData1 = role;
+        for (size_t i = from; i < to; ++i) {
+            game::ChatRoomOperateVo& listed = page.stMember.emplace_back();
+            listed.idMember = members[i].id;
+            listed.sIdentify = members[i].role;
+            listed.szName = members[i].name;
+        }
+        connection.send(PeerRequest::reply(CHAT_ROOM_OPERAT, action, result)
+                            .raw(game::FieldsWrite::bytesOf(page))
+                            .bytes());
     }
 }
 
@@ -312,17 +328,17 @@ void PeerChat::answerFriend(PeerConnection& connection, const ReceivedFrame& fra
     }
     FrameWriter reply = PeerRequest::reply(CHAT_FRIEND, action, result);
     if (result == 0) {
-        const bool listed = action == FRIENDS;
-        reply.u32(other).u32(0).u32(listed ? static_cast<uint32_t>(friends.size()) : 0);
-        if (listed)
-            for (const auto& [id, f] : friends)
-                reply.u32(id)
-                    .u16(0)
-                    .u16(f.online)
-                    .u32(f.relation)
-                    .u32(0)
-                    .fixedStr("", 8)
-                    .fixedStr(f.name, 32);
+        game::ChatFriendReceiveVo answer;
+        answer.idData = other;
+        if (action == FRIENDS)
+            for (const auto& [id, f] : friends) {
+                game::ChatFriendVo& listed = answer.stFriend.emplace_back();
+                listed.idFriend = id;
+                listed.sStatus = f.online;
+                listed.nRelation = f.relation;
+                listed.szName = f.name;
+            }
+        reply.raw(game::FieldsWrite::bytesOf(answer));
     }
     connection.send(reply.bytes());
 }

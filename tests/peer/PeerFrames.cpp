@@ -1,5 +1,9 @@
 #include "peer/PeerFrames.h"
 
+#include "game/net/core/FieldsWrite.h"
+#include "game/net/playerstate/ItemAddEffect.h"
+#include "game/net/playerstate/SmallAction.h"
+#include "game/net/playerstate/UserTmpData.h"
 #include "peer/Wire.h"
 
 namespace testpeer {
@@ -142,10 +146,13 @@ PeerFrames::Bytes PeerFrames::userAttrExt(uint16_t action, uint16_t result,
 
 PeerFrames::Bytes PeerFrames::userTmpData(uint16_t action, uint16_t result, uint32_t id, uint32_t endFlag,
                                           const std::vector<int32_t>& values) {
-    FrameWriter frame(USER_TMP_DATA);
-    frame.u16(action).u16(result).u32(id).u32(endFlag).u32(static_cast<uint32_t>(values.size()));
-    for (int32_t v : values) frame.u32(static_cast<uint32_t>(v));
-    return frame.bytes();
+    game::UserTmpDataReceiveVo vo;
+    vo.sAction = action;
+    vo.sResult = result;
+    vo.nTmpDataID = static_cast<int32_t>(id);
+    vo.nEndFlag = static_cast<int32_t>(endFlag);
+    vo.arrData = values;
+    return FrameWriter(USER_TMP_DATA).raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 PeerFrames::Bytes PeerFrames::smallAction(uint16_t action, uint16_t result,
@@ -153,9 +160,9 @@ PeerFrames::Bytes PeerFrames::smallAction(uint16_t action, uint16_t result,
     FrameWriter frame(SMALL_ACTION);
     frame.u16(action).u16(result);
     if (result != 0) return frame.bytes();
-    frame.u32(static_cast<uint32_t>(params.size()));
-    for (uint32_t p : params) frame.u32(p);
-    return frame.bytes();
+    game::SmallActionReceiveVo vo;
+    vo.nParam = params;
+    return frame.raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 PeerFrames::Bytes PeerFrames::itemEffects(uint16_t action, uint16_t result, uint32_t userId,
@@ -163,10 +170,10 @@ PeerFrames::Bytes PeerFrames::itemEffects(uint16_t action, uint16_t result, uint
     FrameWriter frame(ITEM_EFFECT);
     frame.u16(action).u16(result);
     if (result != 0) return frame.bytes();
-    frame.u32(userId).u32(static_cast<uint32_t>(effects.size()));
-    for (const auto& e : effects)
-        frame.u32(e.itemType).u32(e.data1).u32(e.data2).u32(e.startTime).u32(e.endTime);
-    return frame.bytes();
+    game::ItemAddEffectReceiveVo vo;
+    vo.idUser = userId;
+    for (const auto& e : effects) vo.stItem.push_back({e.itemType, e.data1, e.data2, e.startTime, e.endTime});
+    return frame.raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 PeerFrames::Bytes PeerFrames::openServiceScript(uint16_t result, uint16_t data, uint32_t id,

@@ -112,12 +112,13 @@ public:
     // unless given) and the 64-bit values.
     static Bytes userAttrExt(uint16_t action, uint16_t result, const std::vector<uint64_t>& values,
                              std::optional<uint32_t> count = std::nullopt);
-    // 5007: action, result, record id, end flag, the count and the values.
+    // 5007 from the table of UserTmpDataReceiveVo: action, result, record id, end flag and the values.
     static Bytes userTmpData(uint16_t action, uint16_t result, uint32_t id, uint32_t endFlag,
                              const std::vector<int32_t>& values);
-    // 5008: action and result; with result 0 the count and the values.
+    // 5008 from the table of SmallActionReceiveVo: action and result; with result 0 the values.
     static Bytes smallAction(uint16_t action, uint16_t result, const std::vector<uint32_t>& params);
-    // 5092: action and result; with result 0 the user id, the count and 20 bytes per effect.
+    // 5092 from the table of ItemAddEffectReceiveVo: action and result; with result 0 the user id and
+    // the effects.
     static Bytes itemEffects(uint16_t action, uint16_t result, uint32_t userId,
                              const std::vector<Effect>& effects);
     // 5116: result; with result 0 the data word, the action id and five values.

@@ -4,8 +4,10 @@
 #include <typeinfo>
 #include <vector>
 
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/playerstate/CityResourceInfo.h"
+#include "game/net/playerstate/ItemAddEffect.h"
 #include "game/net/playerstate/OpenServiceScript.h"
 #include "game/net/playerstate/SmallAction.h"
 #include "game/net/playerstate/UserTmpData.h"
@@ -49,9 +51,37 @@ std::vector<ReaderRow> readers() {
         {P::USER_ATTR_INFO, "UserAttrInfoReceive", WireBytes().u16(0).u16(1).u32(6).u32(100)},
         {P::CITY_RESOURECE_INFO, "CityResourceInfoReceive",
          WireBytes().u32(1).u32(0).u32(1).u32(1).u32(5).u32(0)},
-        {P::USER_TMP_DATA, "UserTmpDataReceive", WireBytes().u16(2).u16(0).u32(7).u32(1).u32(1).u32(5)},
-        {P::SMALL_ACTION, "SmallActionReceive", join(header(9), WireBytes().u32(1).u32(4))},
-        {P::ITEM_ADD_EFFECT, "ItemAddEffectReceive", join(header(4), WireBytes().u32(1).u32(1).zeros(20))},
+        {P::USER_TMP_DATA,
+         "UserTmpDataReceive",
+         WireBytes().u16(2).u16(0).u32(7).u32(1).u32(1).u32(5),
+         {},
+         [] {
+             game::UserTmpDataReceiveVo record;
+             record.sAction = 2;
+             record.nTmpDataID = 7;
+             record.nEndFlag = 1;
+             record.arrData = {5};
+             return game::FieldsWrite::bytesOf(record);
+         }},
+        {P::SMALL_ACTION,
+         "SmallActionReceive",
+         join(header(9), WireBytes().u32(1).u32(4)),
+         {},
+         [] {
+             game::SmallActionReceiveVo values;
+             values.nParam = {4};
+             return join(header(9), game::FieldsWrite::bytesOf(values));
+         }},
+        {P::ITEM_ADD_EFFECT,
+         "ItemAddEffectReceive",
+         join(header(4), WireBytes().u32(1).u32(1).zeros(20)),
+         {},
+         [] {
+             game::ItemAddEffectReceiveVo effects;
+             effects.idUser = 1;
+             effects.stItem.resize(1);
+             return join(header(4), game::FieldsWrite::bytesOf(effects));
+         }},
         {P::USER_ATTR_EXT_INFO, "UserAttrExtInfoReceive", join(header(5), WireBytes().u32(1).u64(3, 0))},
         {P::OPEN_SERVICE_SCRIPT, "OpenServiceScriptReceive", WireBytes().u16(0).u16(1).zeros(24)},
         {P::GAME_HINT, "HintReceive", WireBytes().u16(1).u16(0).u32(0).u64(0, 0).raw("hi"), {16, 17}},

@@ -5,13 +5,12 @@
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IIncrement.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace game {
-
-ItemAddEffectReceiveVo::ItemAddEffectReceiveVo() : ReceiveVo(Protocol::ITEM_ADD_EFFECT) {}
 
 namespace {
 
@@ -30,21 +29,10 @@ ItemAddEffectVo toEffect(const ItemAddEffectReceiveVo::Effect& e) {
 }  // namespace
 
 ItemAddEffectReceiveVo ItemAddEffectReceive::decodeEffects(uint16_t action, uint16_t result, WireReader& in) {
-    ItemAddEffectReceiveVo vo;
+    auto vo = FieldsRead::record<ItemAddEffectReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.idUser = in.u32();
-    vo.nCount = in.countU32(EFFECT_SIZE);
-    vo.stItem.reserve(vo.nCount);  // bounded by the bytes left
-    for (uint32_t i = 0; i < vo.nCount; ++i) {
-        ItemAddEffectReceiveVo::Effect effect;
-        effect.nItemType = in.u32();
-        effect.nItemData1 = in.u32();
-        effect.nItemData2 = in.u32();
-        effect.nStartTime = in.u32();
-        effect.nEndTime = in.u32();
-        vo.stItem.push_back(effect);
-    }
+    vo.nCount = static_cast<uint32_t>(vo.stItem.size());
     return vo;
 }
 

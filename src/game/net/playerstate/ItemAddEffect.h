@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/net/core/Protocol.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ReceiveVo.h"
 
@@ -34,27 +35,37 @@ public:
         uint32_t nStartTime = 0;
         uint32_t nEndTime = 0;
         bool operator==(const Effect&) const = default;
+
+        template <class Fields, class Vo>
+        static void fields(Fields& f, Vo& vo) {
+            f.n("nItemType", vo.nItemType).n("nItemData1", vo.nItemData1).n("nItemData2", vo.nItemData2);
+            f.n("nStartTime", vo.nStartTime).n("nEndTime", vo.nEndTime);
+        }
     };
 
-    ItemAddEffectReceiveVo();
+    ItemAddEffectReceiveVo() : ReceiveVo(Protocol::ITEM_ADD_EFFECT) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
     uint32_t idUser = 0;
     uint32_t nCount = 0;
     std::vector<Effect> stItem;
+
+    // The body behind the action and result header: `idUser`, `nCount` and the effects.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("idUser", vo.idUser).list32("stItem", vo.stItem);
+    }
 };
 
 // Reply 5092 (`ITEM_ADD_EFFECT`): the player's active item effects. A result
-// other than 0 is shown as an error and ends the reading; then u32 `idUser`,
-// u32 `nCount` and that many 20-byte effects. The list frames (begin, data,
+// other than 0 is shown as an error and ends the reading; then the body of
+// ItemAddEffectReceiveVo. The list frames (begin, data,
 // end) and the additions put their effects into the item-buff store, the
 // removals take them out; every frame but the begin and data frames of a
 // list then tells the buff views. The store is emptied only on logout.
 class ItemAddEffectReceive : public HeaderReceive {
 public:
-    static constexpr size_t EFFECT_SIZE = 20;
-
     static ItemAddEffectReceiveVo decodeEffects(uint16_t action, uint16_t result, WireReader& in);
 
 protected:

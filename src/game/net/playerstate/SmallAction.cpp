@@ -13,6 +13,7 @@
 #include "game/interfaces/IHeroLevExp.h"
 #include "game/interfaces/IHeroPower.h"
 #include "game/interfaces/ToastHooks.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -31,8 +32,6 @@ void SmallActionSendVo::fields(SendFields& out) const {
     out.n("nParamNumber", static_cast<int64_t>(nParam.size())).list32("nParam", nParam);
 }
 
-SmallActionReceiveVo::SmallActionReceiveVo() : ReceiveVo(Protocol::SMALL_ACTION) {}
-
 namespace {
 
 using T = SmallActionType;
@@ -44,12 +43,10 @@ InterFaceManager& observers() {
 }  // namespace
 
 SmallActionReceiveVo SmallActionReceive::decodeAction(uint16_t action, uint16_t result, WireReader& in) {
-    SmallActionReceiveVo vo;
+    auto vo = FieldsRead::record<SmallActionReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.nParamNumber = in.countU32(PARAM_SIZE);
-    vo.nParam.reserve(vo.nParamNumber);  // bounded by the bytes left
-    for (uint32_t i = 0; i < vo.nParamNumber; ++i) vo.nParam.push_back(in.u32());
+    vo.nParamNumber = static_cast<uint32_t>(vo.nParam.size());
     return vo;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/net/core/Protocol.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/manager/ReplyHooks.h"
@@ -56,25 +57,29 @@ using SmallActionSend = FieldsSendOf<SmallActionSendVo>;
 // Reply record of 5008 (`SMALL_ACTION`): an action code and its 32-bit parameters.
 class SmallActionReceiveVo : public ReceiveVo {
 public:
-    SmallActionReceiveVo();
+    SmallActionReceiveVo() : ReceiveVo(Protocol::SMALL_ACTION) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
     uint32_t nParamNumber = 0;
     std::vector<uint32_t> nParam;
+
+    // The body behind the action and result header: `nParamNumber` and the values.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.list32("nParam", vo.nParam);
+    }
 };
 
 class PlayerVo;
 
 // Reply 5008 (`SMALL_ACTION`) and the server's pushes of hero, alliance,
 // altar, station and configuration changes. A result other than 0 is shown
-// as an error and ends the reading; then a u32 `nParamNumber` and that many
-// u32 values. An action that finds fewer values than it reads is refused as
-// a whole, and actions without an effect on the client are read and dropped.
+// as an error and ends the reading; then the values of SmallActionReceiveVo. An action that finds fewer
+// values than it reads is refused as a whole, and actions without an effect on the client are read and
+// dropped.
 class SmallActionReceive : public HeaderReceive {
 public:
-    static constexpr size_t PARAM_SIZE = 4;
-
     static SmallActionReceiveVo decodeAction(uint16_t action, uint16_t result, WireReader& in);
     // The values an action reads, 0 for the actions that take what comes.
     static size_t paramsNeeded(uint32_t action);

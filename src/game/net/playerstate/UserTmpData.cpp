@@ -7,6 +7,7 @@
 #include "game/data/CityData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IUserTmpData.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/WireReader.h"
 #include "runtime/app/Log.h"
 
@@ -33,14 +34,8 @@ void UserTmpDataSend::processor(const rt::Value& obj) {
 
 void UserTmpDataReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
-    UserTmpDataReceiveVo vo;
-    vo.sAction = in.i16();
-    vo.sResult = in.i16();
-    vo.nTmpDataID = in.i32();
-    vo.nEndFlag = in.i32();
-    const uint32_t count = in.countI32(4);
-    vo.nDataNum = static_cast<int32_t>(count);
-    for (uint32_t i = 0; i < count; ++i) vo.arrData.push_back(in.i32());
+    auto vo = FieldsRead::record<UserTmpDataReceiveVo>(in);
+    vo.nDataNum = static_cast<int32_t>(vo.arrData.size());
 
     uint32_t id = static_cast<uint32_t>(vo.nTmpDataID);
     if (id == 0) {

@@ -63,6 +63,13 @@ public:
     int32_t nEndFlag = 0;
     int32_t nDataNum = 0;
     std::vector<int32_t> arrData;
+
+    // The whole body: the header, the id, the end flag, `nDataNum` and the values.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.s("sAction", vo.sAction).s("sResult", vo.sResult).n("nTmpDataID", vo.nTmpDataID);
+        f.n("nEndFlag", vo.nEndFlag).listI32("arrData", vo.arrData);
+    }
 };
 
 // Reply 5007: a record the server keeps for the client, stored under its id

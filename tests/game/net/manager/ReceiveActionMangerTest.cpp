@@ -71,6 +71,15 @@ TEST_F(ReceiveActionMangerTest, EveryReaderRefusesATruncatedBodyAndTheNextFrameS
     EXPECT_FALSE(log.contains("[ERROR]"));
 }
 
+// A field table is the one description of its message: written from it, a
+// record gives the hand-written bytes of its row.
+TEST_F(ReceiveActionMangerTest, EachFieldTableWritesItsReadersRowByteForByte) {
+    for (const auto& row : readerRows()) {
+        if (!row.written) continue;
+        EXPECT_EQ(nettest::hex(row.written()), nettest::hex(row.body)) << row.reader;
+    }
+}
+
 // The line is the log's, in English, whatever the player's language says.
 TEST_F(ReceiveActionMangerTest, AFrameWithoutAReaderIsLoggedAndTheNextOneIsDispatched) {
     engine::Pools::language = std::make_shared<rt::XmlTree>(

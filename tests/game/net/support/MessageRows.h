@@ -25,6 +25,9 @@ struct ReaderRow {
     // except those of the lengths in `accepted` (optional trailing fields).
     Bytes body;
     std::set<size_t> accepted = {};
+    // For a message read from a field table: the same body written from that
+    // table (FieldsWrite), which must equal `body` byte for byte.
+    std::function<Bytes()> written = {};
     // The feature that gave the row, as the registry names it (filled when gathered).
     std::string feature = {};
 };

@@ -9,10 +9,10 @@
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IChat.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
-#include "runtime/codec/DecodeError.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace game {
@@ -22,24 +22,9 @@ namespace {
 using A = ChatActionType;
 
 ChatReceiveVo readLine(uint16_t action, uint16_t result, WireReader& in) {
-    ChatReceiveVo vo;
+    auto vo = FieldsRead::record<ChatReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.nUserTitle = in.u32();
-    vo.nVipLev = in.u32();
-    vo.szInitials = in.fixedStr(8);
-    vo.szSenderName = in.fixedStr(32);
-    vo.nTime = in.u32();
-    vo.idData = in.u32();
-    vo.nParam1 = in.u32();
-    vo.nParam2 = in.u32();
-    vo.nParam3 = in.u32();
-    vo.nOldServerGroup = in.u32();
-    vo.sLookFace = in.u16();
-    const int16_t length = in.i16();
-    if (length < 0) throw rt::DecodeError("chat line with a negative text length");
-    vo.szText = in.countedText(static_cast<size_t>(length));
-    vo.szText = vo.szText.substr(0, vo.szText.find('\0'));
     return vo;
 }
 

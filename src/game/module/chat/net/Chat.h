@@ -48,10 +48,7 @@ protected:
     void fields(SendFields& out) const override;
 };
 
-// Writes request 5130: u16 action, u16 0, u32 title, u32 VIP level, 8-byte
-// initials, 32-byte sender name, six u32 (time, sender, three parameters,
-// home kingdom), u16 portrait, then the text as an AmfSizedText with a u16
-// length.
+// Writes request 5130 from the fields of ChatSendVo.
 using ChatSend = FieldsSendOf<ChatSendVo>;
 
 // One line as the server sends it, pushed or as one frame of a history answer.
@@ -72,16 +69,24 @@ struct ChatReceiveVo {
     std::string szText;
 
     static constexpr uint32_t NO_VIP = 999999;
+
+    // The body behind the action and result header (read by ChatReceive, written by the servers'
+    // stand-ins through FieldsWrite).
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nUserTitle", vo.nUserTitle).n("nVipLev", vo.nVipLev).sz("szInitials", vo.szInitials, 8);
+        f.sz("szSenderName", vo.szSenderName, 32).n("nTime", vo.nTime).n("idData", vo.idData);
+        f.n("nParam1", vo.nParam1).n("nParam2", vo.nParam2).n("nParam3", vo.nParam3);
+        f.n("nOldServerGroup", vo.nOldServerGroup).s("sLookFace", vo.sLookFace).text16("szText", vo.szText);
+    }
 };
 
 // Reply reader of 5130. Results: 0 a live line, 2 a history line with more
 // to follow, 3 the last history line, 13 a history line told to the chat
-// views alone; another is only traced. After the header: i32 title, i32 VIP
-// level, 8-byte initials, 32-byte name, six i32 (time, sender, three
-// parameters, home kingdom), i16 portrait, i16 text length and the text.
-// The line is filed in its channel's list of the chat store; the chat views
-// hear of it on 0, 3 and 13, the HUD's ticker ("update_chat") on 0 and 3
-// for world, alliance and notice lines.
+// views alone; another is only traced. The line is filed in its channel's
+// list of the chat store; the chat views hear of it on 0, 3 and 13, the
+// HUD's ticker ("update_chat") on 0 and 3 for world, alliance and notice
+// lines.
 class ChatReceive : public HeaderReceive {
 public:
     static constexpr uint32_t RESULT_LIVE = 0;

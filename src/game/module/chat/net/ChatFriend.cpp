@@ -9,6 +9,7 @@
 #include "game/module/chat/interfaces/IRoom.h"
 #include "game/module/chat/logic/ChatNetLogic.h"
 #include "game/module/chat/net/ChatReplies.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -56,21 +57,14 @@ void ChatFriendReceive::body(uint16_t action, uint16_t result, WireReader& in) {
         showResultError(Protocol::CHAT_FRIEND, result, true);
         return;
     }
-    const uint32_t other = in.u32();
-    in.u32();  // data
-    std::vector<std::shared_ptr<ChatFriendVo>> friends(in.countI32(FRIEND_SIZE));
-    for (auto& vo : friends) {
-        vo = std::make_shared<ChatFriendVo>();
-        vo->idFriend = in.u32();
-        vo->sLookFace = in.u16();
-        vo->sStatus = in.u16();
-        vo->nRelation = in.u32();
-        vo->nTitle = in.u32();
-        vo->szInitials = in.fixedStr(8);
-        vo->szName = in.fixedStr(32);
-    }
+    auto answer = FieldsRead::record<ChatFriendReceiveVo>(in);
+    answer.sAction = action;
+    answer.sResult = result;
+    answer.nCount = static_cast<uint32_t>(answer.stFriend.size());
+    const uint32_t other = answer.idData;
     ChatData& chat = ChatData::getInstance();
-    for (const auto& vo : friends) chat.updateFriends(vo);
+    for (ChatFriendVo& vo : answer.stFriend)
+        chat.updateFriends(std::make_shared<ChatFriendVo>(std::move(vo)));
     const char* words = applied(action, other);
     if (words && chat.needHint) chatreply::toast(words);
     chat.needHint = false;

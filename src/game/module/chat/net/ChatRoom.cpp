@@ -12,6 +12,7 @@
 #include "game/interfaces/IChat.h"
 #include "game/module/chat/logic/ChatNetLogic.h"
 #include "game/module/chat/net/ChatReplies.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -58,12 +59,8 @@ void ChatRoomReceive::body(uint16_t action, uint16_t result, WireReader& in) {
         showResultError(Protocol::CHAT_ROOM, result, true);
         return;
     }
-    ChatRoomReceiveVo vo;
+    auto vo = FieldsRead::record<ChatRoomReceiveVo>(in);
     vo.sAction = action;
-    vo.nData = in.u32();
-    vo.nData2 = in.u32();
-    vo.szRoomName = in.fixedStr(64);
-    vo.szSalutatory = in.fixedStr(in.countI32(1));
     switch (action) {
         case R::MSG_ROOM_ACTION_CREATE:
         case R::MSG_ROOM_ACTION_JOIN:

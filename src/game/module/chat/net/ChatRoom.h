@@ -31,8 +31,7 @@ protected:
     void fields(SendFields& out) const override;
 };
 
-// Writes request 5131: u16 action, u16 0, u32 room, u32 data, the 64-byte
-// room name, then the welcome text as an AmfSizedText with an i32 length.
+// Writes request 5131 from the fields of ChatRoomSendVo.
 using ChatRoomSend = FieldsSendOf<ChatRoomSendVo>;
 
 struct ChatRoomReceiveVo {
@@ -42,11 +41,17 @@ struct ChatRoomReceiveVo {
     uint32_t nData2 = 0;  // the join id of a join
     std::string szRoomName;
     std::string szSalutatory;
+
+    // The body behind the action and result header.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nData", vo.nData).n("nData2", vo.nData2).sz("szRoomName", vo.szRoomName, 64);
+        f.textI32("szSalutatory", vo.szSalutatory);
+    }
 };
 
 // Reply reader of 5131: only result 0 is accepted, another shows the error
-// dialog. Then i32 room, i32 data, the 64-byte name, i32 length and the
-// welcome text. A created or joined room is filed and put on screen, its
+// dialog. A created or joined room is filed and put on screen, its
 // members asked for; a welcome text goes to the room's management page.
 class ChatRoomReceive : public HeaderReceive {
 protected:

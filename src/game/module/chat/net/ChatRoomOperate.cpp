@@ -9,6 +9,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/chat/interfaces/IRoomList.h"
 #include "game/module/chat/net/ChatReplies.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -36,21 +37,16 @@ void ChatRoomOperateReceive::body(uint16_t action, uint16_t result, WireReader& 
         showResultError(Protocol::CHAT_ROOM_OPERAT, result, true);
         return;
     }
-    const uint32_t roomId = in.u32();
-    const uint32_t member = in.u32();
-    const uint32_t role = in.u32();
-    std::vector<std::shared_ptr<ChatRoomOperateVo>> members(in.countI32(MEMBER_SIZE));
-    for (auto& vo : members) {
-        vo = std::make_shared<ChatRoomOperateVo>();
-        vo->idMember = in.u32();
-        vo->sLookFace = in.u16();
-        vo->sIdentify = in.u16();
-        vo->nData = in.u32();
-        vo->szInitials = in.fixedStr(8);
-        vo->szName = in.fixedStr(32);
-    }
+    auto answer = FieldsRead::record<ChatRoomOperateReceiveVo>(in);
+    answer.sAction = action;
+    answer.sResult = result;
+    answer.nCount = static_cast<uint32_t>(answer.stMember.size());
+    const uint32_t roomId = answer.idRoom;
+    const uint32_t member = answer.idData1;
+    const uint32_t role = answer.nData1;
     ChatData& chat = ChatData::getInstance();
-    for (const auto& vo : members) chat.updateRoomPlayer(vo, roomId);
+    for (ChatRoomOperateVo& vo : answer.stMember)
+        chat.updateRoomPlayer(std::make_shared<ChatRoomOperateVo>(std::move(vo)), roomId);
     auto& observers = InterFaceManager::getInstance();
     switch (action) {
         case M::MSG_ROOM_MEMBER_ACTION_QUERY_LIST:

@@ -32,22 +32,20 @@ struct Line {
 };
 
 Bytes lineFrame(const Line& l) {
-    return WireBytes()
-        .u16(l.action)
-        .u16(l.result)
-        .u32(1)
-        .u32(l.vip)
-        .text("TAG", 8)
-        .text(l.name, 32)
-        .u32(l.time)
-        .u32(l.sender)
-        .u32(l.page)
-        .u32(l.count)
-        .u32(l.param3)
-        .u32(9)
-        .u16(12)
-        .u16(static_cast<uint32_t>(l.text.size()))
-        .raw(l.text);
+    game::ChatReceiveVo vo;
+    vo.nUserTitle = 1;
+    vo.nVipLev = l.vip;
+    vo.szInitials = "TAG";
+    vo.szSenderName = l.name;
+    vo.nTime = l.time;
+    vo.idData = l.sender;
+    vo.nParam1 = l.page;
+    vo.nParam2 = l.count;
+    vo.nParam3 = l.param3;
+    vo.nOldServerGroup = 9;
+    vo.sLookFace = 12;
+    vo.szText = l.text;
+    return replyOf(l.action, l.result, vo);
 }
 
 class ChatLinesTest : public ChatReplyTest {};

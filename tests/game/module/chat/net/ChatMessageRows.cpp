@@ -10,6 +10,7 @@
 #include "game/module/chat/net/ChatRoom.h"
 #include "game/module/chat/net/ChatRoomList.h"
 #include "game/module/chat/net/ChatRoomOperate.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/support/MessageRows.h"
 #include "game/net/support/WireBytes.h"
@@ -22,7 +23,8 @@ using P = game::Protocol;
 std::vector<ReaderRow> readers() {
     return {
         // A live world line "abc", its text counted in 16 bits.
-        {P::CHAT, "ChatReceive",
+        {P::CHAT,
+         "ChatReceive",
          join(header(1), WireBytes()
                              .u32(0)
                              .u32(999999)
@@ -36,22 +38,58 @@ std::vector<ReaderRow> readers() {
                              .u32(2)
                              .u16(3)
                              .u16(3)
-                             .raw("abc"))},
+                             .raw("abc")),
+         {},
+         [] {
+             game::ChatReceiveVo line;
+             line.nVipLev = game::ChatReceiveVo::NO_VIP;
+             line.szInitials = "TAG";
+             line.szSenderName = "Ann";
+             line.idData = 70001;
+             line.nOldServerGroup = 2;
+             line.sLookFace = 3;
+             line.szText = "abc";
+             return join(header(1), game::FieldsWrite::bytesOf(line));
+         }},
         // Room 17 created, its welcome text counted in 32 bits.
-        {P::CHAT_ROOM, "ChatRoomReceive",
-         join(header(1), WireBytes().u32(17).u32(0).text("Den", 64).u32(3).raw("Hi!"))},
+        {P::CHAT_ROOM,
+         "ChatRoomReceive",
+         join(header(1), WireBytes().u32(17).u32(0).text("Den", 64).u32(3).raw("Hi!")),
+         {},
+         [] {
+             game::ChatRoomReceiveVo room;
+             room.nData = 17;
+             room.szRoomName = "Den";
+             room.szSalutatory = "Hi!";
+             return join(header(1), game::FieldsWrite::bytesOf(room));
+         }},
         // The room list opens with its result and count: one room nobody spoke in.
         {P::CHAT_ROOM_LIST, "ChatRoomListReceive",
          WireBytes().u16(0).u16(1).u32(0).u32(0).u32(0).u32(17).text("Den", 64).zeros(8 + 32 + 32)},
         // The one member of room 17, its owner.
-        {P::CHAT_ROOM_OPERAT, "ChatRoomOperateReceive",
+        {P::CHAT_ROOM_OPERAT,
+         "ChatRoomOperateReceive",
          join(header(1),
               WireBytes().u32(17).u32(0).u32(0).u32(1).u32(100).u16(1).u16(1).u32(0).text("", 8).text("Me",
-                                                                                                      32))},
+                                                                                                      32)),
+         {},
+         [] {
+             game::ChatRoomOperateReceiveVo members;
+             members.idRoom = 17;
+             members.stMember = {{100, 1, 1, 0, "", "Me"}};
+             return join(header(1), game::FieldsWrite::bytesOf(members));
+         }},
         // The friend list of one friend, online.
-        {P::CHAT_FRIEND, "ChatFriendReceive",
-         join(header(1), WireBytes().u32(0).u32(0).u32(1).u32(9).u16(2).u16(1).u32(1).u32(0).text("", 8).text(
-                             "Bo", 32))},
+        {P::CHAT_FRIEND,
+         "ChatFriendReceive",
+         join(header(1),
+              WireBytes().u32(0).u32(0).u32(1).u32(9).u16(2).u16(1).u32(1).u32(0).text("", 8).text("Bo", 32)),
+         {},
+         [] {
+             game::ChatFriendReceiveVo friends;
+             friends.stFriend = {{9, 2, 1, 1, 0, "", "Bo"}};
+             return join(header(1), game::FieldsWrite::bytesOf(friends));
+         }},
         {P::PLAYER_SEARCH, "SearchUserRecive",
          WireBytes()
              .u16(0)

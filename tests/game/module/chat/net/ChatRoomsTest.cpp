@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "game/module/chat/logic/ChatNetLogic.h"
+#include "game/module/chat/net/ChatFriend.h"
 #include "game/module/chat/net/ChatReplyFixture.h"
+#include "game/module/chat/net/ChatRoom.h"
+#include "game/module/chat/net/ChatRoomOperate.h"
 #include "game/net/core/Protocol.h"
 
 namespace chattest {
@@ -19,14 +22,12 @@ constexpr uint32_t ROOM = 17;
 
 Bytes roomFrame(uint32_t action, uint32_t result, uint32_t room, const std::string& name,
                 const std::string& welcome = "", uint32_t data2 = 0) {
-    return WireBytes()
-        .u16(action)
-        .u16(result)
-        .u32(room)
-        .u32(data2)
-        .text(name, 64)
-        .u32(static_cast<uint32_t>(welcome.size()))
-        .raw(welcome);
+    game::ChatRoomReceiveVo answer;
+    answer.nData = room;
+    answer.nData2 = data2;
+    answer.szRoomName = name;
+    answer.szSalutatory = welcome;
+    return replyOf(action, result, answer);
 }
 
 struct Room {
@@ -52,10 +53,12 @@ struct Member {
 
 Bytes memberFrame(uint32_t action, uint32_t result, uint32_t member, uint32_t role,
                   const std::vector<Member>& members = {}) {
-    WireBytes body;
-    body.u16(action).u16(result).u32(ROOM).u32(member).u32(role).u32(static_cast<uint32_t>(members.size()));
-    for (const Member& m : members) body.u32(m.id).u16(3).u16(m.role).u32(0).text("", 8).text(m.name, 32);
-    return body;
+    game::ChatRoomOperateReceiveVo answer;
+    answer.idRoom = ROOM;
+    answer.idData1 = member;
+    answer.nData1 = role;
+    for (const Member& m : members) answer.stMember.push_back({m.id, 3, m.role, 0, "", m.name});
+    return replyOf(action, result, answer);
 }
 
 struct Friend {
@@ -64,13 +67,11 @@ struct Friend {
 };
 
 Bytes friendFrame(uint32_t action, uint32_t result, uint32_t other, const std::vector<Friend>& friends = {}) {
-    WireBytes body;
-    body.u16(action).u16(result);
-    if (static_cast<int16_t>(result) > 0) return body;
-    body.u32(other).u32(0).u32(static_cast<uint32_t>(friends.size()));
-    for (const Friend& f : friends)
-        body.u32(f.id).u16(4).u16(1).u32(f.relation).u32(0).text("", 8).text("Bo", 32);
-    return body;
+    if (static_cast<int16_t>(result) > 0) return WireBytes().u16(action).u16(result);
+    game::ChatFriendReceiveVo answer;
+    answer.idData = other;
+    for (const Friend& f : friends) answer.stFriend.push_back({f.id, 4, 1, f.relation, 0, "", "Bo"});
+    return replyOf(action, result, answer);
 }
 
 std::vector<uint32_t> memberIds() {

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "game/net/core/UInt64.h"
+
+namespace game {
+
+// What the readers and writers of received records' field tables share. A
+// record describes its body once, in a static
+//
+//     template <class Fields, class Vo>
+//     static void fields(Fields& f, Vo& vo) { f.n("nCount", vo.nCount).sz("szName", vo.szName, 32); }
+//
+// naming each field in body order with its wire type, the prefixes of the
+// send side's SendFields: c u8, s u16, n u32 (i32 for a signed member), i64 a
+// U64Pair, sz a FixedStr of a width, text16 / textI32 a text behind its i16 /
+// i32 byte count,
+// list8 / list16 / list32 / listI32 a count of that width and its entries
+// (a number is a u32 entry, a UInt64 a U64Pair, a record its own table, or
+// the table given as a last argument, `[](auto& f, auto& e) { ... }`, for
+// entries whose record is shared beyond the message).
+// FieldsRead fills a record from it, FieldsWrite writes one, FieldsSize
+// counts the least bytes it takes.
+namespace fieldtable {
+
+// One entry of a list in the visitor `f`.
+template <class Fields, class Entry>
+void entry(Fields& f, Entry& value) {
+    using Plain = std::remove_const_t<Entry>;
+    if constexpr (std::is_arithmetic_v<Plain>)
+        f.n("", value);
+    else if constexpr (std::is_same_v<Plain, UInt64>)
+        f.i64("", value);
+    else
+        Plain::fields(f, value);
+}
+
+// The table of an entry that describes itself.
+struct OwnTable {
+    template <class Fields, class Entry>
+    void operator()(Fields& f, Entry& value) const {
+        entry(f, value);
+    }
+};
+
+}  // namespace fieldtable
+
+// The least bytes a body of the table takes: every fixed field, the counts of
+// its texts and lists, none of their contents.
+class FieldsSize {
+public:
+    // Of one entry of a list, described by `table`.
+    template <class Entry, class Table = fieldtable::OwnTable>
+    static size_t of(Table table = {}) {
+        FieldsSize size;
+        Entry vo{};
+        table(size, vo);
+        return size.bytes;
+    }
+
+    template <class T>
+    FieldsSize& c(std::string_view, const T&) {
+        return add(1);
+    }
+    template <class T>
+    FieldsSize& s(std::string_view, const T&) {
+        return add(2);
+    }
+    template <class T>
+    FieldsSize& n(std::string_view, const T&) {
+        return add(4);
+    }
+    FieldsSize& i64(std::string_view, const UInt64&) { return add(8); }
+    FieldsSize& sz(std::string_view, const std::string&, size_t width) { return add(width); }
+    FieldsSize& text16(std::string_view, const std::string&) { return add(2); }
+    FieldsSize& textI32(std::string_view, const std::string&) { return add(4); }
+    template <class T, class Table = fieldtable::OwnTable>
+    FieldsSize& list8(std::string_view, const std::vector<T>&, Table = {}) {
+        return add(1);
+    }
+    template <class T, class Table = fieldtable::OwnTable>
+    FieldsSize& list16(std::string_view, const std::vector<T>&, Table = {}) {
+        return add(2);
+    }
+    template <class T, class Table = fieldtable::OwnTable>
+    FieldsSize& list32(std::string_view, const std::vector<T>&, Table = {}) {
+        return add(4);
+    }
+    template <class T, class Table = fieldtable::OwnTable>
+    FieldsSize& listI32(std::string_view, const std::vector<T>&, Table = {}) {
+        return add(4);
+    }
+
+    size_t bytes = 0;
+
+private:
+    FieldsSize& add(size_t count) {
+        bytes += count;
+        return *this;
+    }
+};
+
+}  // namespace game

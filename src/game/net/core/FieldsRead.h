@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "game/net/core/FieldTable.h"
+#include "game/net/core/UInt64.h"
+#include "game/net/core/WireReader.h"
+
+namespace game {
+
+// Fills a received record from its field table (see FieldTable.h) through
+// the checked reads of WireReader: a short body is refused, and a list's
+// count is checked against the bytes left, at the least size of its entries,
+// before anything is allocated. A signed member reads its field as signed.
+class FieldsRead {
+public:
+    explicit FieldsRead(WireReader& in) : _in(in) {}
+
+    // The record the table of `Vo` describes, read from the bytes at hand.
+    template <class Vo>
+    static Vo record(WireReader& in) {
+        Vo vo;
+        FieldsRead fields(in);
+        Vo::fields(fields, vo);
+        return vo;
+    }
+
+    template <class T>
+    FieldsRead& c(std::string_view, T& value) {
+        value = static_cast<T>(std::is_signed_v<T> ? int32_t{_in.i8()} : int32_t{_in.u8()});
+        return *this;
+    }
+    template <class T>
+    FieldsRead& s(std::string_view, T& value) {
+        value = static_cast<T>(std::is_signed_v<T> ? int32_t{_in.i16()} : int32_t{_in.u16()});
+        return *this;
+    }
+    template <class T>
+    FieldsRead& n(std::string_view, T& value) {
+        if constexpr (std::is_signed_v<T>)
+            value = static_cast<T>(_in.i32());
+        else
+            value = static_cast<T>(_in.u32());
+        return *this;
+    }
+    FieldsRead& i64(std::string_view, UInt64& value);
+    FieldsRead& sz(std::string_view, std::string& text, size_t width);
+    // An i16 byte count, then that many bytes of UTF-8; the text ends at the first zero byte. A
+    // negative count is refused.
+    FieldsRead& text16(std::string_view name, std::string& text);
+    // An i32 byte count, then that many bytes of UTF-8, as a FixedStr of that width. A negative
+    // count is refused.
+    FieldsRead& textI32(std::string_view name, std::string& text);
+
+    template <class T, class Table = fieldtable::OwnTable>
+    FieldsRead& list8(std::string_view, std::vector<T>& entries, Table table = {}) {
+        return fill(_in.countU8(FieldsSize::of<T>(table)), entries, table);
+    }
+    template <class T, class Table = fieldtable::OwnTable>
+    FieldsRead& list16(std::string_view, std::vector<T>& entries, Table table = {}) {
+        return fill(_in.countU16(FieldsSize::of<T>(table)), entries, table);
+    }
+    template <class T, class Table = fieldtable::OwnTable>
+    FieldsRead& list32(std::string_view, std::vector<T>& entries, Table table = {}) {
+        return fill(_in.countU32(FieldsSize::of<T>(table)), entries, table);
+    }
+    // A negative count is refused.
+    template <class T, class Table = fieldtable::OwnTable>
+    FieldsRead& listI32(std::string_view, std::vector<T>& entries, Table table = {}) {
+        return fill(_in.countI32(FieldsSize::of<T>(table)), entries, table);
+    }
+
+private:
+    template <class T, class Table>
+    FieldsRead& fill(uint32_t count, std::vector<T>& entries, Table table) {
+        entries.clear();
+        entries.reserve(count);  // bounded by the bytes left
+        for (uint32_t i = 0; i < count; ++i) table(*this, entries.emplace_back());
+        return *this;
+    }
+
+    WireReader& _in;
+};
+
+}  // namespace game

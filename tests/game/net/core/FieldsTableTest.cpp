@@ -1,0 +1,171 @@
+// A received record's field table, read by FieldsRead and written by
+// FieldsWrite: each wire type against hand-written bytes both ways, and the
+// refusals of bodies that do not hold what the table names.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/net/core/FieldsRead.h"
+#include "game/net/core/FieldsWrite.h"
+#include "game/net/core/UInt64.h"
+#include "game/net/core/WireReader.h"
+#include "game/net/support/WireBytes.h"
+#include "runtime/codec/ByteArray.h"
+#include "runtime/codec/DecodeError.h"
+
+namespace {
+
+using nettest::Bytes;
+using nettest::WireBytes;
+
+// One field of each wire type, signed and unsigned members among them.
+struct Sample {
+    uint8_t cFlag = 0;
+    int16_t sDelta = 0;
+    uint16_t sLook = 0;
+    int32_t nSigned = 0;
+    uint32_t nCount = 0;
+    game::UInt64 i64Id;
+    std::string szName;
+    std::string szText;
+    std::string szNote;
+
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.c("cFlag", vo.cFlag).s("sDelta", vo.sDelta).s("sLook", vo.sLook).n("nSigned", vo.nSigned);
+        f.n("nCount", vo.nCount).i64("i64Id", vo.i64Id).sz("szName", vo.szName, 6);
+        f.text16("szText", vo.szText).textI32("szNote", vo.szNote);
+    }
+};
+
+// Lists of records and of numbers, behind counts of two widths.
+struct Bag {
+    struct Entry {
+        game::UInt64 i64Id;
+        uint16_t sAmount = 0;
+
+        template <class Fields, class Vo>
+        static void fields(Fields& f, Vo& vo) {
+            f.i64("i64Id", vo.i64Id).s("sAmount", vo.sAmount);
+        }
+    };
+    uint32_t nOwner = 0;
+    std::vector<Entry> entries;
+    std::vector<uint32_t> values;
+
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nOwner", vo.nOwner).list16("entries", vo.entries).listI32("values", vo.values);
+    }
+};
+
+template <class Vo>
+Vo readWhole(const Bytes& bytes) {
+    rt::ByteArray buffer(bytes, rt::Endian::Little);
+    game::WireReader in(buffer);
+    Vo vo = game::FieldsRead::record<Vo>(in);
+    EXPECT_EQ(in.bytesAvailable(), 0u);
+    return vo;
+}
+
+template <class Vo>
+void expectRefused(const Bytes& bytes) {
+    rt::ByteArray buffer(bytes, rt::Endian::Little);
+    game::WireReader in(buffer);
+    EXPECT_THROW(game::FieldsRead::record<Vo>(in), rt::DecodeError) << nettest::hex(bytes);
+}
+
+Bytes body(int16_t textLength, std::string_view text, int32_t noteLength = 2) {
+    return WireBytes()
+        .u8(7)
+        .u16(0xFFFE)
+        .u16(0xFFFE)
+        .u32(0xFFFFFFFD)
+        .u32(0xFFFFFFFD)
+        .u64(5, 1)
+        .text("Ann", 6)
+        .u16(static_cast<uint16_t>(textLength))
+        .raw(text)
+        .u32(static_cast<uint32_t>(noteLength))
+        .raw("ok");
+}
+
+TEST(FieldsTableTest, EachWireTypeIsReadAndWrittenAsItsBytes) {
+    Sample sample;
+    sample.cFlag = 7;
+    sample.sDelta = -2;
+    sample.sLook = 0xFFFE;
+    sample.nSigned = -3;
+    sample.nCount = 0xFFFFFFFD;
+    sample.i64Id = game::UInt64(5, 1);
+    sample.szName = "Ann";
+    sample.szText = "hi";
+    sample.szNote = "ok";
+    const Bytes expected = body(2, "hi");
+    EXPECT_EQ(nettest::hex(game::FieldsWrite::bytesOf(sample)), nettest::hex(expected));
+
+    const Sample back = readWhole<Sample>(expected);
+    EXPECT_EQ(back.cFlag, 7);
+    EXPECT_EQ(back.sDelta, -2);
+    EXPECT_EQ(back.sLook, 0xFFFE);
+    EXPECT_EQ(back.nSigned, -3);
+    EXPECT_EQ(back.nCount, 0xFFFFFFFDu);
+    EXPECT_EQ(back.i64Id, game::UInt64(5, 1));
+    EXPECT_EQ(back.szName, "Ann");
+    EXPECT_EQ(back.szText, "hi");
+    EXPECT_EQ(back.szNote, "ok");
+}
+
+TEST(FieldsTableTest, TextsEndAtTheirFirstZeroAndAreCutToTheirWidth) {
+    EXPECT_EQ(readWhole<Sample>(body(5, std::string("hi\0xx", 5))).szText, "hi");
+    Sample wide;
+    wide.szName = "Annabel";
+    const Bytes written = game::FieldsWrite::bytesOf(wide);
+    EXPECT_EQ(std::string(written.begin() + 21, written.begin() + 27), "Annabe");
+    Sample longText;
+    longText.szText.assign(32768, 'a');
+    EXPECT_THROW(game::FieldsWrite::bytesOf(longText), std::length_error);
+}
+
+TEST(FieldsTableTest, ABodyShortOfItsTableOrWithANegativeTextLengthIsRefused) {
+    const Bytes whole = body(2, "hi");
+    for (size_t cut = 0; cut < whole.size(); ++cut)
+        expectRefused<Sample>(Bytes(whole.begin(), whole.begin() + cut));
+    expectRefused<Sample>(body(-1, "hi"));
+    expectRefused<Sample>(body(2, "hi", -1));
+}
+
+TEST(FieldsTableTest, AListIsItsCountAndItsEntriesAndACountBeyondTheBytesLeftIsRefused) {
+    Bag bag;
+    bag.nOwner = 9;
+    bag.entries = {{game::UInt64(31, 0), 4}, {game::UInt64(32, 1), 5}};
+    bag.values = {7};
+    const Bytes expected = WireBytes().u32(9).u16(2).u64(31, 0).u16(4).u64(32, 1).u16(5).u32(1).u32(7);
+    EXPECT_EQ(nettest::hex(game::FieldsWrite::bytesOf(bag)), nettest::hex(expected));
+    const Bag back = readWhole<Bag>(expected);
+    ASSERT_EQ(back.entries.size(), 2u);
+    EXPECT_EQ(back.entries[1].i64Id, game::UInt64(32, 1));
+    EXPECT_EQ(back.entries[1].sAmount, 5);
+    EXPECT_EQ(back.values, std::vector<uint32_t>{7});
+    EXPECT_EQ(game::FieldsSize::of<Bag::Entry>(), 10u);
+
+    struct Case {
+        const char* name;
+        Bytes body;
+    };
+    const std::vector<Case> refused = {
+        {"65535 entries of 10 bytes in 10 bytes", WireBytes().u32(9).u16(0xFFFF).zeros(10).u32(0)},
+        {"an entry short of its 10 bytes", WireBytes().u32(9).u16(1).zeros(9)},
+        {"a negative count", WireBytes().u32(9).u16(0).u32(0xFFFFFFFF).zeros(8)},
+        {"more values than the bytes left", WireBytes().u32(9).u16(0).u32(3).u32(1).u32(2)},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        expectRefused<Bag>(c.body);
+    }
+}
+
+}  // namespace
