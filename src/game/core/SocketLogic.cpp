@@ -52,7 +52,7 @@ void SocketLogic::resetForTests() {
 }
 
 SocketLogic::SocketLogic() {
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 SocketLogic::~SocketLogic() = default;

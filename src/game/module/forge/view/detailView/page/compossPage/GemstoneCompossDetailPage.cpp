@@ -7,7 +7,6 @@
 #include "engine/display/JList.h"
 #include "engine/display/JTabButtonGroup.h"
 #include "game/customUI/button/TabButton.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/forge/logic/GemLogic.h"
 #include "game/module/forge/view/detailView/page/compossPage/GemstoneCompossListItem.h"
 #include "game/net/core/LanguageText.h"
@@ -55,14 +54,9 @@ GemstoneCompossDetailPage::GemstoneCompossDetailPage(double width, double height
     _list->setY(TAB_HEIGHT + 10);
     addChild(_list);
     if (followsBag) {
-        InterFaceManager::getInstance().add(this);
-        _registered = true;
+        _registration = InterFaceRegistration(this);
     }
     updateRank();
-}
-
-GemstoneCompossDetailPage::~GemstoneCompossDetailPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
 }
 
 void GemstoneCompossDetailPage::setCategory(uint32_t category) {
@@ -110,8 +104,7 @@ void GemstoneCompossDetailPage::onTap(const GemTapReport& report) {
 }
 
 void GemstoneCompossDetailPage::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _tabListener.reset();
     if (_list) _list->dispose();
     _list.reset();
