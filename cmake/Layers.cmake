@@ -65,9 +65,12 @@ include(cmake/SuiteTests.cmake)
 # TIMEOUT gives its tests a limit of their own in place of the preset's; COST
 # (ctest's estimate, in seconds) starts long tests first where ctest has not
 # timed them yet (a fresh clone), so that none of them is left for the end.
+# SOURCES adds sources named one by one to those of DIRS, OBJECTS object libraries
+# (helpers compiled once for several programs), GROUP labels beside the program's
+# own name (a group of programs run together).
 function(sarnholt_test_exe name)
-  cmake_parse_arguments(T "EACH_TEST" "TIMEOUT;COST;MIXED" "DIRS;DEPS" ${ARGN})
-  set(sources "")
+  cmake_parse_arguments(T "EACH_TEST" "TIMEOUT;COST;MIXED" "DIRS;DEPS;SOURCES;OBJECTS;GROUP" ${ARGN})
+  set(sources ${T_SOURCES})
   foreach(dir IN LISTS T_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
     list(APPEND sources ${found})
@@ -75,7 +78,11 @@ function(sarnholt_test_exe name)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
+  set(objects "")
+  foreach(library IN LISTS T_OBJECTS)
+    list(APPEND objects $<TARGET_OBJECTS:${library}>)
+  endforeach()
+  add_executable(${name} ${sources} ${objects})
   target_link_libraries(${name} PRIVATE ${T_DEPS} sarnholt_test_support GTest::gmock GTest::gtest)
   # The same sources compiled apart and never linked (SARNHOLT_TESTS_CHECK): the optimised build
   # compiles them with its compiler too, so that no test source warns with either compiler.
@@ -99,7 +106,7 @@ function(sarnholt_test_exe name)
   if(T_EACH_TEST)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
   else()
-    sarnholt_discover_suites(${name} PROPERTIES ${properties})
+    sarnholt_discover_suites(${name} PROPERTIES ${properties} GROUP ${T_GROUP})
   endif()
   # Each suite runs in a process of its own; these runs (MIXED n of them, each a share of every test,
   # shuffled) put suites after one another in one process, so that a test leaning on what another suite
@@ -112,6 +119,9 @@ function(sarnholt_test_exe name)
       add_test(NAME ${name}_mixed_${index} COMMAND ${name} --gtest_shuffle --gtest_random_seed=${seed})
       set_tests_properties(${name}_mixed_${index} PROPERTIES ${properties}
         ENVIRONMENT "GTEST_TOTAL_SHARDS=${T_MIXED};GTEST_SHARD_INDEX=${index}")
+      if(T_GROUP)
+        set_property(TEST ${name}_mixed_${index} APPEND PROPERTY LABELS ${T_GROUP})
+      endif()
     endforeach()
   endif()
 endfunction()

@@ -11,7 +11,8 @@ if(NOT EXISTS "${SUITE_PROGRAM}")
 endif()
 
 if(NOT EXISTS "${SUITE_LIST}" OR NOT "${SUITE_LIST}" IS_NEWER_THAN "${SUITE_PROGRAM}" OR
-   NOT "${SUITE_LIST}" IS_NEWER_THAN "${CMAKE_CURRENT_LIST_FILE}")
+   NOT "${SUITE_LIST}" IS_NEWER_THAN "${CMAKE_CURRENT_LIST_FILE}" OR
+   NOT "${SUITE_LIST}" IS_NEWER_THAN "${CMAKE_PARENT_LIST_FILE}")
   execute_process(
     COMMAND "${SUITE_PROGRAM}" --gtest_list_tests
     OUTPUT_VARIABLE listed
@@ -31,6 +32,11 @@ if(NOT EXISTS "${SUITE_LIST}" OR NOT "${SUITE_LIST}" IS_NEWER_THAN "${SUITE_PROG
     string(APPEND tests
       "add_test([==[${suite}]==] [==[${SUITE_PROGRAM}]==] [==[--gtest_filter=${suite}.*]==] --gtest_shuffle)\n"
       "set_tests_properties([==[${suite}]==] PROPERTIES SKIP_REGULAR_EXPRESSION [==[${SKIPPED_MARK}]==] ${SUITE_PROPERTIES})\n")
+    if(SUITE_LABELS)
+      # The program's own label and those of its group, as one list.
+      string(APPEND tests
+        "set_tests_properties([==[${suite}]==] PROPERTIES LABELS [==[${SUITE_TARGET};${SUITE_LABELS}]==])\n")
+    endif()
   endforeach()
   file(WRITE "${SUITE_LIST}" "${tests}")
 endif()

@@ -132,6 +132,7 @@
 #include "game/module/more/interfaces/IRankDeatil.h"
 #include "game/module/more/interfaces/IRankTopList.h"
 #include "game/module/more/interfaces/IRankTopListAlliance.h"
+#include "game/module/more/logic/MoreLogic.h"
 #include "game/module/more/view/RankMediator.h"
 #include "game/module/more/view/changeCode/ChangeCodeMediator.h"
 #include "game/module/more/view/errorReport/ErrorReportMediator.h"
@@ -450,6 +451,8 @@ protected:
     struct View {
         const char* name;
         std::function<void()> open;
+        // The entry of the more menu whose panel the view shows, by the name the menu opens it by.
+        const char* moreEntry = nullptr;
     };
 
     // The sample's words; the fixtures' own rows name things in the names table.
@@ -939,7 +942,8 @@ protected:
              [this] {
                  dailysamples::signIn(*store);
                  JAlert::showRender<game::DayLoginAlertRender>();
-             }},
+             },
+             "DayLoginAlertRender"},
             {"sign-in-reward",
              [this] {
                  dailysamples::signIn(*store);
@@ -1129,7 +1133,8 @@ protected:
                  panel<game::RankMediator>();
                  game::InterFaceManager::getInstance().update(&game::IRankTopList::updateUser,
                                                               moresamples::overview(true));
-             }},
+             },
+             "RankMediator"},
             {"more-rankings-alliances",
              [] {
                  panel<game::RankMediator>();
@@ -1150,7 +1155,8 @@ protected:
                  moresamples::players();
                  if (auto search = openPanel<game::SearchMediator>())
                      search->skin()->page()->updateSearch(game::SearchUserReciveVo());
-             }},
+             },
+             "SearchMediator"},
             {"more-search-alliances",
              [] {
                  panel<game::SearchMediator>();
@@ -1160,12 +1166,19 @@ protected:
                      search->skin()->page()->updateAllianceSearch();
                  }
              }},
-            {"more-settings", [] { panel<game::SettingMediator>(); }},
+            {"more-settings", [] { panel<game::SettingMediator>(); }, "SettingMediator"},
             {"more-explanations",
              [this] {
                  moresamples::explanations(*store);
                  panel<game::ExplainMediator>();
-             }},
+             },
+             "ExplainMediator"},
+            {"more-strategies",
+             [this] {
+                 moresamples::explanations(*store);
+                 game::MoreLogic::openerNamed("StrategyMediator")();
+             },
+             "StrategyMediator"},
             {"more-explanation-page",
              [this] {
                  moresamples::explanations(*store);
@@ -1176,10 +1189,10 @@ protected:
                  moresamples::explanations(*store);
                  panel<game::ExplainDesMediator>(0u, 1u);
              }},
-            {"more-error-report", [] { panel<game::ErrorReportMediator>(); }},
-            {"more-gift-code", [] { panel<game::ChangeCodeMediator>(); }},
+            {"more-error-report", [] { panel<game::ErrorReportMediator>(); }, "ErrorReportMediator"},
+            {"more-gift-code", [] { panel<game::ChangeCodeMediator>(); }, "ChangeCodeMediator"},
             // The player information page, own and another's, the breakdown, the board and the dialog.
-            {"information-own", [this] { informationPage(ownId()); }},
+            {"information-own", [this] { informationPage(ownId()); }, "InformationMediator"},
             {"information-other", [this] { informationPage(informationsamples::OTHER); }},
             {"information-breakdown",
              [this] {
@@ -2576,6 +2589,17 @@ TEST_P(GalleryTest, EveryViewPassesTheFourChecks) {
         EXPECT_TRUE(met[i] || !atSize(kKnownDefects[i], size.label))
             << "the known defect of " << kKnownDefects[i].view << " (" << checkName(kKnownDefects[i].check)
             << ") no longer shows: take it off the table";
+}
+
+// Each panel the more menu opens has a picture: a panel added to the menu's table joins the gallery.
+class GalleryMoreMenuTest : public GalleryTest {};
+
+TEST_F(GalleryMoreMenuTest, EveryEntryTheMenuOpensHasAView) {
+    std::set<std::string> shown;
+    for (const View& view : views())
+        if (view.moreEntry) shown.insert(view.moreEntry);
+    for (const std::string& name : game::MoreLogic::panelNames())
+        EXPECT_TRUE(shown.count(name)) << "the more menu's entry " << name << " has no view in the gallery";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GalleryTest, ::testing::Range(size_t{0}, kSizes.size()), sizeTestName);

@@ -50,7 +50,7 @@ void SocketLogic::resetForTests() {
 }
 
 SocketLogic::SocketLogic() {
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 SocketLogic::~SocketLogic() = default;

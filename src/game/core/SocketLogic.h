@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IDataDispose.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -81,6 +82,7 @@ private:
     rt::ScopedListener _tickListener;
     rt::ScopedListener _cityListener;
     std::vector<rt::ScopedListener> _attemptListeners;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -14,7 +14,6 @@
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/button/YellowButton.h"
 #include "game/data/CityData.h"
-#include "game/interfaceCore/InterFaceManager.h"
 
 namespace game {
 namespace {
@@ -87,7 +86,7 @@ void PanelBaseSkin::initialize() {
     double height = mShow->height() - CONTAINER_Y - CONTAINER_BOTTOM_GAP;
     _containerViewHeight = height > 0 ? static_cast<uint32_t>(height) : 0;
 
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void PanelBaseSkin::fitFrameToUprightStage() {
@@ -187,7 +186,7 @@ void PanelBaseSkin::release(rt::DisplayObjectPtr object) {
 
 void PanelBaseSkin::dispose() {
     // Unregistered first: a broadcast must not reach a frame being taken apart.
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     for (auto* text : {&_titleText, &_moneyText}) {
         release(*text);
         text->reset();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/display/SkinBase.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IResource.h"
 
 namespace engine {
@@ -84,6 +85,7 @@ private:
     rt::DisplayObjectPtr _leftC;
     rt::DisplayObjectPtr _rightC;
     bool _fittedUpright = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "game/data/CountryData.h"
 #include "game/data/type/EventType.h"
 #include "game/data/vo/BuildDataVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/panel/MainUiTimeQueue.h"
 #include "game/module/mainUI/view/CityButton.h"
@@ -58,7 +57,7 @@ void MainUi::initialize() {
     _coordinate->setVisible(false);
     addChild(_coordinate);
     placeCoordinate();
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 
     auto bus = engine::Pools::eventDispatcher;
     if (!bus) return;
@@ -175,7 +174,7 @@ void MainUi::lookOtherServer(bool on) {
 }
 
 void MainUi::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     _listeners.clear();
     for (const auto& part : std::initializer_list<std::shared_ptr<engine::BaseSprite>>{
              _top, _bottom, _cityButton, _commButton, _countryButton})

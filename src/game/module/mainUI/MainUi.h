@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/display/BaseSprite.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IDataDispose.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -74,6 +75,7 @@ private:
     std::shared_ptr<Coordinate> _coordinate;
     std::shared_ptr<MainUiTimeQueue> _timeQueue;
     std::shared_ptr<rt::Quad> _dim;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "game/data/CountryData.h"
 #include "game/data/datas/map/ServerListData.h"
 #include "game/data/type/EventType.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/ServerAddress.h"
 #include "game/net/core/WireReader.h"
@@ -29,7 +28,7 @@ void dropConnections() {
 }  // namespace
 
 KickReasonReceive::KickReasonReceive() {
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 KickReasonReceive::~KickReasonReceive() = default;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IDataDispose.h"
 #include "game/net/manager/ReceiveAction.h"
 #include "runtime/events/EventDispatcher.h"
@@ -69,6 +70,7 @@ private:
 
     std::unique_ptr<rt::Timer> _reconnectTimer;
     rt::ScopedListener _reconnectListener;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/module/dayLogin/view/DayLoginAlertRender.h"
 #include "game/module/information/view/InformationMediator.h"
 #include "game/module/more/MorePanelFixture.h"
+#include "game/module/more/logic/MoreLogic.h"
 #include "game/module/more/view/MoreMediator.h"
 #include "game/module/more/view/MorePage.h"
 #include "game/module/more/view/MoreSkin.h"
@@ -40,8 +41,9 @@ protected:
 
 TEST_F(MoreMenuTest, CellsStandInRowsOfFiveAndTheGridScrollsWhenTheRowsDoNotFit) {
     for (size_t rows : {7u, 8u}) {
-        moresamples::menu(*store, std::vector<std::string>(moresamples::CLASS_NAMES.begin(),
-                                                           moresamples::CLASS_NAMES.begin() + long(rows)));
+        const auto names = game::MoreLogic::panelNames();
+        ASSERT_GE(names.size(), rows);
+        moresamples::menu(*store, std::vector<std::string>(names.begin(), names.begin() + long(rows)));
         auto page = grid();
         ASSERT_TRUE(page);
         ASSERT_EQ(page->cells().size(), rows);

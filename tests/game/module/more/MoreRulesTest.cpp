@@ -106,18 +106,18 @@ TEST_F(MoreRulesTest, ABodyHasOneTabbedParagraphPerTextAndTheKeyWordIsColouredEv
     EXPECT_EQ(ExplainLogic::colourKeyWord("key", "", "ffcc00"), "key") << "an empty key word";
 }
 
-TEST_F(MoreRulesTest, AnEntryNamingAPanelOpensItWhereverItStandsTheRestPairByPosition) {
+TEST_F(MoreRulesTest, AnEntryOpensThePanelItNamesWhereverItStandsAndARowNamingNoneOpensNothing) {
     using game::MoreLogic;
-    // Rows out of the list's order, one without a known name at position 1 and one past the list.
+    // Rows out of the list's order, rows without a name and one naming no panel of the menu.
     moresamples::menu(*store, {"SearchMediator", "", "RankMediator", "", "", "", "", "", "", "Nothing"});
     const auto entries = MoreLogic::getInstance().moreInfomationArr();
     ASSERT_EQ(entries.size(), 10u);
     EXPECT_EQ(MoreLogic::getInstance().moreInfomation().size(), 10u);
-    for (const auto& entry : entries) EXPECT_TRUE(entry.row);
-    EXPECT_TRUE(entries[8].open == nullptr) << "past the list without a panel's name";
-    EXPECT_TRUE(entries[9].open == nullptr);
-    for (size_t i = 0; i < 8; ++i) EXPECT_TRUE(entries[i].open) << i;
-    EXPECT_TRUE(MoreLogic::openerNamed("StrategyMediator"));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_TRUE(entries[i].row) << i;
+        EXPECT_EQ(entries[i].open != nullptr, i == 0 || i == 2) << i;
+    }
+    for (const std::string& name : MoreLogic::panelNames()) EXPECT_TRUE(MoreLogic::openerNamed(name)) << name;
     EXPECT_FALSE(MoreLogic::openerNamed("HeroMediator"));
 }
 

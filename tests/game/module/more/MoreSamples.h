@@ -1,4 +1,4 @@
-// The "more" menu's sample rows and replies for its views: the menu's nine
+// The "more" menu's sample rows and replies for its views: the menu's
 // entries, help pages of kinds 0 to 2, ranking overviews and rankings of any
 // length, and players and alliances found by a search.
 #pragma once
@@ -15,17 +15,14 @@
 #include "game/data/datas/SearchPlayInfoData.h"
 #include "game/data/datas/alliancedata/AllianceSearchInfoData.h"
 #include "game/module/more/data/RankTopListData.h"
+#include "game/module/more/logic/MoreLogic.h"
 #include "game/module/more/net/RankTopList.h"
 
 namespace moresamples {
 
-// The menu's entries in the order of its panel list, then the strategy pages.
-inline const std::vector<std::string> CLASS_NAMES = {
-    "RankMediator",        "SettingMediator",     "ExplainMediator",
-    "ErrorReportMediator", "InformationMediator", "SearchMediator",
-    "ChangeCodeMediator",  "DayLoginAlertRender", "StrategyMediator"};
-
-inline void menu(game::MyStaticData& store, const std::vector<std::string>& classNames = CLASS_NAMES) {
+// One row for each name, in order; by default one for every panel the menu opens.
+inline void menu(game::MyStaticData& store,
+                 const std::vector<std::string>& classNames = game::MoreLogic::panelNames()) {
     store.moreInfomation.clear();
     for (uint32_t i = 0; i < classNames.size(); ++i) {
         game::MoreInfomationCfgVo row;

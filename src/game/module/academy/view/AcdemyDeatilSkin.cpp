@@ -4,7 +4,6 @@
 
 #include "engine/display/SkinAssets.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/academy/view/AcdemyDeatilPage.h"
 #include "runtime/display/Quad.h"
 #include "runtime/display/Scale9Image.h"
@@ -15,7 +14,7 @@ AcdemyDeatilSkin::AcdemyDeatilSkin() : PanelBaseSkin("spr_MainBase") {}
 
 void AcdemyDeatilSkin::initialize() {
     PanelBaseSkin::initialize();
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void AcdemyDeatilSkin::setType(uint32_t category) {
@@ -54,7 +53,7 @@ void AcdemyDeatilSkin::update(uint32_t) {
 }
 
 void AcdemyDeatilSkin::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     if (_page) _page->dispose();
     _page.reset();
     _cover.reset();

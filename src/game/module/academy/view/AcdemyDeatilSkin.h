@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/ITechUpdate.h"
 
 namespace rt {
@@ -46,6 +47,7 @@ private:
     uint32_t _type = 0;
     std::shared_ptr<AcdemyDeatilPage> _page;
     std::shared_ptr<rt::Quad> _cover;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

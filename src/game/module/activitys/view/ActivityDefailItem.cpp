@@ -20,7 +20,6 @@
 #include "game/data/datas/ActivityData.h"
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/activitys/logic/ActivityLogic.h"
 #include "game/module/activitys/logic/ActivityNetLogic.h"
 #include "game/module/activitys/view/AcitivityAliianceRankPage.h"
@@ -149,13 +148,8 @@ ActivityDefailItem::ActivityDefailItem(uint32_t width, uint32_t height, uint32_t
     _fixed.push_back(coloured("img_titleRed", _width, word("des9")));
     _fixed.push_back(paragraph(_width, word("des10")));
     place();
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
     updateDefail();
-}
-
-ActivityDefailItem::~ActivityDefailItem() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
 }
 
 bool ActivityDefailItem::ownDetail() const {
@@ -164,7 +158,7 @@ bool ActivityDefailItem::ownDetail() const {
 }
 
 void ActivityDefailItem::updateDefail() {
-    if (!_registered || !ownDetail()) return;
+    if (!_registration.active() || !ownDetail()) return;
     const auto detail = ActivityData::getInstance().getActivityDefail();
     clearDetail();
     _kind->setText(word(kindKey(_type)));
@@ -207,7 +201,7 @@ void ActivityDefailItem::updateDefail() {
 }
 
 void ActivityDefailItem::updateRank(int32_t action) {
-    if (!_registered) return;
+    if (!_registration.active()) return;
     if (action == 3) {
         if (!_alliance.empty()) return;
         if (!_firstAward) {
@@ -312,8 +306,7 @@ void ActivityDefailItem::dispose() {
     _clock.reset();
     _listening = false;
     _allianceTap.reset();
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     clearDetail();
     for (auto* parts : {&_fixed, &_alliance}) {
         for (auto& part : *parts) part->removeFromParent(true);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/display/JScrollContainer.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/activitys/interfaces/IactivityDefail.h"
 #include "game/module/activitys/interfaces/IactivityRank.h"
 #include "runtime/events/EventDispatcher.h"
@@ -34,7 +35,6 @@ public:
     static constexpr const char* ALLIANCE_RANKING = "activityAllianceRanking";
 
     ActivityDefailItem(uint32_t width, uint32_t height, uint32_t type);
-    ~ActivityDefailItem() override;
 
     void updateDefail() override;
     // 3: the alliance top three (built once); 2: the whole alliance ranking has arrived.
@@ -63,7 +63,6 @@ private:
 
     uint32_t _type;
     double _width;
-    bool _registered = false;
     bool _threeWaiting = false;
     bool _listening = false;
     std::vector<rt::DisplayObjectPtr> _fixed;   // the parts made once, top to bottom
@@ -80,6 +79,7 @@ private:
     std::shared_ptr<engine::JButton> _allianceButton;
     rt::ScopedListener _clock;
     rt::ScopedListener _allianceTap;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -8,16 +8,11 @@
 #include "game/customUI/numbClip/NumbClip.h"
 #include "game/data/datas/ActivityData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/activitys/logic/ActivityLogic.h"
 #include "game/module/activitys/logic/ActivityNetLogic.h"
 #include "game/module/activitys/view/ActivityRowParts.h"
 
 namespace game {
-
-ActivityHistoryDefailView::~ActivityHistoryDefailView() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 void ActivityHistoryDefailView::showRender(const std::any& data) {
     if (const auto* params = engine::RenderParams::from(data)) {
@@ -56,8 +51,7 @@ void ActivityHistoryDefailView::initDisplayContent() {
     _items->addChild(_rows);
     _content2->addChild(_items);
     _nextRowY = 0;
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
     // A winner no stored run holds has no prize to ask for.
     if (line) ActivityNetLogic::queryActivityHistoryPrize(line->idPrize);
 }
@@ -97,8 +91,7 @@ void ActivityHistoryDefailView::updateMiniItems(const MiniItemsReceiveVo& data) 
 
 void ActivityHistoryDefailView::dispose() {
     if (isDisposed()) return;
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _rows.reset();
     _items.reset();
     _winner.reset();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/customUI/alert/AlertDefaultRender.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IMiniItems.h"
 
 namespace engine {
@@ -30,8 +31,6 @@ public:
     // The item rows' window stands this far inside the frame, top and bottom.
     static constexpr double ITEMS_INSET = 10;
 
-    ~ActivityHistoryDefailView() override;
-
     std::string renderId() const override { return RENDER_ID; }
     void showRender(const std::any& data) override;
     void updateMiniItems(const MiniItemsReceiveVo& data) override;
@@ -52,13 +51,13 @@ protected:
 private:
     uint32_t _beginTime = 0;
     uint32_t _rank = 0;
-    bool _registered = false;
     double _nextRowY = 0;
     std::shared_ptr<rt::Sprite> _items;
     std::shared_ptr<engine::JScrollContainer> _rows;
     std::shared_ptr<engine::JTextField> _winner;
     std::vector<std::shared_ptr<engine::JTextField>> _itemNames;
     std::vector<std::string> _itemCounts;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

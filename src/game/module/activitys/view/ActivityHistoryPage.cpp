@@ -6,7 +6,6 @@
 #include "engine/display/JTextField.h"
 #include "game/data/datas/ActivityData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/activitys/logic/ActivityNetLogic.h"
 #include "game/module/activitys/view/ActivityHistoryItem.h"
 #include "game/module/activitys/view/ActivityRowParts.h"
@@ -15,18 +14,13 @@ namespace game {
 
 ActivityHistoryPage::ActivityHistoryPage(double width, double height) : ViewBaseSkin(width, height) {}
 
-ActivityHistoryPage::~ActivityHistoryPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
-
 void ActivityHistoryPage::initilize() {
     _list = std::make_shared<engine::JScrollContainer>(std::max(1.0, viewWidth() - 2 * INSET),
                                                        std::max(1.0, viewHeight() - 2 * INSET));
     _list->setX(INSET);
     _list->setY(INSET);
     addChild(_list);
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void ActivityHistoryPage::RequsetDate() {
@@ -83,8 +77,7 @@ void ActivityHistoryPage::clearShown() {
 
 void ActivityHistoryPage::dispose() {
     if (isDisposed()) return;
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     clearShown();
     if (_list) _list->dispose();
     _list.reset();

@@ -6,6 +6,7 @@
 
 #include "engine/display/ITabPage.h"
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/activitys/interfaces/IactivityRank.h"
 
 namespace engine {
@@ -26,7 +27,6 @@ public:
     static constexpr double GAP = 10;
 
     ActivityHistoryPage(double width, double height);
-    ~ActivityHistoryPage() override;
 
     // Starts the walk back through the runs of the activity on view; while
     // a walk runs, the new one follows it.
@@ -55,8 +55,8 @@ private:
     std::shared_ptr<engine::JScrollContainer> _list;
     std::vector<std::shared_ptr<ActivityHistoryItem>> _runs;
     std::shared_ptr<engine::JTextField> _empty;
-    bool _registered = false;
     bool _restart = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -20,7 +20,6 @@
 #include "game/data/datas/ActivityData.h"
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/activitys/ActivityDefailMediator.h"
 #include "runtime/app/Log.h"
 #include "runtime/display/Image.h"
@@ -78,10 +77,6 @@ uint32_t ActivityItem::targetOf(const ActivityTimeVo& window, Phase phase) {
 
 ActivityItem::ActivityItem(double itemW) : _itemW(itemW) {}
 
-ActivityItem::~ActivityItem() {
-    InterFaceManager::getInstance().remove(this);
-}
-
 void ActivityItem::initUI() {
     engine::JOpenListItem::initUI();
     const bool wide = engine::GameConfig::WIDTH_HEIGHT_RATIO == "43";
@@ -124,7 +119,7 @@ void ActivityItem::initUI() {
     _countdown->setX(_arrow->x() - 24 - COUNTDOWN_WIDTH);
     _countdown->setY(24);
     _title->addChild(_countdown);
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     // The row's picture takes the finger for the whole row (the list's tap listens on the row); the
     // words and marks over it let touches through to it.
     for (const auto& part : {rt::DisplayObjectPtr(_name), rt::DisplayObjectPtr(_phase),
@@ -221,7 +216,7 @@ void ActivityItem::dispose() {
     if (isDisposed()) return;
     _tick.reset();
     _ticking = false;
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     if (_icon) _icon->setCompleteFun(nullptr);
     _bg.reset();
     _badge.reset();

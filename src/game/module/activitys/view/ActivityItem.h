@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/display/JOpenListItem.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/activitys/interfaces/IactivityDefail.h"
 #include "game/module/activitys/interfaces/IactivityTime.h"
 #include "game/module/activitys/logic/ActivityLogic.h"
@@ -50,7 +51,6 @@ public:
 
     // The row width, given by the list that makes the row.
     explicit ActivityItem(double itemW = 638);
-    ~ActivityItem() override;
 
     void initUI() override;
     void setData(const std::any& value) override;
@@ -92,6 +92,7 @@ private:
     std::shared_ptr<rt::Image> _arrow;
     rt::ScopedListener _tick;
     bool _ticking = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

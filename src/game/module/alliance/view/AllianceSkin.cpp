@@ -15,7 +15,6 @@
 #include "game/data/datas/alliancedata/AllianceListRespondInfoData.h"
 #include "game/data/type/GameTipsType.h"
 #include "game/data/vo/PlayerVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/data/AllianceData.h"
 #include "game/module/alliance/data/AllianceRequestListData.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
@@ -51,10 +50,6 @@ void dispatch(const std::string& type, std::any data) {
 
 }  // namespace
 
-AllianceSkin::~AllianceSkin() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
-
 void AllianceSkin::initialize() {
     PanelBaseSkin::initialize();
     const double width = containerViewWidth(), height = containerViewHeight();
@@ -65,8 +60,7 @@ void AllianceSkin::initialize() {
         buildNoAllianceFace();
     else
         buildMemberFace();
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void AllianceSkin::buildNoAllianceFace() {
@@ -200,8 +194,7 @@ void AllianceSkin::updateGameTips() {
 }
 
 void AllianceSkin::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     AllianceListRespondInfoData::getInstance().clear();
     removeFace();
     _bg.reset();

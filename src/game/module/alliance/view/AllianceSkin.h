@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IAllianceSmallAction.h"
 #include "game/interfaces/IGamesTips.h"
 #include "game/module/alliance/interfaces/IAllianceCreate.h"
@@ -52,8 +53,6 @@ public:
     // The management page of the hub, which the settings answer opens.
     static constexpr uint32_t MANAGE_PAGE = 8;
 
-    ~AllianceSkin() override;
-
     // The player's alliance or rank changed (IAllianceSmallAction).
     void updateSmallAction() override;
     // A membership answer (IAllianceMemberInfo): a transfer refreshes the main information.
@@ -82,7 +81,6 @@ private:
     void removeFace();
     void onTabChange();
 
-    bool _registered = false;
     std::shared_ptr<rt::Scale9Image> _bg;
     std::shared_ptr<engine::JTabButtonPage> _tabPage;
     std::array<std::shared_ptr<TabButton>, TABS> _tabButtons;
@@ -92,6 +90,7 @@ private:
     std::shared_ptr<JTips> _inviteTips;
     std::shared_ptr<AllianceDetailPage> _detailPage;
     rt::ScopedListener _tabListener;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -16,7 +16,6 @@
 #include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/PlayerVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/logic/AllianceCreateNetLogic.h"
 #include "game/utils/ItemTypeStaticUsed.h"
 #include "game/utils/StringUtils.h"
@@ -104,7 +103,7 @@ AllianceSubManagerChangeNamePage::AllianceSubManagerChangeNamePage(double width,
         _confirm->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { onConfirm(); }));
     onChange(_name);
     if (_initials.input) onChange(_initials);
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 AllianceSubManagerChangeNamePage::~AllianceSubManagerChangeNamePage() = default;
@@ -233,7 +232,7 @@ void AllianceSubManagerChangeNamePage::update(const std::string& name) {
 }
 
 void AllianceSubManagerChangeNamePage::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     params.reset();
     _life.reset();
     _listeners.clear();

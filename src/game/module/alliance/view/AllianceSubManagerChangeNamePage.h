@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IChangeName.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/events/EventDispatcher.h"
@@ -97,6 +98,7 @@ private:
     std::vector<std::shared_ptr<engine::JTextField>> _texts;
     std::vector<rt::ScopedListener> _listeners;
     std::shared_ptr<int> _life = std::make_shared<int>(0);
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -21,7 +21,6 @@
 #include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/TimeQueueVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/barback/view/BarbackItem.h"
 #include "game/module/barback/view/BarbackSummonPage.h"
 #include "game/module/barback/view/BarbackTabPage.h"
@@ -52,9 +51,8 @@ BarbackSkin::BarbackSkin() {
     showBg = true;
 }
 
-BarbackSkin::~BarbackSkin() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
+// Here, where the progress bar's class is complete.
+BarbackSkin::~BarbackSkin() = default;
 
 void BarbackSkin::initialize() {
     BuildingBaseSkin::initialize();
@@ -92,8 +90,7 @@ void BarbackSkin::initialize() {
     _tapListener = _tabs->addEventListener(JNameItem::CILCK, [this](rt::Event& e) {
         if (const auto* tap = std::any_cast<BarbackItem::Tap>(&e.data())) onTileTap(tap->id);
     });
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
     update();
 }
 
@@ -229,8 +226,7 @@ void BarbackSkin::onHelp() {
 }
 
 void BarbackSkin::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _tapListener.reset();
     for (size_t i = 0; i < MAX_BARS; ++i) removeBar(i);
     // The tab widget disposes its pages.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/customUI/Skin/BuildingBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IBarback.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -99,8 +100,8 @@ private:
     double _pageX = 0;
     uint32_t _buildType = 0;
     uint32_t _buildLevel = 0;
-    bool _registered = false;
     rt::ScopedListener _tapListener;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -12,7 +12,6 @@
 #include "game/data/datas/equip/EquipInfoData.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/academy/logic/AcademyLogic.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/forge/logic/GemLogic.h"
@@ -56,13 +55,8 @@ BarbackSummonAttDeatilPage::BarbackSummonAttDeatilPage(double width, double heig
     _title->setX((width - _title->width()) / 2);
     addChild(_title);
     _bottom = _title->height() + 10;
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
     if (EquipInfoData::getInstance().isGetListBo) fill();
-}
-
-BarbackSummonAttDeatilPage::~BarbackSummonAttDeatilPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
 }
 
 void BarbackSummonAttDeatilPage::update() {
@@ -157,8 +151,7 @@ std::vector<std::string> BarbackSummonAttDeatilPage::texts() const {
 }
 
 void BarbackSummonAttDeatilPage::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _texts.clear();
     _title.reset();
     engine::JScrollContainer::dispose();

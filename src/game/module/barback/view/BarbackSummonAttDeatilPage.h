@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/display/JScrollContainer.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/forge/interfaces/IHeroEquip.h"
 
 namespace engine {
@@ -33,7 +34,6 @@ public:
     static constexpr double LEFT = 30;
 
     BarbackSummonAttDeatilPage(double width, double height, std::shared_ptr<const ArmyTypeCfgVo> row);
-    ~BarbackSummonAttDeatilPage() override;
 
     // The equipment list arrived or changed: fills the list the first time.
     void update() override;
@@ -55,7 +55,7 @@ private:
     std::vector<std::shared_ptr<engine::JTextField>> _texts;
     double _bottom = 0;
     bool _filled = false;
-    bool _registered = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/cemetery/data/CemeteryData.h"
 #include "game/module/cemetery/view/CemeteryBg.h"
 #include "game/module/cemetery/view/CemeteryListItem.h"
@@ -60,7 +59,7 @@ void CemeterySkin::initialize() {
                          std::max(1.0, double(containerViewHeight()) - NOTE_HEIGHT - 3 * LIST_MARGIN));
     _container->addChild(_list);
     // Filled by the answer only: what the store holds now may be another graveyard's.
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void CemeterySkin::updateCemeterItem() {
@@ -76,7 +75,7 @@ void CemeterySkin::onHelp() {
 }
 
 void CemeterySkin::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     if (_list) {
         _list->removeFromParent();
         _list->dispose();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/customUI/Skin/BuildingBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/cemetery/interfaces/ICemeterItem.h"
 #include "game/net/core/UInt64.h"
 
@@ -53,6 +54,7 @@ private:
     std::shared_ptr<CemeteryBg> _header;
     std::shared_ptr<engine::JTextField> _note;
     std::shared_ptr<engine::JOpenList> _list;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -15,7 +15,6 @@
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/CityData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/centralCity/view/CentralCityPage.h"
 #include "game/module/centralCity/view/ChangeNameView.h"
 #include "game/module/centralCity/view/RenameEntry.h"
@@ -88,7 +87,7 @@ void CentralCitySkin::initialize() {
     _page->setY(HEADER_HEIGHT);
     _container->addChild(_page);
 
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     _container->setTouchable(false);
     if (auto juggler = engine::StageConstants::frameJuggler()) {
         std::weak_ptr<bool> alive = _alive;
@@ -152,7 +151,7 @@ void CentralCitySkin::onRename() {
 
 void CentralCitySkin::dispose() {
     _alive.reset();
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     if (auto juggler = engine::StageConstants::frameJuggler()) {
         if (_openCall) juggler->remove(_openCall);
         if (_listenCall) juggler->remove(_listenCall);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/customUI/Skin/BuildingBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IChangeName.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -78,6 +79,7 @@ private:
     rt::ScopedListener _renameListener;
     rt::ScopedListener _stageTouch;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

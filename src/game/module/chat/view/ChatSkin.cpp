@@ -66,10 +66,6 @@ bool inAlliance() {
 
 }  // namespace
 
-ChatSkin::~ChatSkin() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
-
 uint32_t ChatSkin::shownTab() {
     return TEMP_INDEX == ALLIANCE && inAlliance() ? ALLIANCE : WORLD;
 }
@@ -103,8 +99,7 @@ void ChatSkin::initialize() {
     _container->addChild(_sendBox);
     updateGameTips();
 
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
     if (auto bus = engine::Pools::eventDispatcher) {
         _listeners.push_back(bus->addEventListener(EventType::CHAT_SHOW_PLAYERCHAT, [this](rt::Event& e) {
             if (const auto* vo = std::any_cast<std::shared_ptr<ChatFriendVo>>(&e.data()); vo && *vo)
@@ -550,8 +545,7 @@ void ChatSkin::dispose() {
         if (auto juggler = engine::StageConstants::frameJuggler()) juggler->remove(_slide);
     _slide.reset();
     _listeners.clear();
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     if (_tabGroup) TEMP_INDEX = uint32_t(std::max(0, _tabGroup->selectedIndex()));
     closeOverlay();
     if (_sidePage) _sidePage->dispose();

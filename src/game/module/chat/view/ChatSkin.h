@@ -8,6 +8,7 @@
 
 #include "engine/display/OnceAFrame.h"
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IChat.h"
 #include "game/interfaces/IGamesTips.h"
 #include "game/module/chat/interfaces/IRoomList.h"
@@ -57,8 +58,6 @@ public:
     static constexpr const char* SEND_BUTTON = "chatSend";
 
     enum class Overlay { None, CreateOrJoin, Search, Manage };
-
-    ~ChatSkin() override;
 
     // The tab the window shows: the alliance tab only for a player in an alliance.
     static uint32_t shownTab();
@@ -150,7 +149,6 @@ private:
     bool _sideOpen = false;
     // Where the panel stands while the side page is in.
     double _restX = 0;
-    bool _registered = false;
     uint32_t _chatLevel = 0;
     std::shared_ptr<rt::DelayedCall> _firstTab;
     // The list on screen is drawn again once a frame at most, however many lines arrived: the
@@ -164,6 +162,7 @@ private:
     void redraw(uint32_t type, uint32_t id);
     // Held while the panel lives, for the dialogs it opens.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -16,7 +16,6 @@
 #include "game/customUI/unit/GeneralUnit.h"
 #include "game/data/CountryData.h"
 #include "game/data/datas/GeneralsListData.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/checkPoint/logic/CheckPointDialogs.h"
 #include "game/module/checkPoint/logic/CountryCheckPointLogic.h"
 #include "game/module/checkPoint/view/CheckPointFrame.h"
@@ -49,13 +48,12 @@ ChooseMilitaryAlertRender::ChooseMilitaryAlertRender() : AlertRender(RENDER_ID) 
     _renderWidth = WIDTH;
     _renderHeight = HEIGHT;
     build();
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     NoobManager::getInstance().add(this);
     CheckPointFrame::fitToStage(*this, WIDTH, HEIGHT);
 }
 
 ChooseMilitaryAlertRender::~ChooseMilitaryAlertRender() {
-    InterFaceManager::getInstance().remove(this);
     NoobManager::getInstance().remove(this);
 }
 
@@ -265,7 +263,7 @@ bool ChooseMilitaryAlertRender::startStep(const std::string& style) {
 
 void ChooseMilitaryAlertRender::dispose() {
     if (isDisposed()) return;
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     NoobManager::getInstance().remove(this);
     glow(false);
     _listeners.clear();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/customUI/alert/AlertRender.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/checkPoint/view/ChooseMilitaryListItem.h"
 #include "game/module/map/country/interfaces/ICountryMarchOperateRespond.h"
 #include "game/module/noob/interfaces/INoob.h"
@@ -82,6 +83,7 @@ private:
     std::shared_ptr<engine::JTextField> _total, _time, _energy;
     std::shared_ptr<engine::JButton> _fill, _start;
     std::vector<rt::ScopedListener> _listeners;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "game/customUI/button/CloseButton.h"
 #include "game/data/datas/checkPoint/CheckPointData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/checkPoint/logic/CountryCheckPointLogic.h"
 #include "game/module/checkPoint/view/CheckPointFrame.h"
 #include "game/module/checkPoint/view/MapCheckPointTurnPage.h"
@@ -50,12 +49,8 @@ MapCheckPointAlertRender::MapCheckPointAlertRender() : AlertRender(RENDER_ID) {
     _energy->setX(ENERGY_X);
     _energy->setY(ENERGY_Y);
     addChild(_energy);
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     CheckPointFrame::fitToStage(*this, WIDTH, HEIGHT);
-}
-
-MapCheckPointAlertRender::~MapCheckPointAlertRender() {
-    InterFaceManager::getInstance().remove(this);
 }
 
 void MapCheckPointAlertRender::showRender(const std::any& data) {
@@ -91,7 +86,7 @@ void MapCheckPointAlertRender::onChange(int page) {
 
 void MapCheckPointAlertRender::dispose() {
     if (isDisposed()) return;
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     _closeListener.reset();
     _changeListener.reset();
     AlertRender::dispose();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/customUI/alert/AlertRender.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/map/country/interfaces/ICheckPointData.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -28,7 +29,6 @@ public:
     static constexpr double PAGES_Y = 250, PAGES_HEIGHT = 600;
 
     MapCheckPointAlertRender();
-    ~MapCheckPointAlertRender() override;
 
     void showRender(const std::any& data) override;
     void updateCheckPointData() override;
@@ -51,6 +51,7 @@ private:
     std::shared_ptr<engine::JTextField> _title;
     std::shared_ptr<HeroEnergySkin> _energy;
     rt::ScopedListener _closeListener, _changeListener;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -11,7 +11,6 @@
 #include "game/configs/database/vo/CheckPointInfoCfgVo.h"
 #include "game/data/datas/checkPoint/CheckPointData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/checkPoint/logic/CheckPointDialogs.h"
 #include "game/module/checkPoint/logic/CheckPointNetLogic.h"
 #include "game/module/checkPoint/logic/CountryCheckPointLogic.h"
@@ -50,12 +49,11 @@ MapCheckPointPage::MapCheckPointPage(double width, double height, std::string ma
     auto base = std::make_shared<rt::Quad>(width, height, 0x000000);
     base->setAlpha(0);
     addChild(base);
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     NoobManager::getInstance().add(this);
 }
 
 MapCheckPointPage::~MapCheckPointPage() {
-    InterFaceManager::getInstance().remove(this);
     NoobManager::getInstance().remove(this);
 }
 
@@ -244,7 +242,7 @@ bool MapCheckPointPage::startStep(const std::string& style) {
 
 void MapCheckPointPage::dispose() {
     if (isDisposed()) return;
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     NoobManager::getInstance().remove(this);
     for (const auto& tap : _taps) tap->dispose();
     _taps.clear();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/display/JTurnPageRender.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/map/country/interfaces/ICheckPointData.h"
 #include "game/module/noob/interfaces/INoob.h"
 
@@ -74,6 +75,7 @@ private:
     std::vector<std::shared_ptr<MapCheckPointItem>> _nodes;
     std::vector<std::shared_ptr<rt::Image>> _arrows;
     std::vector<std::shared_ptr<rt::TapGesture>> _taps;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -18,7 +18,6 @@
 #include "game/data/CountryData.h"
 #include "game/data/datas/GeneralsListData.h"
 #include "game/data/datas/checkPoint/CheckPointData.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/checkPoint/logic/CheckPointDialogs.h"
 #include "game/module/checkPoint/logic/CountryCheckPointLogic.h"
 #include "game/module/checkPoint/view/CheckPointFrame.h"
@@ -40,13 +39,9 @@ constexpr double START_HEIGHT = 64, START_Y = 450;
 MapCheckPointSweepAlertRender::MapCheckPointSweepAlertRender() : AlertRender(RENDER_ID) {
     _renderWidth = WIDTH;
     _renderHeight = HEIGHT;
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     build();
     CheckPointFrame::fitToStage(*this, WIDTH, HEIGHT);
-}
-
-MapCheckPointSweepAlertRender::~MapCheckPointSweepAlertRender() {
-    InterFaceManager::getInstance().remove(this);
 }
 
 void MapCheckPointSweepAlertRender::build() {
@@ -174,7 +169,7 @@ void MapCheckPointSweepAlertRender::onStart() {
 
 void MapCheckPointSweepAlertRender::dispose() {
     if (isDisposed()) return;
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     _listeners.clear();
     AlertRender::dispose();
 }

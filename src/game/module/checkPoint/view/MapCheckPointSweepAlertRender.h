@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/customUI/alert/AlertRender.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/map/country/interfaces/ICountryMarchOperateRespond.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -33,7 +34,6 @@ public:
     static constexpr uint32_t LEAST_RUNS = 2;
 
     MapCheckPointSweepAlertRender();
-    ~MapCheckPointSweepAlertRender() override;
 
     void showRender(const std::any& data) override;
     void respondMarchOperate(const MapMarchOperateReceiveVo& reply) override;
@@ -71,6 +71,7 @@ private:
     std::shared_ptr<engine::JButton> _start;
     std::vector<rt::ScopedListener> _listeners;
     bool _settling = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

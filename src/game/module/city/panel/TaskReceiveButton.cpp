@@ -10,7 +10,6 @@
 #include "game/customUI/others/JTips.h"
 #include "game/data/datas/LivenessData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/panel/time/TimeQueueMediator.h"
 #include "game/module/noob/data/NoobData.h"
 #include "runtime/anim/DelayedCall.h"
@@ -36,12 +35,8 @@ TaskReceiveButton::TaskReceiveButton()
     _gift->setVisible(false);
     content()->addChild(_gift);
     addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onTap(); });
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     updateLiveness();
-}
-
-TaskReceiveButton::~TaskReceiveButton() {
-    InterFaceManager::getInstance().remove(this);
 }
 
 double TaskReceiveButton::offX() const {
@@ -107,7 +102,7 @@ void TaskReceiveButton::onTap() {
 }
 
 void TaskReceiveButton::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     stopShake(0);
     _tips.reset();
     _gift.reset();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/display/JButton.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/city/interfaces/ILiveness.h"
 
 namespace rt {
@@ -28,7 +29,6 @@ public:
     static constexpr double RESTART_SECONDS = 2.0;
 
     TaskReceiveButton();
-    ~TaskReceiveButton() override;
 
     // Shows the count and rocks, again every 2 s after each rocking, until `stopShake`.
     void shake(uint32_t value);
@@ -51,6 +51,7 @@ private:
     std::shared_ptr<rt::Image> _gift;
     std::shared_ptr<rt::Tween> _tween;
     std::shared_ptr<rt::DelayedCall> _restart;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

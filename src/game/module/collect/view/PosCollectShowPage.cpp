@@ -6,7 +6,6 @@
 
 #include "engine/display/JList.h"
 #include "engine/display/JTextField.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/collect/logic/PosCollectLogic.h"
 #include "game/module/collect/view/PosCollectShowPageItem.h"
 
@@ -25,13 +24,8 @@ PosCollectShowPage::PosCollectShowPage(double width, double height) {
     _empty->setTouchable(false);
     _empty->setName("collectNo");
     addChild(_empty);
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
     updatePos();
-}
-
-PosCollectShowPage::~PosCollectShowPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
 }
 
 void PosCollectShowPage::setSubType(size_t value) {
@@ -50,8 +44,7 @@ void PosCollectShowPage::updatePos() {
 }
 
 void PosCollectShowPage::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     if (_list) _list->dispose();
     _list.reset();
     _empty.reset();

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IPosCollect.h"
 #include "game/module/collect/view/PosCollectShowPageItem.h"
 #include "runtime/display/Sprite.h"
@@ -19,7 +20,6 @@ namespace game {
 class PosCollectShowPage : public rt::Sprite, public IPosCollect {
 public:
     PosCollectShowPage(double width, double height);
-    ~PosCollectShowPage() override;
 
     size_t subType() const { return _subType; }
     // The tab index 0 to 2; a new value lists that kind.
@@ -36,9 +36,9 @@ private:
     // What this page's rows read: the tab shown.
     std::shared_ptr<PosCollectShowPageItem::Settings> _rowSettings =
         std::make_shared<PosCollectShowPageItem::Settings>();
-    bool _registered = false;
     std::shared_ptr<engine::JList> _list;
     std::shared_ptr<engine::JTextField> _empty;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -19,7 +19,6 @@
 #include "game/data/type/CdFlag.h"
 #include "game/data/type/HelpInfomationType.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/dayLogin/logic/DayLoginLogic.h"
 #include "game/module/dayLogin/logic/DayLoginNetLogic.h"
 #include "game/module/dayLogin/view/DayBg.h"
@@ -70,12 +69,8 @@ std::string pictureOf(const SignPrizeDayCfgVo& row) {
 DayLoginAlertRender::DayLoginAlertRender() : AlertRender(RENDER_ID) {
     _renderWidth = WIDTH;
     _renderHeight = HEIGHT;
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     build();
-}
-
-DayLoginAlertRender::~DayLoginAlertRender() {
-    InterFaceManager::getInstance().remove(this);
 }
 
 void DayLoginAlertRender::build() {
@@ -260,7 +255,7 @@ void DayLoginAlertRender::dispose() {
     if (isDisposed()) return;
     if (NoobData::index == SIGN_IN_STEP)
         NoobManager::getInstance().finishStep(NoobData::stepName(SIGN_IN_STEP));
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     for (const auto& tap : _taps) TouchUtils::removeEventListener(TAP, {}, tap);
     _taps.clear();
     _listeners.clear();

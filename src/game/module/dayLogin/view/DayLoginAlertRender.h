@@ -7,6 +7,7 @@
 
 #include "game/configs/database/vo/SignPrizeDayCfgVo.h"
 #include "game/customUI/alert/AlertRender.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/dayLogin/data/DayLoginData.h"
 #include "game/module/dayLogin/interfaces/IDayLogin.h"
 #include "runtime/events/EventDispatcher.h"
@@ -36,7 +37,6 @@ public:
     static constexpr uint32_t HELP_DAY_LOGIN = 106;
 
     DayLoginAlertRender();
-    ~DayLoginAlertRender() override;
 
     // The data is not read: the window shows the store.
     void showRender(const std::any& data) override;
@@ -76,6 +76,7 @@ private:
     std::shared_ptr<CloseButton> _close;
     std::vector<rt::ScopedListener> _listeners;
     std::vector<rt::DisplayObjectPtr> _taps;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

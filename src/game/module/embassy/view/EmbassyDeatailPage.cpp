@@ -7,7 +7,6 @@
 #include "engine/display/JTextField.h"
 #include "game/data/datas/march/MarchEmbassyData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/embassy/view/EmbassyDeatailListItem.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/net/MapMarchOperate.h"
@@ -44,11 +43,7 @@ EmbassyDeatailPage::EmbassyDeatailPage(double width, double height) : _width(std
     _list->setGap(0);
     _list->setY(HEAD_HEIGHT + 4);
     addChild(_list);
-    InterFaceManager::getInstance().add(this);
-}
-
-EmbassyDeatailPage::~EmbassyDeatailPage() {
-    InterFaceManager::getInstance().remove(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void EmbassyDeatailPage::setAramyId(const std::string& marchId) {
@@ -69,7 +64,7 @@ void EmbassyDeatailPage::respondMarchOperate(const MapMarchOperateReceiveVo& rep
 }
 
 void EmbassyDeatailPage::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     if (_list) _list->dispose();
     _list.reset();
     rt::Sprite::dispose();

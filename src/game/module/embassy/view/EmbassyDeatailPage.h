@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/map/country/interfaces/ICountryMarchOperateRespond.h"
 #include "game/net/core/UInt64.h"
 #include "runtime/display/Sprite.h"
@@ -25,7 +26,6 @@ public:
     static constexpr double ROW_HEIGHT = 50;
 
     EmbassyDeatailPage(double width, double height);
-    ~EmbassyDeatailPage() override;
 
     // Empties the list, then asks for the troops of that march when the
     // embassy store holds it.
@@ -41,6 +41,7 @@ private:
     std::shared_ptr<engine::JList> _list;
     // The march whose troops were asked for and are not answered yet.
     std::optional<UInt64> _waitingFor;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

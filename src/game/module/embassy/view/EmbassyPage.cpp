@@ -10,7 +10,6 @@
 #include "game/data/UserAttrInfoType.h"
 #include "game/data/datas/march/MarchEmbassyData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/embassy/view/EmbassyListItem.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/net/MapMarchOperate.h"
@@ -35,12 +34,8 @@ uint32_t ownCityId() {
 EmbassyPage::EmbassyPage(double width, double height, std::function<void(const std::string&)> onDetail)
     : _width(std::max(1.0, width)), _height(std::max(1.0, height)), _onDetail(std::move(onDetail)) {}
 
-EmbassyPage::~EmbassyPage() {
-    InterFaceManager::getInstance().remove(this);
-}
-
 void EmbassyPage::initUI() {
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     showEmpty();
     CountryNetLogic::queryEmbassyMarch(0);
 }
@@ -129,7 +124,7 @@ void EmbassyPage::showEmpty() {
 }
 
 void EmbassyPage::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     clearView();
     _onDetail = nullptr;
     rt::Sprite::dispose();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IEmbassy.h"
 #include "game/module/map/country/interfaces/ICountryMarchOperateRespond.h"
 #include "runtime/display/Sprite.h"
@@ -29,7 +30,6 @@ public:
     static constexpr const char* BACK_BUTTON = "embassyBackButton";
 
     EmbassyPage(double width, double height, std::function<void(const std::string&)> onDetail);
-    ~EmbassyPage() override;
 
     void initUI();
     void updateEmbassy() override;
@@ -58,6 +58,7 @@ private:
     std::shared_ptr<engine::JList> _list;
     std::shared_ptr<GreenButton> _back;
     rt::ScopedListener _backListener;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -18,7 +18,6 @@
 #include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/TimeQueueVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/logic/TimeQueueNetLogic.h"
 #include "game/module/city/panel/BuildingMediator.h"
 #include "game/module/deatilInfopage/DeatilSuspender.h"
@@ -41,9 +40,8 @@ ForgeSkin::ForgeSkin() {
     showBg = true;
 }
 
-ForgeSkin::~ForgeSkin() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
+// Here, where the progress bar's class is complete.
+ForgeSkin::~ForgeSkin() = default;
 
 void ForgeSkin::initialize() {
     BuildingBaseSkin::initialize();
@@ -52,8 +50,7 @@ void ForgeSkin::initialize() {
                                                     std::max(1.0, double(containerViewHeight()) - 40));
     _menu->setY(MENU_TOP);
     _container->addChild(_menu);
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
     // The forge's tutorial step is saved once per player.
     if (!NoobData::fogCmpl) {
         NoobData::fogCmpl = true;
@@ -124,8 +121,7 @@ void ForgeSkin::onHelp() {
 }
 
 void ForgeSkin::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     // The bar's countdown ends with the panel.
     if (_bar) {
         _bar->hide();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/customUI/Skin/BuildingBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/forge/interfaces/IForge.h"
 
 namespace game {
@@ -56,9 +57,9 @@ private:
     std::shared_ptr<ForgePage> _menu;
     std::unique_ptr<ButtonProgress> _bar;
     bool _barShown = false;
-    bool _registered = false;
     uint32_t _buildLevel = 0;
     uint32_t _buildType = 0;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

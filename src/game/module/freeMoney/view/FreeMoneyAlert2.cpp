@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/display/JList.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/freeMoney/data/FreeGoldData.h"
 #include "game/module/freeMoney/view/FreeMoneyAlertItem.h"
 #include "runtime/display/Quad.h"
@@ -21,7 +20,7 @@ FreeMoneyAlert2::FreeMoneyAlert2() {
     _list->setGap(0);
     addChild(_list);
     // The goals held from an earlier opening wait for this opening's answer.
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void FreeMoneyAlert2::updateFreeGold() {
@@ -35,7 +34,7 @@ size_t FreeMoneyAlert2::rowCount() const {
 }
 
 void FreeMoneyAlert2::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     if (_list) _list->dispose();
     _list.reset();
     engine::BaseSprite::dispose();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/display/BaseSprite.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/freeMoney/interfaces/IFreeGold.h"
 #include "game/module/freeMoney/interfaces/IFreeGoldClaim.h"
 
@@ -29,6 +30,7 @@ public:
 
 private:
     std::shared_ptr<engine::JList> _list;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "game/configs/database/vo/GeneralCfgVo.h"
 #include "game/data/datas/GeneralsListData.h"
 #include "game/data/vo/GeneralsListVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/general/logic/GeneralLogic.h"
 #include "game/module/general/view/AddListItem.h"
 #include "game/module/general/view/GeneralItem.h"
@@ -27,11 +26,7 @@ GeneralLevUpAlertRender::GeneralLevUpAlertRender() : AlertRender(RENDER_ID) {
     _renderHeight = HEIGHT;
     _band = GeneralLevUpInfoUint::crown(*this, WIDTH, HEIGHT, (WIDTH - GeneralLevUpInfoUint::WIDTH) / 2,
                                         LINE_BOTTOM, languageText("general.comfirm"), _listeners);
-    InterFaceManager::getInstance().add(this);
-}
-
-GeneralLevUpAlertRender::~GeneralLevUpAlertRender() {
-    InterFaceManager::getInstance().remove(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void GeneralLevUpAlertRender::showRender(const std::any& data) {
@@ -82,7 +77,7 @@ void GeneralLevUpAlertRender::updateGeneralsList() {
 
 void GeneralLevUpAlertRender::dispose() {
     if (isDisposed()) return;
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     _listeners.clear();
     AlertRender::dispose();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/customUI/alert/AlertRender.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IGeneralsList.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -30,7 +31,6 @@ public:
     static constexpr double WIDTH = 628, HEIGHT = 530;
 
     GeneralLevUpAlertRender();
-    ~GeneralLevUpAlertRender() override;
 
     void showRender(const std::any& data) override;
     void updateGeneralsList() override;
@@ -55,6 +55,7 @@ private:
     std::shared_ptr<GeneralItemPropUint> _block;
     std::shared_ptr<rt::Scale9Image> _plate;
     std::vector<rt::ScopedListener> _listeners;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

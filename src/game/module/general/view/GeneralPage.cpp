@@ -4,7 +4,6 @@
 
 #include "engine/display/JList.h"
 #include "game/data/datas/GeneralsListData.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/general/logic/GeneralLogic.h"
 #include "game/module/general/view/GeneralListItem.h"
 
@@ -18,10 +17,6 @@ constexpr int ROW_GAP = -4;
 GeneralPage::GeneralPage(uint32_t type, double width, double height)
     : _type(type), _width(width), _height(height) {}
 
-GeneralPage::~GeneralPage() {
-    InterFaceManager::getInstance().remove(this);
-}
-
 void GeneralPage::initView() {
     if (_inited) return;
     _inited = true;
@@ -33,7 +28,7 @@ void GeneralPage::initView() {
     _list->setGap(ROW_GAP);
     _list->setX(LIST_SIDE / 2);
     addChild(_list);
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void GeneralPage::updateGeneralsList() {
@@ -57,7 +52,7 @@ void GeneralPage::removeFromParent(bool dispose) {
 
 void GeneralPage::dispose() {
     if (isDisposed()) return;
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     if (_list) _list->dispose();
     _list.reset();
     rt::Sprite::dispose();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/display/ITabPage.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IGeneralsList.h"
 #include "runtime/display/Sprite.h"
 
@@ -19,7 +20,6 @@ namespace game {
 class GeneralPage : public rt::Sprite, public engine::ITabPage, public IGeneralsList {
 public:
     GeneralPage(uint32_t type, double width, double height);
-    ~GeneralPage() override;
 
     bool isInited() const override { return _inited; }
     void initView() override;
@@ -37,6 +37,7 @@ private:
     double _width, _height;
     bool _inited = false;
     std::shared_ptr<engine::JList> _list;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

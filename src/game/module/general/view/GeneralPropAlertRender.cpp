@@ -26,7 +26,6 @@
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/GeneralsListVo.h"
 #include "game/data/vo/ItemVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/general/logic/GeneralLogic.h"
 #include "game/module/general/logic/GeneralNetLogic.h"
 #include "game/module/general/view/AddListItem.h"
@@ -60,11 +59,7 @@ std::string held(uint32_t have, uint32_t need) {
 }  // namespace
 
 GeneralPropAlertRender::GeneralPropAlertRender() {
-    InterFaceManager::getInstance().add(this);
-}
-
-GeneralPropAlertRender::~GeneralPropAlertRender() {
-    InterFaceManager::getInstance().remove(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void GeneralPropAlertRender::showRender(const std::any& data) {
@@ -340,7 +335,7 @@ void GeneralPropAlertRender::onBtn2() {
 
 void GeneralPropAlertRender::dispose() {
     if (isDisposed()) return;
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     _listeners.clear();
     if (_bar) _bar->stop();
     AlertDefaultRender::dispose();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/customUI/alert/AlertDefaultRender.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/general/interfaces/IGeneralsInfo.h"
 #include "game/module/general/net/GeneralsInfo.h"
 #include "runtime/events/EventDispatcher.h"
@@ -43,7 +44,6 @@ public:
     static constexpr double BUTTON_WIDTH = 200, BUTTON_HEIGHT = 70, ROW_WIDTH = 230, ROW_HEIGHT = 24;
 
     GeneralPropAlertRender();
-    ~GeneralPropAlertRender() override;
 
     std::string renderId() const override { return RENDER_ID; }
     void showRender(const std::any& data) override;
@@ -100,6 +100,7 @@ private:
     std::shared_ptr<engine::JButton> _addBtn;
     std::shared_ptr<engine::JList> _propList, _starList;
     std::vector<rt::ScopedListener> _listeners;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

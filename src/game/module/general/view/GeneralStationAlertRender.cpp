@@ -22,7 +22,6 @@
 #include "game/data/datas/StationData.h"
 #include "game/data/type/CdFlag.h"
 #include "game/data/vo/GeneralsListVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/general/logic/GeneralLogic.h"
 #include "game/module/general/logic/GeneralNetLogic.h"
 #include "game/module/general/view/AddListItem.h"
@@ -54,11 +53,7 @@ void ask(const std::string& textKey, std::function<void()> onYes) {
 }  // namespace
 
 GeneralStationAlertRender::GeneralStationAlertRender() {
-    InterFaceManager::getInstance().add(this);
-}
-
-GeneralStationAlertRender::~GeneralStationAlertRender() {
-    InterFaceManager::getInstance().remove(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void GeneralStationAlertRender::showRender(const std::any& data) {
@@ -278,7 +273,7 @@ void GeneralStationAlertRender::pointAtHelp() {
 void GeneralStationAlertRender::dispose() {
     if (isDisposed()) return;
     _life.reset();
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     if (auto juggler = engine::StageConstants::frameJuggler())
         for (const auto& call : {_openCall, _arrowCall})
             if (call) juggler->remove(call);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/customUI/alert/AlertDefaultRender.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IGeneralsList.h"
 #include "game/module/general/interfaces/IStation.h"
 #include "runtime/events/EventDispatcher.h"
@@ -39,7 +40,6 @@ public:
     static constexpr double BUTTON_WIDTH = 210, BUTTON_HEIGHT = 60, BUTTON_RISE = 20, OPEN_DELAY = 0.3;
 
     GeneralStationAlertRender();
-    ~GeneralStationAlertRender() override;
 
     std::string renderId() const override { return RENDER_ID; }
     void showRender(const std::any& data) override;
@@ -82,6 +82,7 @@ private:
     std::vector<rt::ScopedListener> _listeners;
     rt::ScopedListener _arrowTouch;
     std::shared_ptr<int> _life = std::make_shared<int>(0);
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

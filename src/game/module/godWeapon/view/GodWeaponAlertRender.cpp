@@ -12,7 +12,6 @@
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/datas/GodWeaponData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/godWeapon/view/GodWeaponItem.h"
 #include "game/module/more/logic/GodWeaponNetLogic.h"
 #include "game/module/more/view/RankMediator.h"
@@ -56,7 +55,7 @@ void GodWeaponAlertRender::placeTitle() {
 void GodWeaponAlertRender::showRender(const std::any&) {
     if (_shown) return;
     _shown = true;
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     GodWeaponNetLogic::quark();
 }
 
@@ -76,7 +75,7 @@ void GodWeaponAlertRender::openRankings() {
 
 void GodWeaponAlertRender::dispose() {
     if (isDisposed()) return;
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     if (_titleImage) _titleImage->setCompleteFun(nullptr);
     _rankListener.reset();
     if (_list) _list->dispose();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/display/BaseSprite.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/more/interfaces/IGodWeapon.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -53,6 +54,7 @@ private:
     std::shared_ptr<engine::JList> _list;
     std::shared_ptr<GreenButton> _rankButton;
     rt::ScopedListener _rankListener;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

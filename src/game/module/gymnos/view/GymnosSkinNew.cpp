@@ -18,7 +18,6 @@
 #include "game/data/type/CdFlag.h"
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/deatilInfopage/DeatilSuspender.h"
 #include "game/module/general/view/GeneralItem.h"
 #include "game/module/gymnos/logic/GymnosNetLogic.h"
@@ -136,8 +135,7 @@ void GymnosSkinNew::initialize() {
     _overlay->setBgPos(_container->y(), width);
     _overlay->callBack = [this](uint32_t count) { pull(count); };
 
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
     GymnosNetLogic::query1();
 }
 
@@ -335,8 +333,7 @@ void GymnosSkinNew::onHelp() {
 
 void GymnosSkinNew::dispose() {
     _alive.reset();
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _tick.reset();
     _oneListener.reset();
     _tenListener.reset();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/customUI/Skin/BuildingBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/general/interfaces/IGymnons.h"
 #include "game/module/general/interfaces/IGymnons2.h"
 #include "runtime/events/EventDispatcher.h"
@@ -94,9 +95,9 @@ private:
     std::shared_ptr<engine::JTextField> _onePriceText, _tenPriceText;
     std::shared_ptr<GymnosShowGeneralsView> _overlay;
     rt::ScopedListener _oneListener, _tenListener, _featuredListener, _tick;
-    bool _registered = false;
     // Held while the view lives; what may outlive it checks it.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "game/data/CityData.h"
 #include "game/data/type/ItemSortType.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/hero/data/OtherHeroInfomationData.h"
 #include "game/module/hero/view/HeroBarLine.h"
 #include "game/module/item/view/UseItemMediator.h"
@@ -34,7 +33,7 @@ void HeroLevProgree::initilize() {
     _line->setLabel(TypeTexts::word("heroAndSkill.hero.lev") + std::to_string(hero.lev));
     _plusListener =
         _line->plusButton()->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onPlus(); });
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void HeroLevProgree::updateLev(const SmallActionReceiveVo& vo) {
@@ -65,7 +64,7 @@ void HeroLevProgree::onPlus() {
 
 void HeroLevProgree::dispose() {
     if (isDisposed()) return;
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     _plusListener.reset();
     if (_line) _line->dispose();
     _line.reset();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IHeroLevExp.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -36,6 +37,7 @@ private:
     bool _own;
     std::shared_ptr<HeroBarLine> _line;
     rt::ScopedListener _plusListener;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

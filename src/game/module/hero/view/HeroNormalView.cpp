@@ -16,7 +16,6 @@
 #include "game/data/datas/equip/EquipInfoData.h"
 #include "game/data/type/EquipColorType.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/forge/logic/ForgeLogic.h"
 #include "game/module/hero/logic/HeroEquipLogic.h"
@@ -96,7 +95,7 @@ void HeroNormalView::initilize() {
         }
     }
     placeSlots(_viewHeight);
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     if (_own && EquipInfoData::getInstance().isGetListBo) update();
 }
 
@@ -199,7 +198,7 @@ void HeroNormalView::onLock() {
 
 void HeroNormalView::dispose() {
     if (isDisposed()) return;
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     _taps.clear();
     for (const auto& slot : _slots) slot->dispose();
     _slots.clear();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/forge/interfaces/IHeroEquip.h"
 #include "game/module/forge/interfaces/IOtherHeroEquip.h"
 #include "runtime/events/EventDispatcher.h"
@@ -64,6 +65,7 @@ private:
     std::shared_ptr<rt::Quad> _cover;
     std::shared_ptr<engine::JButton> _lock;
     std::vector<rt::ScopedListener> _taps;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -20,7 +20,6 @@
 #include "game/data/type/EventType.h"
 #include "game/data/type/ItemSortType.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/hero/view/HeroBarLine.h"
 #include "game/module/hero/view/HeroInfoDetailSuspend.h"
 #include "game/module/hero/view/HeroPanels.h"
@@ -129,7 +128,7 @@ void HeroProgress::initilize() {
             });
         }
     }
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     updatePower();
 }
 
@@ -222,7 +221,7 @@ void HeroProgress::onSkill() {
 
 void HeroProgress::dispose() {
     if (isDisposed()) return;
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     _energyTick.reset();
     _powerTick.reset();
     _energyPlus.reset();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IHeroLevExp.h"
 #include "game/interfaces/IHeroPower.h"
 #include "runtime/events/EventDispatcher.h"
@@ -71,6 +72,7 @@ private:
     bool _powerTicking = false, _energyTicking = false;
     rt::ScopedListener _energyTick, _powerTick;
     rt::ScopedListener _energyPlus, _powerPlus, _propertyTap, _skillTap;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/CityData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/centralCity/view/RenameEntry.h"
 #include "game/module/hero/data/OtherHeroInfomationData.h"
 #include "game/module/hero/logic/UserProfileNetLogic.h"
@@ -74,7 +73,7 @@ void HeroSkin::initialize() {
     buildColumn();
     placeSlots();
 
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void HeroSkin::buildColumn() {
@@ -164,7 +163,7 @@ void HeroSkin::changeHeroIcon(uint32_t id) {
 }
 
 void HeroSkin::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     _bgChange.reset();
     _renameTap.reset();
     _rename.reset();

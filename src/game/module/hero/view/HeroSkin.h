@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IChangeName.h"
 #include "game/module/hero/interfaces/IHeroIconChange.h"
 #include "game/module/hero/interfaces/IOtherHero.h"
@@ -78,6 +79,7 @@ private:
     std::shared_ptr<GreenButton> _rename;
     rt::ScopedListener _bgChange;
     rt::ScopedListener _renameTap;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

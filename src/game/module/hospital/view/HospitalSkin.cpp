@@ -23,7 +23,6 @@
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/TimeQueueVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/deatilInfopage/DeatilSuspender.h"
 #include "game/module/hospital/logic/HospitalNetLogic.h"
@@ -114,7 +113,7 @@ void HospitalSkin::initialize() {
             return std::pair{BUTTON_GAP + double(i) * (buttonWidth + BUTTON_GAP), buttonsTop};
         });
     }
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void HospitalSkin::buildButtons(double buttonWidth, double buttonHeight,
@@ -278,7 +277,7 @@ void HospitalSkin::onHelp() {
 }
 
 void HospitalSkin::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     _listeners.clear();
     if (_progress) _progress->dispose();
     _progress.reset();

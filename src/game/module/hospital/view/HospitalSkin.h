@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/customUI/Skin/BuildingBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/ICureRepair.h"
 #include "game/module/hospital/interfaces/ICureRepairError.h"
 #include "game/module/hospital/view/CureButtons.h"
@@ -108,6 +109,7 @@ private:
     uint32_t _helpLevel = 0;
     uint32_t _helpType = 0;
     std::vector<rt::ScopedListener> _listeners;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -11,7 +11,6 @@
 #include "game/data/datas/IncrementData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/ItemAddEffectVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/increment/view/IncrementListItem.h"
 #include "game/utils/CommUtil.h"
 
@@ -69,7 +68,7 @@ void IncrementSkin::initialize() {
     _kindList->setY(_listsTop);
     _container->addChild(_kindList);
     update();
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void IncrementSkin::update() {
@@ -90,7 +89,7 @@ void IncrementSkin::update() {
 }
 
 void IncrementSkin::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     if (_topList) _topList->dispose();
     if (_kindList) _kindList->dispose();
     _topList.reset();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IIncrement.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ private:
     std::shared_ptr<engine::JList> _topList;
     std::shared_ptr<engine::JList> _kindList;
     double _listsTop = 0;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

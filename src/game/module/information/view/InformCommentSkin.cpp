@@ -11,7 +11,6 @@
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/datas/InformCommentData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/information/logic/InformationNetLogic.h"
 #include "game/module/information/view/InformCommentItem.h"
 #include "game/module/information/view/InformCommentWriteMediator.h"
@@ -30,10 +29,6 @@ constexpr double WRITE_FONT_LESS = 3;
 
 InformCommentSkin::InformCommentSkin(const UInt64& userId, const std::string& userName)
     : _userId(userId), _userName(userName) {}
-
-InformCommentSkin::~InformCommentSkin() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 void InformCommentSkin::initialize() {
     PanelBaseSkin::initialize();
@@ -62,8 +57,7 @@ void InformCommentSkin::initialize() {
     _write->setY(listHeight + (STRIP_HEIGHT - WRITE_HEIGHT) / 2);
     _container->addChild(_write);
     _writeListener = _write->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onWrite(); });
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
     updateUserComment();
 }
 
@@ -81,8 +75,7 @@ void InformCommentSkin::onWrite() {
 }
 
 void InformCommentSkin::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _writeListener.reset();
     PanelBaseSkin::dispose();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/information/interfaces/IUserComment.h"
 #include "game/net/core/UInt64.h"
 #include "runtime/events/EventDispatcher.h"
@@ -25,7 +26,6 @@ public:
     static constexpr const char* WRITE_BUTTON = "commentWriteButton";
 
     InformCommentSkin(const UInt64& userId, const std::string& userName);
-    ~InformCommentSkin() override;
 
     void updateUserComment() override;
 
@@ -43,10 +43,10 @@ private:
 
     UInt64 _userId;
     std::string _userName;
-    bool _registered = false;
     std::shared_ptr<engine::JOpenList> _list;
     std::shared_ptr<GreenButton> _write;
     rt::ScopedListener _writeListener;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "game/customUI/others/TextSendBox.h"
 #include "game/data/datas/InformCommentData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/information/logic/InformationNetLogic.h"
 #include "game/module/information/view/InformCommentWriteList.h"
@@ -26,10 +25,6 @@ constexpr const char* INPUT_FONT = "Helvetica";
 
 InformCommentWriteSkin::InformCommentWriteSkin(const UInt64& userId, const std::string& userName)
     : _userId(userId), _userName(userName) {}
-
-InformCommentWriteSkin::~InformCommentWriteSkin() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 void InformCommentWriteSkin::initialize() {
     InformCommentData::getInstance().clearDialog();
@@ -53,8 +48,7 @@ void InformCommentWriteSkin::initialize() {
     _list->setY(BANNER_HEIGHT);
     _container->addChild(_list);
     buildStrip(width, BANNER_HEIGHT + listHeight);
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
     onChange();
 }
 
@@ -104,8 +98,7 @@ void InformCommentWriteSkin::updateUserCommentDialog() {
 
 void InformCommentWriteSkin::dispose() {
     InformCommentData::getInstance().dialogBo = false;
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     PanelBaseSkin::dispose();
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
 #include "game/customUI/others/TextSendBox.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/information/interfaces/IUserComment.h"
 #include "game/net/core/UInt64.h"
 #include "runtime/events/EventDispatcher.h"
@@ -36,7 +37,6 @@ public:
     static constexpr const char* SEND_BUTTON = "commentSendButton";
 
     InformCommentWriteSkin(const UInt64& userId, const std::string& userName);
-    ~InformCommentWriteSkin() override;
 
     void updateUserCommentDialog() override;
     // The refused comment's text comes back to an empty box.
@@ -61,12 +61,12 @@ private:
 
     UInt64 _userId;
     std::string _userName;
-    bool _registered = false;
     std::shared_ptr<engine::JTextField> _bannerText;
     std::shared_ptr<InformCommentWriteList> _list;
     std::shared_ptr<TextSendBox> _box;
     // The text last sent, until its answer.
     std::string _pending;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

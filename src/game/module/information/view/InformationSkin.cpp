@@ -21,7 +21,6 @@
 #include "game/data/CityData.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/hero/logic/HeroLogic.h"
 #include "game/module/information/logic/InformationDetailLogic.h"
 #include "game/module/information/view/InformationActions.h"
@@ -62,10 +61,6 @@ uint32_t ownCityId() {
 
 InformationSkin::InformationSkin() = default;
 
-InformationSkin::~InformationSkin() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
-
 void InformationSkin::initialize() {
     PanelBaseSkin::initialize();
     if (!_container) return;
@@ -88,8 +83,7 @@ void InformationSkin::initialize() {
     // Hidden behind the spinner until the profile arrives.
     _body->setVisible(false);
     WaitHint::instance()->showHere(_container, width / 2, containerViewHeight() / 2.0);
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void InformationSkin::buildHead(double width) {
@@ -300,8 +294,7 @@ void InformationSkin::updateMiniItems(const MiniItemsReceiveVo& data) {
 
 void InformationSkin::dispose() {
     WaitHint::instance()->hide();
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _listeners.clear();
     _info.reset();
     if (_signature) _signature->stop();

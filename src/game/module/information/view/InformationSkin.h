@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IMiniItems.h"
 #include "game/module/alliance/interfaces/IAllianceDetail.h"
 #include "game/module/hero/interfaces/IHeroIconChange.h"
@@ -52,7 +53,6 @@ public:
     static constexpr double BUTTON_HEIGHT = 60;
 
     InformationSkin();
-    ~InformationSkin() override;
 
     // Builds the action buttons of the own page (3) or another player's (4).
     void setIsMyself(bool value);
@@ -95,7 +95,6 @@ private:
 
     uint32_t _playerId = 0;
     bool _isMyself = false;
-    bool _registered = false;
     std::optional<UserProfileInfoReceiveVo> _info;
     double _buttonsY = 0;
     std::shared_ptr<rt::Sprite> _body;
@@ -112,6 +111,7 @@ private:
     std::shared_ptr<engine::JScrollContainer> _statistics;
     std::vector<std::string> _statisticsLines;
     std::vector<rt::ScopedListener> _listeners;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "game/customUI/button/TabButton.h"
 #include "game/customUI/others/JTips.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/buy/view/hot/HotSalePage.h"
 #include "game/module/city/logic/GameTipsLogic.h"
 #include "game/module/mail/data/MailData.h"
@@ -17,10 +16,6 @@
 #include "runtime/display/Image.h"
 
 namespace game {
-
-MailSkin::~MailSkin() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 void MailSkin::initialize() {
     PanelBaseSkin::initialize();
@@ -58,8 +53,7 @@ void MailSkin::initialize() {
     _container->addChild(_page);
     _tabGroup->setSelectedIndex(0);
     _change = _tabGroup->addEventListener("change", [this](rt::Event&) { onTabChange(); });
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
     updateGameTips();
 }
 
@@ -99,8 +93,7 @@ void MailSkin::updateGameTips() {
 
 void MailSkin::dispose() {
     _refresh.cancel();
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _change.reset();
     if (_page) _page->dispose();
     _page.reset();

@@ -6,6 +6,7 @@
 
 #include "engine/display/OnceAFrame.h"
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IGamesTips.h"
 #include "game/module/mail/interfaces/IMail.h"
 #include "runtime/events/EventDispatcher.h"
@@ -29,8 +30,6 @@ public:
     static constexpr double BANNER_HEIGHT = 120, TAB_HEIGHT = 70;
     // The game tip type of each tab's badge; 0 for none.
     static constexpr std::array<uint32_t, TABS> TIP_TYPES{3, 4, 0, 5};
-
-    ~MailSkin() override;
 
     // The mail store changed: the page is refreshed at most once a frame.
     void update() override;
@@ -58,8 +57,8 @@ private:
     std::array<std::shared_ptr<JTips>, TABS> _tips;
     std::shared_ptr<MailPage> _page;
     rt::ScopedListener _change;
-    bool _registered = false;
     engine::OnceAFrame _refresh{[this] { refreshPage(); }};
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -15,7 +15,6 @@
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/ActivityData.h"
 #include "game/data/type/EventType.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/activitys/view/ActivitysMediator.h"
 #include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/noob/data/NoobData.h"
@@ -60,7 +59,7 @@ ActivityButton::ActivityButton() {
 }
 
 void ActivityButton::initialize() {
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     TouchUtils::addEventListener(
         TAP, [this](rt::Event&) { onTap(); }, std::static_pointer_cast<rt::DisplayObject>(_icon));
 }
@@ -226,7 +225,7 @@ void ActivityButton::onTap() {
 
 void ActivityButton::dispose() {
     _tick.reset();
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     TouchUtils::removeEventListener(TAP, {}, std::static_pointer_cast<rt::DisplayObject>(_icon));
     engine::BaseSprite::dispose();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/display/BaseSprite.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IDataDispose.h"
 #include "game/module/activitys/interfaces/IactivityTime.h"
 #include "runtime/events/EventDispatcher.h"
@@ -83,6 +84,7 @@ private:
     double _placedX = 0;
     std::optional<double> _rightLimit;
     void keepInside();
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

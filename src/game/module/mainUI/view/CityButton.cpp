@@ -15,7 +15,6 @@
 #include "game/data/datas/MarkInfoLogic.h"
 #include "game/data/datas/TimeQueueData.h"
 #include "game/data/type/EventType.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/panel/TaskReceiveButton.h"
 #include "game/module/increment/view/IncrementMediator.h"
 #include "game/module/mainUI/view/ActivityButton.h"
@@ -118,7 +117,7 @@ void CityButton::initialize() {
         _listeners.emplace_back(
             bus->addEventListener(EventType::INCREMENT_CHANGE, [this](rt::Event&) { updateBuff(); }));
     }
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     NoobManager::getInstance().add(this);
     layoutRow();
 }
@@ -218,7 +217,7 @@ void CityButton::layoutRow() {
 }
 
 void CityButton::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     NoobManager::getInstance().remove(this);
     _buffTap.reset();
     _buffStepTap.reset();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/display/BaseSprite.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IDataDispose.h"
 #include "game/interfaces/IMarkInfoInterface.h"
 #include "game/interfaces/Itask.h"
@@ -107,6 +108,7 @@ private:
     std::vector<rt::ScopedListener> _listeners;
     rt::ScopedListener _buffTap;
     rt::ScopedListener _buffStepTap;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "game/core/ViewManager.h"
 #include "game/customUI/others/JTips.h"
 #include "game/data/CityData.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/logic/AllianceHelpLogic.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentMediator.h"
@@ -44,7 +43,7 @@ CommButton::CommButton(double height) {
     addChild(_watchTower);
     // Last: a picture already held arrives at once, and its handler lays out the parts above.
     icon->setUrl("pic/allianceHelp.img");
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     update(0);
 }
 
@@ -79,7 +78,7 @@ void CommButton::updateGameTips() {
 }
 
 void CommButton::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     _helpTap.reset();
     if (_watchTower) _watchTower->dispose();
     engine::BaseSprite::dispose();

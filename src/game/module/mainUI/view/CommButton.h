@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/display/BaseSprite.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IAllianceHelp.h"
 #include "game/interfaces/IDataDispose.h"
 #include "game/interfaces/IGamesTips.h"
@@ -46,6 +47,7 @@ private:
     std::shared_ptr<JTips> _tips;
     std::shared_ptr<WatchTowerButton> _watchTower;
     rt::ScopedListener _helpTap;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

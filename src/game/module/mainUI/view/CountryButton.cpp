@@ -11,7 +11,6 @@
 #include "game/customUI/others/JTips.h"
 #include "game/data/datas/map/ServerListData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/mainUI/view/CommButton.h"
 #include "game/module/mainUI/view/MainUiTop.h"
 #include "game/module/mainUI/view/report/WarButton.h"
@@ -62,7 +61,7 @@ CountryButton::CountryButton(double height) {
     _war->setY(height / 2 + 20);
     addChild(_war);
     layoutRightEdge(height);
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     updateServerList(0);
     updateMarchCount();
 }
@@ -102,7 +101,7 @@ void CountryButton::dataDispose() {
 
 void CountryButton::dispose() {
     _listeners.clear();
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     if (_war) _war->dispose();
     engine::BaseSprite::dispose();
 }

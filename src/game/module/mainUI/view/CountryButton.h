@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/display/BaseSprite.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/ICountryMarchOwnerAdd.h"
 #include "game/interfaces/IDataDispose.h"
 #include "game/module/map/country/interfaces/ICountryMarchOwnerDisappare.h"
@@ -60,6 +61,7 @@ private:
     std::shared_ptr<engine::JButton> _serverWar;
     std::shared_ptr<WarButton> _war;
     std::vector<rt::ScopedListener> _listeners;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -10,7 +10,6 @@
 #include "game/customUI/alert/NewBg.h"
 #include "game/data/datas/MarkInfoLogic.h"
 #include "game/data/datas/alliancedata/AllianceListRespondInfoData.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/logic/AllianceListNetLogic.h"
 #include "game/module/freeMoney/logic/FreeNetLogic.h"
 #include "game/module/freeMoney/logic/freeLogic.h"
@@ -34,7 +33,7 @@ FreeCashButton::FreeCashButton() : MovieClipButton(EFFECT) {
 }
 
 void FreeCashButton::initialize() {
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     TouchUtils::addEventListener(
         TAP, [this](rt::Event&) { onTap(); },
         std::static_pointer_cast<rt::DisplayObject>(shared_from_this()));
@@ -70,7 +69,7 @@ void FreeCashButton::updateFreeMoney() {
 }
 
 void FreeCashButton::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     TouchUtils::removeEventListener(TAP, {}, std::static_pointer_cast<rt::DisplayObject>(shared_from_this()));
     MovieClipButton::dispose();
 }

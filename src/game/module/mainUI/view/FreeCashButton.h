@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IFreeMoney.h"
 #include "game/module/mainUI/view/MovieClipButton.h"
 
@@ -23,6 +24,9 @@ public:
     void onTap();
     void updateFreeMoney() override;
     void dispose() override;
+
+private:
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

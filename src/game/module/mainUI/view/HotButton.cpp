@@ -4,7 +4,6 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
 #include "game/data/datas/pay/PayGiftData.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/pay/view/HotBuyAlertRender.h"
@@ -41,7 +40,7 @@ void HotButton::initialize() {
     TouchUtils::addEventListener(
         TAP, [this](rt::Event&) { onTap(); },
         std::static_pointer_cast<rt::DisplayObject>(shared_from_this()));
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void HotButton::updateGift() {
@@ -67,7 +66,7 @@ void HotButton::onTap() {
 }
 
 void HotButton::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     TouchUtils::removeEventListener(TAP, {}, std::static_pointer_cast<rt::DisplayObject>(shared_from_this()));
     MovieClipButton::dispose();
 }

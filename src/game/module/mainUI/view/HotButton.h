@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IDataDispose.h"
 #include "game/interfaces/IPayGift.h"
 #include "game/module/mainUI/view/MovieClipButton.h"
@@ -32,6 +33,7 @@ public:
 
 private:
     std::shared_ptr<rt::Image> _plate;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

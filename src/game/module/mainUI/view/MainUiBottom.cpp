@@ -25,7 +25,6 @@
 #include "game/data/datas/ChatData.h"
 #include "game/data/type/EventType.h"
 #include "game/data/vo/BuildDataVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/activitys/view/ActivitysMediator.h"
 #include "game/module/buy/view/ShopBagMediator.h"
 #include "game/module/chat/view/ChatMediator.h"
@@ -189,7 +188,7 @@ MainUiBottom::MainUiBottom() {
         _listeners.emplace_back(
             bus->addEventListener(EventType::CHANGE_MAIN_BTN, [this](rt::Event&) { swapSwitchPicture(); }));
     }
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     NoobManager::getInstance().add(this);
     updateGameTips();
     NoobManager::getInstance().setTipsChecker([this, life = std::weak_ptr<int>(_life)](int mode) {
@@ -464,7 +463,7 @@ void MainUiBottom::dispose() {
     stopTips();
     NoobManager::getInstance().setTipsChecker({});
     _life.reset();
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     NoobManager::getInstance().remove(this);
     if (_task) _task->dispose();
     if (_skin) _skin->dispose();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/display/BaseSprite.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IGamesTips.h"
 #include "game/interfaces/ISetting.h"
 #include "game/interfaces/Itask.h"
@@ -132,6 +133,7 @@ private:
     bool _guiding = false;
     // The tutorial's reminder hook outlives a bar dropped without dispose.
     std::shared_ptr<int> _life = std::make_shared<int>(0);
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

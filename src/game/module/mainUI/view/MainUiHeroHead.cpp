@@ -8,7 +8,6 @@
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/type/EventType.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/mainUI/view/HudSupport.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Quad.h"
@@ -40,7 +39,7 @@ MainUiHeroHead::MainUiHeroHead() {
     // The hero reply may come before or after the HUD: read what it stored.
     if (auto bus = engine::Pools::eventDispatcher)
         _heroReply = bus->addEventListener(EventType::HERO_INFO_MESSAGE, [this](rt::Event&) { readHero(); });
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void MainUiHeroHead::readHero() {
@@ -63,7 +62,7 @@ void MainUiHeroHead::changeHeroIcon(uint32_t icon) {
 
 void MainUiHeroHead::dispose() {
     _heroReply.reset();
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     engine::BaseSprite::dispose();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/display/BaseSprite.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IHeroLev.h"
 #include "game/module/hero/interfaces/IHeroIconChange.h"
 #include "runtime/events/EventDispatcher.h"
@@ -43,6 +44,7 @@ private:
     std::shared_ptr<const HeroIconCfgVo> _row;
     std::shared_ptr<engine::JTextField> _level;
     rt::ScopedListener _heroReply;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -20,7 +20,6 @@
 #include "game/data/CountryData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
 #include "game/data/type/EventType.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/buy/view/BuyMediator.h"
 #include "game/module/collect/view/PosCollectMediator.h"
 #include "game/module/forge/logic/ForgeNetLogic.h"
@@ -211,7 +210,7 @@ void MainUiTop::initialize() {
         }));
     }
     refresh();
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     NoobManager::getInstance().add(this);
 }
 
@@ -424,7 +423,7 @@ void MainUiTop::dispose() {
     stopGlow();
     _vipStep.reset();
     _listeners.clear();
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     NoobManager::getInstance().remove(this);
     for (const auto& counter : _counters) TouchUtils::removeEventListener(COUNTER_TAP, {}, counter);
     if (_heroHead) _heroHead->dispose();

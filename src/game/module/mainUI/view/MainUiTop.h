@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/display/BaseSprite.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IHeroLev.h"
 #include "game/interfaces/IResource.h"
 #include "game/module/noob/interfaces/INoob.h"
@@ -124,6 +125,7 @@ private:
     std::vector<rt::ScopedListener> _listeners;
     // The VIP button's one tap that finishes the tutorial's step; dropped before the button goes.
     rt::ScopedListener _vipStep;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

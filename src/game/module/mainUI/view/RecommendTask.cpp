@@ -11,7 +11,6 @@
 #include "game/core/PanelClass.h"
 #include "game/customUI/others/JTips.h"
 #include "game/data/type/EventType.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/logic/GameTipsLogic.h"
 #include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/noob/data/NoobData.h"
@@ -82,7 +81,7 @@ RecommendTask::RecommendTask() {
     addChild(_claimTips);
     TouchUtils::addEventListener(
         TAP, [this](rt::Event&) { onBarTap(); }, _bar);
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     NoobManager::getInstance().add(this);
     update();
     updateGameTips();
@@ -175,7 +174,7 @@ void RecommendTask::stopshine() {
 void RecommendTask::dispose() {
     stopshine();
     TouchUtils::removeEventListener(TAP, {}, _bar);
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     NoobManager::getInstance().remove(this);
     engine::BaseSprite::dispose();
 }

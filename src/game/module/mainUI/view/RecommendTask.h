@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/display/BaseSprite.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/Itask.h"
 #include "game/module/noob/interfaces/INoob.h"
 #include "runtime/events/EventDispatcher.h"
@@ -76,6 +77,7 @@ private:
     std::shared_ptr<JTips> _taskTips;
     std::shared_ptr<JTips> _claimTips;
     bool _claimArmed = true;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "engine/display/SkinAssets.h"
 #include "game/configs/GeneralCfgLogic.h"
 #include "game/data/datas/GeneralsListData.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/general/view/GeneralStationAlertRender.h"
 #include "runtime/assetpack/PackButton.h"
@@ -31,16 +30,12 @@ StationButton::StationButton() {
     _tap = _button->addEventListener(rt::PackButton::TRIGGERED, [](rt::Event&) { onTap(); });
     addChild(_button);
     setVisible(false);
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void StationButton::onTap() {
     engine::JAlert::showRender<GeneralStationAlertRender>(
         engine::RenderParams{{"renderWidth", DIALOG_WIDTH}, {"renderHeight", DIALOG_HEIGHT}});
-}
-
-StationButton::~StationButton() {
-    InterFaceManager::getInstance().remove(this);
 }
 
 void StationButton::updateGeneralsList() {
@@ -61,7 +56,7 @@ void StationButton::dataDispose() {
 }
 
 void StationButton::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     _tap.reset();
     engine::BaseSprite::dispose();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/display/BaseSprite.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IDataDispose.h"
 #include "game/interfaces/IGeneralsList.h"
 #include "runtime/events/EventDispatcher.h"
@@ -30,7 +31,6 @@ public:
 
     // Builds the button (hidden).
     StationButton();
-    ~StationButton() override;
 
     // The garrison dialog.
     static void onTap();
@@ -46,6 +46,7 @@ private:
     std::shared_ptr<engine::JButton> _button;
     std::shared_ptr<engine::JImage> _icon;
     rt::ScopedListener _tap;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -10,7 +10,6 @@
 #include "game/data/datas/march/MarchTowerData.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/vo/BuildDataVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/watchTower/logic/WatchTowerLogic.h"
 #include "runtime/display/Image.h"
@@ -36,7 +35,7 @@ WatchTowerButton::WatchTowerButton() {
             CityLogic::showBuildUi(tower->type, tower->index);
     });
     setVisible(false);
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 std::string WatchTowerButton::getTypeUrl(uint32_t marchType) {
@@ -68,7 +67,7 @@ void WatchTowerButton::dataDispose() {
 
 void WatchTowerButton::dispose() {
     _tapListener.reset();
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     engine::BaseSprite::dispose();
 }
 

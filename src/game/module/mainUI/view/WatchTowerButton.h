@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/display/BaseSprite.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IDataDispose.h"
 #include "game/interfaces/IWatchTower.h"
 #include "runtime/events/EventDispatcher.h"
@@ -39,6 +40,7 @@ private:
     std::shared_ptr<engine::JButton> _button;
     std::shared_ptr<engine::JImage> _icon;
     rt::ScopedListener _tapListener;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -15,7 +15,6 @@
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/MapArmyVo.h"
 #include "game/data/vo/march/MarchWithVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/net/MapMarchOperate.h"
 #include "game/module/marketplace/view/MarketPlaceDeatilListItem.h"
@@ -46,11 +45,7 @@ std::shared_ptr<engine::JTextField> text(double w, double h, const std::string& 
 }  // namespace
 
 MarketPlaceDeatilSkin::MarketPlaceDeatilSkin() {
-    InterFaceManager::getInstance().add(this);
-}
-
-MarketPlaceDeatilSkin::~MarketPlaceDeatilSkin() {
-    InterFaceManager::getInstance().remove(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void MarketPlaceDeatilSkin::initialize() {
@@ -185,7 +180,7 @@ void MarketPlaceDeatilSkin::onSend() {
 }
 
 void MarketPlaceDeatilSkin::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     _listeners.clear();
     for (const auto& row : _items) row->dispose();
     _items.clear();

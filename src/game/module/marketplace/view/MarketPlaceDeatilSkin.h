@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/map/country/interfaces/ICountryMarchOperateRespond.h"
 #include "game/module/marketplace/logic/MarketAidFigures.h"
 #include "runtime/events/EventDispatcher.h"
@@ -28,7 +29,6 @@ public:
     static constexpr const char* SEND_BUTTON = "marketSendButton";
 
     MarketPlaceDeatilSkin();
-    ~MarketPlaceDeatilSkin() override;
 
     // One slider's new value: records it and recomputes the figures.
     void update(uint32_t value, size_t index);
@@ -62,6 +62,7 @@ private:
     std::shared_ptr<engine::JTextField> _time;
     std::shared_ptr<engine::JTextField> _upRate;
     std::vector<rt::ScopedListener> _listeners;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

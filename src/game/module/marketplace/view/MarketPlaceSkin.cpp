@@ -6,7 +6,6 @@
 #include "engine/display/JTextField.h"
 #include "game/data/CityData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/deatilInfopage/DeatilSuspender.h"
 #include "game/module/marketplace/view/MarketMemberList.h"
 #include "game/module/marketplace/view/MarketPlaceListItem.h"
@@ -19,10 +18,6 @@ constexpr double MARGIN = 10;
 
 MarketPlaceSkin::MarketPlaceSkin() {
     showBg = true;
-}
-
-MarketPlaceSkin::~MarketPlaceSkin() {
-    InterFaceManager::getInstance().remove(this);
 }
 
 void MarketPlaceSkin::initialize() {
@@ -42,7 +37,7 @@ void MarketPlaceSkin::initialize() {
         _joinText->setY((height - 80) / 2);
         _container->addChild(_joinText);
     }
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void MarketPlaceSkin::update() {
@@ -59,7 +54,7 @@ void MarketPlaceSkin::onHelp() {
 }
 
 void MarketPlaceSkin::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     if (_members) {
         _members->removeFromParent();
         _members->dispose();

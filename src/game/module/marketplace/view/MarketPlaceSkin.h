@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/customUI/Skin/BuildingBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IMarketExist.h"
 #include "game/interfaces/IMarketPlace.h"
 
@@ -22,7 +23,6 @@ class MarketMemberList;
 class MarketPlaceSkin : public BuildingBaseSkin, public IMarketPlace, public IMarketExist {
 public:
     MarketPlaceSkin();
-    ~MarketPlaceSkin() override;
 
     void setBuildLevel(uint32_t value) { _buildLevel = value; }
     void setBuildType(uint32_t value) { _buildType = value; }
@@ -45,6 +45,7 @@ private:
     uint32_t _buildType = 0;
     std::shared_ptr<MarketMemberList> _members;
     std::shared_ptr<engine::JTextField> _joinText;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

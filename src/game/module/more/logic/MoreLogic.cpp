@@ -1,6 +1,5 @@
 #include "game/module/more/logic/MoreLogic.h"
 
-#include <array>
 #include <utility>
 
 #include "engine/core/Pools.h"
@@ -44,10 +43,14 @@ void strategy() {
         engine::Mediator::create<ExplainMediator>(ExplainLogic::STRATEGY)));
 }
 
-// The panel list by position, then the strategy pages, which pair with no position.
-constexpr size_t PAIRED = 8;
-const std::array<std::pair<const char*, std::function<void()>>, PAIRED + 1>& openers() {
-    static const std::array<std::pair<const char*, std::function<void()>>, PAIRED + 1> list = {{
+struct Opener {
+    const char* className;
+    std::function<void()> open;
+};
+
+// The panel list, then the strategy pages, which open an explanation panel of their own kind.
+const std::vector<Opener>& openers() {
+    static const std::vector<Opener> list = {
         {"RankMediator", byClass<RankMediator>()},
         {"SettingMediator", byClass<SettingMediator>()},
         {"ExplainMediator", byClass<ExplainMediator>()},
@@ -57,7 +60,7 @@ const std::array<std::pair<const char*, std::function<void()>>, PAIRED + 1>& ope
         {"ChangeCodeMediator", byClass<ChangeCodeMediator>()},
         {"DayLoginAlertRender", [] { engine::JAlert::showRender<DayLoginAlertRender>(); }},
         {"StrategyMediator", strategy},
-    }};
+    };
     return list;
 }
 
@@ -76,18 +79,20 @@ std::vector<MoreLogic::Row> MoreLogic::moreInfomation() const {
 }
 
 std::function<void()> MoreLogic::openerNamed(const std::string& className) {
-    for (const auto& [name, open] : openers())
-        if (className == name) return open;
+    for (const Opener& opener : openers())
+        if (className == opener.className) return opener.open;
     return {};
+}
+
+std::vector<std::string> MoreLogic::panelNames() {
+    std::vector<std::string> names;
+    for (const Opener& opener : openers()) names.emplace_back(opener.className);
+    return names;
 }
 
 std::vector<MoreLogic::Entry> MoreLogic::moreInfomationArr() const {
     std::vector<Entry> entries;
-    for (const Row& row : moreInfomation()) {
-        std::function<void()> open = openerNamed(row->className);
-        if (!open && entries.size() < PAIRED) open = openers()[entries.size()].second;
-        entries.push_back({row, std::move(open)});
-    }
+    for (const Row& row : moreInfomation()) entries.push_back({row, openerNamed(row->className)});
     return entries;
 }
 

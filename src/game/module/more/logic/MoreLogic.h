@@ -10,11 +10,8 @@
 namespace game {
 
 // The entries of the "more" menu: one per row of `moreInfomation`, in table
-// order. A row whose `className` names one of the menu's panels opens it
-// wherever the row stands; the other rows open the panel at their position
-// in the panel list (rankings, settings, game explanations, error report,
-// own information page, search, gift code, daily sign-in); a row past the
-// list without such a name opens nothing.
+// order. A row opens the panel its `className` names, wherever the row stands;
+// a row naming none of the menu's panels opens nothing.
 class MoreLogic {
 public:
     using Row = std::shared_ptr<const MoreInfomationCfgVo>;
@@ -30,6 +27,9 @@ public:
     std::vector<Entry> moreInfomationArr() const;
     // The opener of a panel named as `className` names it; empty for any other name.
     static std::function<void()> openerNamed(const std::string& className);
+    // The names the menu opens, in the order of its panel list: the one list a
+    // row, a test or a picture of the menu takes its names from.
+    static std::vector<std::string> panelNames();
 
 private:
     MoreLogic() = default;

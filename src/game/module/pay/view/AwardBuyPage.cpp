@@ -3,15 +3,10 @@
 #include <algorithm>
 #include "game/data/datas/pay/PayGiftData.h"
 
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/pay/logic/BuyNetLogic.h"
 #include "game/module/pay/view/AwardBuyPageListItem.h"
 
 namespace game {
-
-AwardBuyPage::~AwardBuyPage() {
-    InterFaceManager::getInstance().remove(this);
-}
 
 void AwardBuyPage::initView() {
     const double least = AwardBuyPageListItem::FRAME_HEIGHT + AwardBuyPageListItem::FRAME_INSET;

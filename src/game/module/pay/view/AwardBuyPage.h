@@ -11,7 +11,6 @@ namespace game {
 class AwardBuyPage : public OfferListPage, public IPayTotal {
 public:
     using OfferListPage::OfferListPage;
-    ~AwardBuyPage() override;
 
     void initView() override;
     // The goals held, then the goal query.

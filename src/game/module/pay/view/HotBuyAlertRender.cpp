@@ -19,7 +19,6 @@
 #include "game/data/datas/pay/PayGiftData.h"
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/pay/logic/BuyNetLogic.h"
 #include "game/module/pay/logic/PackCountdown.h"
 #include "game/module/pay/view/HotBuyAlertItem.h"
@@ -53,10 +52,6 @@ int64_t now() {
 HotBuyAlertRender::HotBuyAlertRender() : AlertRender(RENDER_ID) {
     _renderWidth = WIDTH;
     _renderHeight = HEIGHT;
-}
-
-HotBuyAlertRender::~HotBuyAlertRender() {
-    InterFaceManager::getInstance().remove(this);
 }
 
 std::string HotBuyAlertRender::firstNumber(const std::string& text) {
@@ -142,7 +137,7 @@ void HotBuyAlertRender::build() {
 void HotBuyAlertRender::showRender(const std::any&) {
     if (_buy) return;  // built once
     build();
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     updateGift();
     if (!PayGiftData::getInstance().initCheckGiftBo) BuyNetLogic::payGiftQuery();
 }
@@ -232,7 +227,7 @@ void HotBuyAlertRender::onBuy() {
 
 void HotBuyAlertRender::dispose() {
     if (isDisposed()) return;
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     stopTick();
     _buyListener.reset();
     _closeListener.reset();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/customUI/alert/AlertRender.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IPayGift.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -37,7 +38,6 @@ public:
     static constexpr double ROW_HEIGHT = 60;
 
     HotBuyAlertRender();
-    ~HotBuyAlertRender() override;
 
     void showRender(const std::any& data) override;
     void updateGift() override;
@@ -83,6 +83,7 @@ private:
     bool _ticking = false;
     rt::ScopedListener _buyListener;
     rt::ScopedListener _closeListener;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -6,7 +6,6 @@
 
 #include "engine/display/JList.h"
 #include "game/data/datas/pay/PayGiftData.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/pay/logic/BuyNetLogic.h"
 #include "game/module/pay/view/BuyTabPage.h"
 #include "game/module/pay/view/HotBuyListPageItem.h"
@@ -29,11 +28,7 @@ HotBuyListPage::HotBuyListPage(double width, double height) {
     _list->setScaleX(scale);
     _list->setScaleY(scale);
     addChild(_list);
-    InterFaceManager::getInstance().add(this);
-}
-
-HotBuyListPage::~HotBuyListPage() {
-    InterFaceManager::getInstance().remove(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void HotBuyListPage::updateGift() {
@@ -50,7 +45,7 @@ void HotBuyListPage::updateInfo() {
 }
 
 void HotBuyListPage::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     if (_list) _list->dispose();
     _list.reset();
     rt::Sprite::dispose();

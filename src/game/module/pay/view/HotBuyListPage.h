@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IPayGift.h"
 #include "runtime/display/Sprite.h"
 
@@ -16,7 +17,6 @@ namespace game {
 class HotBuyListPage : public rt::Sprite, public IPayGift {
 public:
     HotBuyListPage(double width, double height);
-    ~HotBuyListPage() override;
 
     void updateGift() override;
     // The packs held, then the pack query while none has been answered.
@@ -28,6 +28,7 @@ public:
 
 private:
     std::shared_ptr<engine::JList> _list;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/pay/data/PayDirectData.h"
 #include "game/module/pay/logic/BuyNetLogic.h"
 #include "game/module/pay/view/MoneyBuyPageListItem.h"
 
 namespace game {
-
-MoneyBuyPage::~MoneyBuyPage() {
-    InterFaceManager::getInstance().remove(this);
-}
 
 void MoneyBuyPage::initView() {
     const double least = MoneyBuyPageListItem::FRAME_HEIGHT + MoneyBuyPageListItem::FRAME_INSET;

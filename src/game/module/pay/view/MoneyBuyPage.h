@@ -10,7 +10,6 @@ namespace game {
 class MoneyBuyPage : public OfferListPage, public IPayDirect {
 public:
     using OfferListPage::OfferListPage;
-    ~MoneyBuyPage() override;
 
     void initView() override;
     // The tiers held, then the tier query while none has been answered.

@@ -4,7 +4,6 @@
 #include <any>
 
 #include "engine/display/JList.h"
-#include "game/interfaceCore/InterFaceManager.h"
 
 namespace game {
 
@@ -16,7 +15,7 @@ bool OfferListPage::buildList(engine::JOpenListItemFactory rows, bool defaultGap
     _list->setScaleY(scale);
     if (!defaultGap) _list->setGap(0);
     addChild(_list);
-    InterFaceManager::getInstance().add(observer());
+    _registration = InterFaceRegistration(observer());
     return true;
 }
 
@@ -27,7 +26,7 @@ void OfferListPage::show(const std::vector<uint32_t>& ids) {
 }
 
 void OfferListPage::dispose() {
-    InterFaceManager::getInstance().remove(observer());
+    _registration.reset();
     if (_list) _list->dispose();
     _list.reset();
     rt::Sprite::dispose();

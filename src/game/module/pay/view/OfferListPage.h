@@ -6,6 +6,7 @@
 
 #include "engine/display/JOpenListItem.h"
 #include "game/interfaceCore/IBaseInterFace.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/pay/view/BuyTabPage.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ public:
     void dispose() override;
 
 protected:
-    // The page as the observer it registers (derived pages unregister in their destructors too).
+    // The page as the observer it registers.
     virtual IBaseInterFace* observer() = 0;
     // Builds the list once, drawn at `scale`, and registers the page; false when it was built already.
     bool buildList(engine::JOpenListItemFactory rows, bool defaultGap, double scale);
@@ -34,6 +35,7 @@ protected:
 
 private:
     std::shared_ptr<engine::JList> _list;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

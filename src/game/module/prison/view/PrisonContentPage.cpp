@@ -5,7 +5,6 @@
 
 #include "engine/display/JList.h"
 #include "game/common/PrisonLogic.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/prison/view/PrisonItem.h"
 
 namespace game {
@@ -17,7 +16,7 @@ PrisonContentPage::PrisonContentPage(double width, double height) {
     });
     _list->setGap(0);
     addChild(_list);
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     update();
 }
 
@@ -31,7 +30,7 @@ void PrisonContentPage::update() {
 }
 
 void PrisonContentPage::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     if (_list) _list->dispose();
     _list.reset();
     rt::Sprite::dispose();

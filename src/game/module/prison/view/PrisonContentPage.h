@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/prison/interfaces/IPrison.h"
 #include "runtime/display/Sprite.h"
 
@@ -25,6 +26,7 @@ public:
 
 private:
     std::shared_ptr<engine::JList> _list;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -18,7 +18,6 @@
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/hero/logic/SkillLogic.h"
 #include "game/module/hero/logic/SkillNetLogic.h"
 #include "game/module/skill/view/SkillDetailItem.h"
@@ -169,7 +168,7 @@ void HeroDeatialSuspend::showRender(const std::any& data) {
             _node->setGuy(true);
         }
     }
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void HeroDeatialSuspend::showBoxes() {
@@ -220,7 +219,7 @@ void HeroDeatialSuspend::onLearn() {
 }
 
 void HeroDeatialSuspend::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     _learnTap.reset();
     _closeTap.reset();
     if (_node) _node->dispose();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/customUI/suspend/SuspendRender.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IHeroLevExp.h"
 #include "game/module/hero/interfaces/ISkilltree.h"
 #include "runtime/events/EventDispatcher.h"
@@ -66,6 +67,7 @@ private:
     int _plays = 0;
     std::shared_ptr<engine::ParticleBase> _effect;
     rt::ScopedListener _learnTap, _closeTap;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

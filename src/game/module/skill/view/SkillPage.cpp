@@ -5,7 +5,6 @@
 #include "game/customUI/others/TitleRed.h"
 #include "game/data/CityData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/skill/view/SkillTreePage.h"
 #include "game/net/playerstate/SmallAction.h"
 
@@ -29,7 +28,7 @@ void SkillPage::initView() {
     _ribbon->setText(
         hero ? TypeTexts::word("heroAndSkill.commonSkillPoint") + std::to_string(h.commonSkillPoint)
              : TypeTexts::word("heroAndSkill.monsterSkillPoint") + std::to_string(h.monsterSkillPoint));
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void SkillPage::updateLev(const SmallActionReceiveVo& vo) {
@@ -44,7 +43,7 @@ void SkillPage::removeFromParent(bool dispose) {
 }
 
 void SkillPage::dispose() {
-    if (_inited) InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     _inited = false;
     if (_tree) _tree->dispose();
     _tree.reset();

@@ -5,6 +5,7 @@
 
 #include "engine/display/ITabPage.h"
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IHeroLevExp.h"
 
 namespace game {
@@ -38,6 +39,7 @@ private:
     bool _inited = false;
     std::shared_ptr<TitleRed> _ribbon;
     std::shared_ptr<SkillTreePage> _tree;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -15,7 +15,6 @@
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/SkillInfoData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/hero/logic/SkillLogic.h"
 #include "game/module/hero/logic/SkillNetLogic.h"
 #include "game/module/hero/logic/SkillStatic.h"
@@ -87,8 +86,7 @@ SkillTreePage::SkillTreePage(double width, double height, uint32_t skillClass)
     _reset->setY(_tree->y() + _nodes.back()->y() + _nodes.back()->getHeight() + 20);
     addChild(_reset);
     _resetTap = _reset->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onReset(); });
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 SkillTreePage::~SkillTreePage() = default;
@@ -283,8 +281,7 @@ void SkillTreePage::onReset() {
 }
 
 void SkillTreePage::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _resetTap.reset();
     for (const auto& node : _nodes) node->dispose();
     _nodes.clear();

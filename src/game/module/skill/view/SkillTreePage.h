@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/display/JScrollContainer.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/hero/interfaces/ISkilltree.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -80,7 +81,7 @@ private:
     std::shared_ptr<rt::Sprite> _tree, _barLayer, _jointLayer;
     std::shared_ptr<GreenButton> _reset;
     rt::ScopedListener _resetTap;
-    bool _registered = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

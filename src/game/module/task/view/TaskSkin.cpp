@@ -11,7 +11,6 @@
 #include "game/data/CityData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/PlayerVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/task/data/CustomTaskDate.h"
 #include "game/module/task/logic/TaskLogic.h"
 #include "game/module/task/view/MainTaskPage.h"
@@ -30,10 +29,6 @@ uint32_t readyCount(uint32_t type) {
 }
 
 }  // namespace
-
-TaskSkin::~TaskSkin() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 void TaskSkin::initialize() {
     PanelBaseSkin::initialize();
@@ -79,8 +74,7 @@ void TaskSkin::initialize() {
     onTabChange();
     updateText();
     update();
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void TaskSkin::onTabChange() {
@@ -119,8 +113,7 @@ void TaskSkin::update() {
 }
 
 void TaskSkin::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _change.reset();
     // The tab widget disposes its pages.
     if (_tabPage) _tabPage->dispose();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/Itask.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -31,8 +32,6 @@ public:
     static constexpr double TAB_HEIGHT = 70;
     static constexpr const char* LABELS[TABS] = {"task.recommdTask", "task.daytask", "task.allitask",
                                                  "task.Viptask"};
-
-    ~TaskSkin() override;
 
     // Selects that tab (0 main, 1 daily, 2 alliance, 3 VIP); the tab shown already, nothing.
     void setSubType(uint32_t value);
@@ -62,7 +61,7 @@ private:
     std::array<std::shared_ptr<JTips>, TABS> _tips;
     std::array<std::shared_ptr<rt::Image>, TABS> _rights;
     rt::ScopedListener _change;
-    bool _registered = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

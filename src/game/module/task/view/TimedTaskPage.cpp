@@ -13,7 +13,6 @@
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/PlayerVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/task/data/CustomTaskDate.h"
 #include "game/module/task/logic/TaskTime.h"
 #include "game/module/task/view/VipTaskShowPage.h"
@@ -77,12 +76,7 @@ TimedTaskPage::TimedTaskPage(const Kind& kind, double width, double height)
         if (!member) return;
     }
     if (kind.type != CustomTaskDate::TYPE_VIP) listenToClock();
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
-}
-
-TimedTaskPage::~TimedTaskPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void TimedTaskPage::showServed(bool served) {
@@ -133,8 +127,7 @@ std::string TimedTaskPage::ChangeTimer() const {
 
 void TimedTaskPage::dispose() {
     if (isDisposed()) return;
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _clock.reset();
     _listening = false;
     if (_itemList) _itemList->dispose();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/Itask.h"
 #include "game/module/task/view/TaskTabPage.h"
 #include "game/module/task/view/mainTaskView/taskItem2.h"
@@ -43,7 +44,6 @@ public:
     static const Kind VIP;
 
     TimedTaskPage(const Kind& kind, double width, double height);
-    ~TimedTaskPage() override;
 
     void update() override;
     void dispose() override;
@@ -75,9 +75,9 @@ private:
     std::shared_ptr<engine::JTextField> _prompt;
     std::shared_ptr<VipTaskShowPage> _vipPage;
     bool _served = true;
-    bool _registered = false;
     bool _listening = false;
     rt::ScopedListener _clock;
+    InterFaceRegistration _registration;
 };
 
 // The daily tasks, for every player.

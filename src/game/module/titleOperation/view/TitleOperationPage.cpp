@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/display/JList.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/titleOperation/logic/TitleOperationLogic.h"
 #include "game/module/titleOperation/view/TitleOperationPageItem.h"
 
@@ -12,10 +11,6 @@ namespace game {
 
 TitleOperationPage::TitleOperationPage(double width, double height, uint32_t playerId)
     : engine::ViewBaseSkin(width, height), _playerId(playerId) {}
-
-TitleOperationPage::~TitleOperationPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 void TitleOperationPage::initilize() {
     const double width = viewWidth();
@@ -26,8 +21,7 @@ void TitleOperationPage::initilize() {
     _list->setGap(0);
     addChild(_list);
     update();
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void TitleOperationPage::update() {
@@ -38,8 +32,7 @@ void TitleOperationPage::update() {
 }
 
 void TitleOperationPage::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     if (_list) _list->dispose();
     _list.reset();
     engine::ViewBaseSkin::dispose();

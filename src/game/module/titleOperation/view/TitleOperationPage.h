@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/titleOperation/interfaces/ITitleOperation.h"
 
 namespace engine {
@@ -17,7 +18,6 @@ namespace game {
 class TitleOperationPage : public engine::ViewBaseSkin, public ITitleOperation {
 public:
     TitleOperationPage(double width, double height, uint32_t playerId);
-    ~TitleOperationPage() override;
 
     void update() override;
 
@@ -30,8 +30,8 @@ protected:
 
 private:
     uint32_t _playerId;
-    bool _registered = false;
     std::shared_ptr<engine::JList> _list;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

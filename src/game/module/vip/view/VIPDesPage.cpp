@@ -14,7 +14,6 @@
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/PlayerVo.h"
 #include "game/data/vo/VipVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 
 namespace game {
 namespace {
@@ -70,8 +69,7 @@ VIPDesPage::VIPDesPage(double width, double height) : engine::JScrollContainer(w
     _description->setY(ROW_HEIGHT * double(names.size()) + SIDE / 2);
     addChild(_description);
     if (VIPData::getInstance().vip()) update();
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 VIPDesPage::~VIPDesPage() = default;
@@ -118,8 +116,7 @@ double VIPDesPage::contentHeight() const {
 void VIPDesPage::dispose() {
     _tick.reset();
     _counting = false;
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _labels.clear();
     _values.clear();
     _description.reset();

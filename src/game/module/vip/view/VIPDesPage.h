@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/display/JScrollContainer.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IVip.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -46,7 +47,7 @@ private:
     std::shared_ptr<engine::JTextField> _description;
     rt::ScopedListener _tick;
     bool _counting = false;
-    bool _registered = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -14,7 +14,6 @@
 #include "game/data/datas/VIPData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/PlayerVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "runtime/controls/ControlEvents.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Scale9Image.h"
@@ -57,8 +56,7 @@ VIPPage::VIPPage(double width, double height) : engine::JScrollContainer(width, 
     buildProgress();
     buildGrid();
     if (VIPData::getInstance().vip()) update();
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 VIPPage::~VIPPage() = default;
@@ -201,8 +199,7 @@ void VIPPage::update() {
 }
 
 void VIPPage::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _tileListeners.clear();
     onTile = {};
     _tiles.clear();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/display/JScrollContainer.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IVip.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -76,7 +77,7 @@ private:
     std::vector<std::shared_ptr<VipUnit>> _tiles;
     std::shared_ptr<engine::JTextField> _guide;
     std::vector<rt::ScopedListener> _tileListeners;
-    bool _registered = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -22,7 +22,6 @@
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/CureRepairInfoVo.h"
 #include "game/data/vo/TimeQueueVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/hospital/logic/HospitalNetLogic.h"
 #include "game/module/hospital/view/CureButtons.h"
 #include "game/module/hospital/view/CurePlanSteps.h"
@@ -88,7 +87,7 @@ void WallsHospitalPage::initView() {
     _listeners.emplace_back(_list->addEventListener(JNameItem::CILCK, [this](rt::Event& e) {
         if (const auto* tap = std::any_cast<HospitalItem::Tap>(&e.data())) onTileTap(tap->index);
     }));
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     _open = WallTechStaticType::judgeTechOpenBo(WallTechStaticType::Wall_hospital_trainning_start);
     _list->update();
     _chosen = _list->totalRecoverNum();
@@ -319,7 +318,7 @@ void WallsHospitalPage::onSpeedUp() {
 }
 
 void WallsHospitalPage::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     _listeners.clear();
     if (_progress) _progress->dispose();
     _progress.reset();

@@ -6,6 +6,7 @@
 
 #include "engine/display/BaseSprite.h"
 #include "engine/display/ITabPage.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IWallCureRepair.h"
 #include "game/module/hospital/interfaces/ICureRepairError.h"
 #include "game/module/hospital/view/CureButtons.h"
@@ -122,6 +123,7 @@ private:
     CureButtons _buttons;
     std::unique_ptr<ButtonProgress> _progress;
     std::vector<rt::ScopedListener> _listeners;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

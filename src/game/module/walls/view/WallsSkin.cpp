@@ -20,7 +20,6 @@
 #include "game/data/type/ArmyType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/TimeQueueVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/barback/view/BarbackItem.h"
 #include "game/module/city/logic/TimeQueueNetLogic.h"
 #include "game/module/deatilInfopage/DeatilSuspender.h"
@@ -103,7 +102,7 @@ void WallsSkin::initialize() {
         _tabs->movePageTo();
     }
     _tabListener = _tabs->addEventListener("change", [this](rt::Event&) { onTabChange(); });
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     onTabChange();
 }
 
@@ -265,7 +264,7 @@ void WallsSkin::onHelp() {
 }
 
 void WallsSkin::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     _tabListener.reset();
     _tapListener.reset();
     if (_progress) _progress->dispose();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/customUI/Skin/BuildingBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IWallCureBuildArmy.h"
 #include "game/interfaces/IWallCureRepair.h"
 #include "runtime/events/EventDispatcher.h"
@@ -99,6 +100,7 @@ private:
     uint32_t _buildLevel = 0;
     rt::ScopedListener _tabListener;
     rt::ScopedListener _tapListener;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

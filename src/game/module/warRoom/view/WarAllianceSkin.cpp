@@ -17,7 +17,6 @@
 #include "game/data/datas/march/WarMassData.h"
 #include "game/data/type/ItemSortType.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/item/view/UseItemMediator.h"
 #include "game/module/map/country/events/CountryMarchEvent.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
@@ -54,10 +53,6 @@ void dispatch(const std::string& type, std::any data = {}) {
 
 WarAllianceSkin::WarAllianceSkin(std::string rallyId, uint32_t kind)
     : _rallyId(std::move(rallyId)), _kind(kind) {}
-
-WarAllianceSkin::~WarAllianceSkin() {
-    InterFaceManager::getInstance().remove(this);
-}
 
 void WarAllianceSkin::initialize() {
     PanelBaseSkin::initialize();
@@ -116,7 +111,7 @@ void WarAllianceSkin::initialize() {
         });
         queryMarches();
     }
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 bool WarAllianceSkin::showRally(const char* middleKey) {
@@ -173,7 +168,7 @@ void WarAllianceSkin::onGoto() {
 }
 
 void WarAllianceSkin::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     _listeners.clear();
     if (_bar) _bar->stop();
     if (_list) _list->dispose();

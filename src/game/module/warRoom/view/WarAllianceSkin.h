@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IWarRoom.h"
 #include "game/interfaces/IWarRoomInfo.h"
 #include "runtime/events/EventDispatcher.h"
@@ -32,7 +33,6 @@ public:
     static constexpr const char* GOTO_BUTTON = "rallyGotoButton";
 
     WarAllianceSkin(std::string rallyId, uint32_t kind);
-    ~WarAllianceSkin() override;
 
     void updateWarInfo() override;
     void updateWarRoom() override;
@@ -71,6 +71,7 @@ private:
     std::shared_ptr<GreenButton> _goto;
     std::shared_ptr<engine::JList> _list;
     std::vector<rt::ScopedListener> _listeners;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

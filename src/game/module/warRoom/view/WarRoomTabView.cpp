@@ -6,7 +6,6 @@
 #include "engine/display/JTabButtonPage.h"
 #include "game/customUI/button/TabButton.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/warRoom/logic/WarRoomNetLogic.h"
 #include "game/module/warRoom/view/WarRoomPage.h"
 #include "runtime/text/TextField.h"
@@ -30,13 +29,9 @@ WarRoomTabView::WarRoomTabView(double width, double height) {
     _tabs->addButtonsAndPages({tab("warRoom.warForce", FORCE_TAB), tab("warRoom.warDefense", DEFENSE_TAB)},
                               {_force, _defense});
     _tabs->movePageTo();
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     queryShown();
     _tabListener = _tabs->addEventListener("change", [this](rt::Event&) { queryShown(); });
-}
-
-WarRoomTabView::~WarRoomTabView() {
-    InterFaceManager::getInstance().remove(this);
 }
 
 int WarRoomTabView::selectedIndex() const {
@@ -61,7 +56,7 @@ void WarRoomTabView::updateWarRoom() {
 }
 
 void WarRoomTabView::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     _tabListener.reset();
     // The tab widget disposes its pages.
     if (_tabs) _tabs->dispose();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IWarRoom.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/events/EventDispatcher.h"
@@ -26,7 +27,6 @@ public:
     static constexpr const char* DEFENSE_TAB = "warRoom:defenseTab";
 
     WarRoomTabView(double width, double height);
-    ~WarRoomTabView() override;
 
     void updateWarRoom() override;
 
@@ -45,6 +45,7 @@ private:
     std::shared_ptr<WarRoomPage> _force;
     std::shared_ptr<WarRoomPage> _defense;
     rt::ScopedListener _tabListener;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

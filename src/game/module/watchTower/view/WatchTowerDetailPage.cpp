@@ -26,7 +26,6 @@
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/march/MapMarchDataReceiveVo.h"
 #include "game/data/vo/march/MarchWithVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/general/logic/GeneralLogic.h"
 #include "game/module/general/view/GeneralItem.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
@@ -224,8 +223,7 @@ void WatchTowerDetailPage::build() {
         strike->view->addChild(_strikeBack);
         strike->height = BUTTON_HEIGHT + LINE_GAP;
     }
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
     layout();
 }
 
@@ -389,8 +387,7 @@ void WatchTowerDetailPage::onStrikeBack() {
 }
 
 void WatchTowerDetailPage::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _tick.reset();
     _ticking = false;
     _strikeListener.reset();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/display/JScrollContainer.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IWatchTower.h"
 #include "game/interfaces/IWatchTowerDetail.h"
 #include "runtime/events/EventDispatcher.h"
@@ -109,8 +110,8 @@ private:
     std::shared_ptr<engine::JButton> _strikeBack;
     rt::ScopedListener _tick;
     rt::ScopedListener _strikeListener;
-    bool _registered = false;
     bool _ticking = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

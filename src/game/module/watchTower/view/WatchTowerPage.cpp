@@ -9,7 +9,6 @@
 #include "engine/display/JTextField.h"
 #include "game/data/datas/march/MarchTowerData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/watchTower/view/WatchTowerPageListItem.h"
 #include "game/module/watchTower/view/WatchTowerSkin.h"
 
@@ -28,7 +27,7 @@ WatchTowerPage::WatchTowerPage(double width, double height) {
     _hint->setTouchable(false);
     addChild(_hint);
     refreshHint();
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 WatchTowerPage::~WatchTowerPage() = default;
@@ -57,7 +56,7 @@ void WatchTowerPage::refreshHint() {
 }
 
 void WatchTowerPage::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     if (_list) _list->dispose();
     _list.reset();
     _hint.reset();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IWatchTowerPage.h"
 #include "runtime/display/Sprite.h"
 
@@ -39,6 +40,7 @@ private:
     std::shared_ptr<engine::JList> _list;
     std::shared_ptr<engine::JTextField> _hint;
     bool _listed = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

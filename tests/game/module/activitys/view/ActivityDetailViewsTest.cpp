@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/display/JAlert.h"
+#include "engine/display/JButton.h"
 #include "engine/display/JOpenList.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
@@ -36,6 +37,7 @@
 #include "game/module/activitys/view/ActivityRowParts.h"
 #include "game/module/activitys/view/ActivityStageBar.h"
 #include "game/module/activitys/view/ActivutyRankItem.h"
+#include "game/module/activitys/view/FirstActivityAwardPage.h"
 #include "game/module/activitys/view/HistoryListItem.h"
 #include "game/module/support/PanelStage.h"
 #include "runtime/controls/ScrollContainer.h"
@@ -225,6 +227,20 @@ TEST_F(ActivityDetailViewsTest, AStagesRewardsShowTheirReachedMarkOnAllSixtyFour
     EXPECT_TRUE(bare->list()->items().empty());
     EXPECT_EQ(bare->totalText()->text(), "worth 0");
     bare->dispose();
+}
+
+TEST_F(ActivityDetailViewsTest, TwoFirstBandsOfDifferentWidthsBuiltOneAfterTheOtherEachKeepTheirOwnWidth) {
+    // Hosts of two sizes, the wider first and then the narrower, then the wider again.
+    const double widths[] = {800, 500, 700};
+    std::vector<std::shared_ptr<game::FirstActivityAwardPage>> pages;
+    for (double width : widths) pages.push_back(std::make_shared<game::FirstActivityAwardPage>(width, 10001));
+    for (size_t i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE(widths[i]);
+        const double inner = widths[i] - 30;
+        EXPECT_DOUBLE_EQ(pages[i]->band()->viewWidth(), inner);
+        EXPECT_DOUBLE_EQ(pages[i]->button()->x(), (inner - game::FirstActivityAwardPage::BUTTON_WIDTH) / 2);
+    }
+    for (auto& page : pages) page->dispose();
 }
 
 TEST_F(ActivityDetailViewsTest, ARankBandIsTitledByItsRanksAndListsItsAwardsWithoutTheX) {

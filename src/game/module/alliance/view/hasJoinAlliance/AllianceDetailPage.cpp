@@ -76,10 +76,6 @@ void addPanel(const std::shared_ptr<engine::Mediator>& panel) {
 
 }  // namespace
 
-AllianceDetailPage::~AllianceDetailPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
-
 void AllianceDetailPage::initilize() {
     const double width = std::max(1.0, _viewWidth), height = std::max(1.0, _viewHeight);
     const auto own = player();
@@ -186,8 +182,7 @@ void AllianceDetailPage::initilize() {
     _menu->setY(menuY);
     addChild(_menu);
     updateGameTips();
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void AllianceDetailPage::update(const AllianceMainReceiveVo* record) {
@@ -291,8 +286,7 @@ void AllianceDetailPage::onGift() {
 
 void AllianceDetailPage::dispose() {
     if (isDisposed()) return;
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _mailListener.reset();
     _applierListener.reset();
     _giftListener.reset();

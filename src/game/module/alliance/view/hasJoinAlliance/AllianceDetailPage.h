@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IGamesTips.h"
 #include "game/module/alliance/interfaces/IAllianceMain.h"
 #include "runtime/events/EventDispatcher.h"
@@ -45,7 +46,6 @@ public:
     static constexpr const char* HEADLINE_AREA = "alliance:headline";
 
     AllianceDetailPage(double width, double height) : ViewBaseSkin(width, height) {}
-    ~AllianceDetailPage() override;
 
     // The main information reply (IAllianceMain).
     void update(const AllianceMainReceiveVo* record) override;
@@ -87,7 +87,6 @@ private:
     void applyRank(int32_t rank);
     void onHeadlineTouch(const rt::TouchEvent& event);
 
-    bool _registered = false;
     bool _editable = false;
     bool _applierActive = false;
     std::shared_ptr<TitleRed> _title;
@@ -110,6 +109,7 @@ private:
     rt::ScopedListener _giftListener;
     rt::ScopedListener _headlineListener;
     std::shared_ptr<int> _life = std::make_shared<int>(0);
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "game/customUI/hint/EmptyListText.h"
 #include "game/customUI/others/JTips.h"
 #include "game/data/type/GameTipsType.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/data/AllianceRequestListData.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/alliance/view/noJoinAlliance/AllianceInviteListItem.h"
@@ -16,10 +15,6 @@
 #include "game/net/core/LanguageText.h"
 
 namespace game {
-
-AllianceInviteSubPage::~AllianceInviteSubPage() {
-    if (_inited) InterFaceManager::getInstance().remove(this);
-}
 
 void AllianceInviteSubPage::initView() {
     if (_inited) return;
@@ -36,7 +31,7 @@ void AllianceInviteSubPage::initView() {
         languageText(_invitations ? "alliance.noJoinAlliance.inviteAlliance.emptyReceive"
                                   : "alliance.noJoinAlliance.inviteAlliance.emptySend"));
     addChild(_empty);
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     update();
 }
 
@@ -50,16 +45,12 @@ void AllianceInviteSubPage::update() {
 
 void AllianceInviteSubPage::dispose() {
     if (isDisposed()) return;
-    if (_inited) InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     _inited = false;
     if (_list) _list->dispose();
     _list.reset();
     _empty.reset();
     engine::ViewBaseSkin::dispose();
-}
-
-AllianceInviteTabPage::~AllianceInviteTabPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
 }
 
 void AllianceInviteTabPage::initView() {
@@ -88,8 +79,7 @@ void AllianceInviteTabPage::initView() {
     _badge->setY(2);
     receive->addChild(_badge);
     updateGameTips();
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void AllianceInviteTabPage::onSubTabChange() {
@@ -108,8 +98,7 @@ void AllianceInviteTabPage::updateGameTips() {
 
 void AllianceInviteTabPage::dispose() {
     if (isDisposed()) return;
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _change.reset();
     // The tab widget disposes both sub pages.
     if (_tabs) _tabs->dispose();

@@ -6,6 +6,7 @@
 #include "engine/display/ITabPage.h"
 #include "engine/display/JScrollContainer.h"
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IGamesTips.h"
 #include "game/module/alliance/interfaces/IAllianceApply.h"
 #include "runtime/events/EventDispatcher.h"
@@ -28,7 +29,6 @@ class AllianceInviteSubPage : public engine::ViewBaseSkin, public engine::ITabPa
 public:
     AllianceInviteSubPage(double width, double height, bool invitations)
         : ViewBaseSkin(width, height), _invitations(invitations) {}
-    ~AllianceInviteSubPage() override;
 
     bool isInited() const override { return _inited; }
     void initView() override;
@@ -47,6 +47,7 @@ private:
     bool _inited = false;
     std::shared_ptr<engine::JOpenList> _list;
     std::shared_ptr<EmptyListText> _empty;
+    InterFaceRegistration _registration;
 };
 
 // The applications the player sent.
@@ -73,7 +74,6 @@ public:
     static constexpr const char* RECEIVE_TAB_NAME = "allianceInvite:receiveTab";
 
     AllianceInviteTabPage(double width, double height) : JScrollContainer(width, height) {}
-    ~AllianceInviteTabPage() override;
 
     bool isInited() const override { return _inited; }
     void initView() override;
@@ -94,12 +94,12 @@ private:
     void onSubTabChange();
 
     bool _inited = false;
-    bool _registered = false;
     std::shared_ptr<engine::JTabButtonPage> _tabs;
     std::shared_ptr<AllianceInviteSendTabPage> _send;
     std::shared_ptr<AllianceInviteReceiveTabPage> _receive;
     std::shared_ptr<JTips> _badge;
     rt::ScopedListener _change;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/datas/alliancedata/AllianceListRespondInfoData.h"
 #include "game/data/datas/alliancedata/AllianceSearchInfoData.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/logic/AllianceListNetLogic.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/alliance/view/AllianceViewState.h"
@@ -44,10 +43,6 @@ AllianceViewState& state() {
 }
 
 }  // namespace
-
-AllianceJoinTabPage::~AllianceJoinTabPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 void AllianceJoinTabPage::initView() {
     if (_inited) return;
@@ -105,8 +100,7 @@ void AllianceJoinTabPage::initView() {
     pages().queryIndex = 0;
     AllianceListNetLogic::allianceListReply(PAGE_SIZE);
 
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
     const double rowWidth = std::max(1.0, width - ROW_NARROWER);
     _list = std::make_shared<engine::JOpenList>(
         [rowWidth] { return engine::JOpenListItem::create<AllianceJoinListItem>(rowWidth); });
@@ -249,8 +243,7 @@ void AllianceJoinTabPage::updateAllianceSearch() {
 void AllianceJoinTabPage::dispose() {
     if (isDisposed()) return;
     state().isSearch = false;
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _inputListener.reset();
     _searchListener.reset();
     for (auto& listener : _pageListeners) listener.reset();

@@ -7,6 +7,7 @@
 
 #include "engine/display/ITabPage.h"
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/alliance/interfaces/IAllianceJoinList.h"
 #include "game/module/alliance/interfaces/IAllianceSearch.h"
 #include "runtime/events/EventDispatcher.h"
@@ -44,7 +45,6 @@ public:
     static constexpr const char* INPUT_NAME = "alliance:searchInput";
 
     AllianceJoinTabPage(double width, double height) : ViewBaseSkin(width, height) {}
-    ~AllianceJoinTabPage() override;
 
     bool isInited() const override { return _inited; }
     void initView() override;
@@ -77,7 +77,6 @@ private:
     void setSearchCaption(bool cancel);
 
     bool _inited = false;
-    bool _registered = false;
     bool _pageBoxShown = false;
     std::string _searched;
     std::shared_ptr<rt::TextInput> _input;
@@ -89,6 +88,7 @@ private:
     rt::ScopedListener _searchListener;
     rt::ScopedListener _inputListener;
     std::array<rt::ScopedListener, 4> _pageListeners;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -6,7 +6,6 @@
 
 #include "engine/display/JList.h"
 #include "game/data/datas/pay/PayGiftData.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/pay/logic/BuyNetLogic.h"
 #include "game/module/pay/view/HotBuyListPageItem.h"
 
@@ -19,11 +18,7 @@ HotOnlyPage::HotOnlyPage(double width, double height)
         w, h, [w, h] { return engine::JOpenListItem::create<HotBuyListPageItem>(w, h); }, 1);
     _list->setGap(0);
     addChild(_list);
-    InterFaceManager::getInstance().add(this);
-}
-
-HotOnlyPage::~HotOnlyPage() {
-    InterFaceManager::getInstance().remove(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void HotOnlyPage::updateInfo(uint32_t giftId) {
@@ -45,7 +40,7 @@ void HotOnlyPage::updateGift() {
 
 void HotOnlyPage::dispose() {
     if (isDisposed()) return;
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     if (_list) _list->dispose();
     _list.reset();
     rt::Sprite::dispose();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IPayGift.h"
 #include "runtime/display/Sprite.h"
 
@@ -16,7 +17,6 @@ namespace game {
 class HotOnlyPage : public rt::Sprite, public IPayGift {
 public:
     HotOnlyPage(double width, double height);
-    ~HotOnlyPage() override;
 
     // 0 lists every pack; another id that pack alone. Asks for the packs
     // while their list has never come.
@@ -31,6 +31,7 @@ private:
     double _width, _height;
     uint32_t _giftId = 0;
     std::shared_ptr<engine::JList> _list;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -16,7 +16,6 @@
 #include "game/data/datas/pay/PayGiftData.h"
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/buy/logic/BuyGiftLogic.h"
 #include "game/module/buy/view/BuyTextField.h"
 #include "game/module/buy/view/hot/HotOnlyMediator.h"
@@ -42,13 +41,9 @@ constexpr double TAB_OVERLAP = 12;
 HotSalePage::HotSalePage(double viewWidth, double viewHeight)
     : _width(std::max(1.0, viewWidth)), _height(std::max(1.0, viewHeight)) {
     build();
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     showPackParts(false);
     updateGift();
-}
-
-HotSalePage::~HotSalePage() {
-    InterFaceManager::getInstance().remove(this);
 }
 
 void HotSalePage::build() {
@@ -218,7 +213,7 @@ void HotSalePage::onTap() {
 
 void HotSalePage::dispose() {
     if (isDisposed()) return;
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     _tick.reset();
     _ticking = false;
     _buyListener.reset();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IPayGift.h"
 #include "game/pusher/interfaces/IPusherCharge.h"
 #include "runtime/display/Sprite.h"
@@ -32,7 +33,6 @@ public:
     enum class State { NO_PACK, PACK, ENDED };
 
     HotSalePage(double viewWidth, double viewHeight);
-    ~HotSalePage() override;
 
     void updateGift() override;
     void pusherCharge() override {}
@@ -84,6 +84,7 @@ private:
     rt::ScopedListener _buyListener;
     rt::ScopedListener _tick;
     bool _ticking = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -12,7 +12,6 @@
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/datas/ShopInfoData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/buy/view/shopBag/BagListItem.h"
 #include "game/module/buy/view/shopBag/ShopListItem.h"
 #include "game/module/item/data/ItemAnalysisData.h"
@@ -39,14 +38,13 @@ ShopBagPage::ShopBagPage(std::string type, double viewWidth, double viewHeight)
     : _type(std::move(type)), _width(std::max(1.0, viewWidth)), _height(std::max(1.0, viewHeight)) {}
 
 ShopBagPage::~ShopBagPage() {
-    InterFaceManager::getInstance().remove(this);
     NoobManager::getInstance().remove(this);
 }
 
 void ShopBagPage::initView() {
     if (_inited) return;
     _inited = true;
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     if (_type == BAG) NoobManager::getInstance().add(this);
     _subTabs = std::make_shared<engine::JTabButtonGroup>(0);
     const double tabWidth = _width / SUB_TABS;
@@ -173,7 +171,7 @@ void ShopBagPage::removeFromParent(bool dispose) {
 
 void ShopBagPage::dispose() {
     if (isDisposed()) return;
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     NoobManager::getInstance().remove(this);
     _subTabListener.reset();
     _stepListener.reset();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/display/ITabPage.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IShopUpdate.h"
 #include "game/module/item/interfaces/IItemUpdate.h"
 #include "game/module/noob/interfaces/INoob.h"
@@ -88,6 +89,7 @@ private:
     std::shared_ptr<EmptyListText> _empty;
     rt::ScopedListener _subTabListener;
     rt::ScopedListener _stepListener;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -10,7 +10,6 @@
 #include "game/data/datas/ChatData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/chat/ChatFriendVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/chat/view/friend/FriendSearchItem.h"
 #include "runtime/controls/ControlEvents.h"
 #include "runtime/controls/TextInput.h"
@@ -32,10 +31,6 @@ FriendSearchPage::FriendSearchPage(std::function<void(const std::any&)> hide, do
                                    double viewHeight)
     : engine::ViewBaseSkin(viewWidth, viewHeight), _hide(std::move(hide)) {}
 
-FriendSearchPage::~FriendSearchPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
-
 void FriendSearchPage::initilize() {
     _ribbon = ChatPageParts::ribbon(_viewWidth, "");
     addChild(_ribbon.view);
@@ -49,8 +44,7 @@ void FriendSearchPage::setType(uint32_t kind) {
         buildSearch();
     else
         buildRequests();
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void FriendSearchPage::buildSearch() {
@@ -148,8 +142,7 @@ void FriendSearchPage::updateFriend() {
 }
 
 void FriendSearchPage::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _hide = nullptr;
     _listeners.clear();
     _ribbon.dispose();

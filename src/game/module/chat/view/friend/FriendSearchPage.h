@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/ISearchName.h"
 #include "game/module/chat/interfaces/IFreind.h"
 #include "game/module/chat/view/ChatPageParts.h"
@@ -44,7 +45,6 @@ public:
 
     // The panel's hide function, which the page itself never calls.
     FriendSearchPage(std::function<void(const std::any&)> hide, double viewWidth, double viewHeight);
-    ~FriendSearchPage() override;
 
     void setType(uint32_t kind);
     uint32_t type() const { return _kind; }
@@ -83,7 +83,7 @@ private:
     std::shared_ptr<engine::JOpenList> _received;
     std::shared_ptr<engine::JOpenList> _sent;
     std::vector<rt::ScopedListener> _listeners;
-    bool _registered = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

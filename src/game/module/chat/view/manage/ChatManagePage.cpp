@@ -12,7 +12,6 @@
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/datas/ChatData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/logic/AllianceCreateNetLogic.h"
 #include "game/module/chat/logic/ChatNetLogic.h"
 #include "game/module/chat/view/manage/ChatManageItem.h"
@@ -36,10 +35,6 @@ constexpr const char* GROUPS[] = {"chat.ower", "chat.manager", "chat.openMen", "
 
 ChatManagePage::ChatManagePage(HideFunction hide, double viewWidth, double viewHeight)
     : engine::ViewBaseSkin(viewWidth, viewHeight), _hide(std::move(hide)) {}
-
-ChatManagePage::~ChatManagePage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 void ChatManagePage::initilize() {
     _ribbon = ChatPageParts::ribbon(_viewWidth, TypeTexts::word("chat.manage"), [this] { onBack(); });
@@ -67,8 +62,7 @@ void ChatManagePage::initilize() {
     _list->setX(SIDE);
     _list->setY(ChatPageParts::RIBBON_HEIGHT + TAB_HEIGHT + 6);
     addChild(_list);
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void ChatManagePage::setType(uint32_t value) {
@@ -215,8 +209,7 @@ void ChatManagePage::askDismiss() {
 }
 
 void ChatManagePage::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _hide = nullptr;
     _listeners.clear();
     _ribbon.dispose();

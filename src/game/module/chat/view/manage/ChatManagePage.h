@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IChangeWelcome.h"
 #include "game/module/chat/interfaces/IRoomList.h"
 #include "game/module/chat/view/ChatPageParts.h"
@@ -40,7 +41,6 @@ public:
     using HideFunction = std::function<void(const std::any& event)>;
 
     ChatManagePage(HideFunction hide, double viewWidth, double viewHeight = 0);
-    ~ChatManagePage() override;
 
     // 2 selects the management tab and disables the members tab.
     void setType(uint32_t value);
@@ -89,7 +89,7 @@ private:
     std::shared_ptr<rt::TextInput> _welcome;
     std::shared_ptr<engine::JTextField> _counter;
     std::vector<rt::ScopedListener> _listeners;
-    bool _registered = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "game/data/datas/ChatData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/chat/ChatFriendVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/chat/logic/ChatNetLogic.h"
 #include "game/module/chat/view/side/FriendsItem.h"
 #include "runtime/display/Image.h"
@@ -33,13 +32,8 @@ FriendsPage::FriendsPage(double viewWidth, double viewHeight, KindFunction roomF
       _roomForm(std::move(roomForm)),
       _search(std::move(search)) {}
 
-FriendsPage::~FriendsPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
-
 void FriendsPage::initilize() {
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
     if (auto bg = engine::SkinAssets::s9("s9_bgSekuai", _viewWidth, _viewHeight)) addChild(bg);
     _heading = std::make_shared<TitleBiaoTi>(TypeTexts::word("chat.friend"), _viewWidth, _viewWidth / 3);
     _heading->setY(5);
@@ -141,8 +135,7 @@ void FriendsPage::onRoomTapped(uint32_t roomId) {
 }
 
 void FriendsPage::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _listeners.clear();
     _roomForm = nullptr;
     _search = nullptr;

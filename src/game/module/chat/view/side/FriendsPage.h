@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/chat/interfaces/IRoom.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -33,7 +34,6 @@ public:
     // room-form function takes 1 create or 2 join, the search function 1 the
     // friend search or 2 the invitation lists.
     FriendsPage(double viewWidth, double viewHeight, KindFunction roomForm, KindFunction search);
-    ~FriendsPage() override;
 
     // Called with the room id when a room row is tapped (set by the panel).
     std::function<void(uint32_t roomId)> onShowRoomHandler;
@@ -70,7 +70,7 @@ private:
     std::shared_ptr<TitleBiaoTi> _heading;
     std::shared_ptr<TitleBiaoTi> _roomHeading;
     std::vector<rt::ScopedListener> _listeners;
-    bool _registered = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

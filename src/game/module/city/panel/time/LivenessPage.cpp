@@ -12,7 +12,6 @@
 #include "game/configs/ItemCfgLogic.h"
 #include "game/data/datas/LivenessData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/logic/LivenessNetLogic.h"
 #include "game/module/city/panel/time/LiveItem.h"
 #include "game/module/city/panel/time/LiveJT.h"
@@ -37,7 +36,6 @@ LivenessPage::LivenessPage(double width, double height) : _width(width), _height
 
 LivenessPage::~LivenessPage() {
     stopCountdown();
-    InterFaceManager::getInstance().remove(this);
 }
 
 void LivenessPage::initView() {
@@ -57,7 +55,7 @@ void LivenessPage::initView() {
     addChild(_reset);
     buildChests();
     buildCells();
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     updateLiveness();
     LivenessNetLogic::queryInfo();
     if (auto juggler = engine::StageConstants::frameJuggler()) {
@@ -183,7 +181,7 @@ void LivenessPage::removeFromParent(bool dispose) {
 
 void LivenessPage::dispose() {
     stopCountdown();
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     for (const auto& chest : _chests) chest->dispose();
     _chests.clear();
     _cells.clear();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/display/ITabPage.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/city/interfaces/ILiveness.h"
 #include "runtime/anim/IAnimatable.h"
 #include "runtime/display/Sprite.h"
@@ -78,6 +79,7 @@ private:
     std::vector<uint32_t> _thresholds;
     std::vector<std::shared_ptr<LiveJT>> _chests;
     std::vector<std::shared_ptr<LiveItem>> _cells;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -5,16 +5,11 @@
 #include <utility>
 
 #include "engine/display/JList.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/panel/time/TimeQueueItem.h"
 
 namespace game {
 
 TimeQueuePage::TimeQueuePage(double width, double height) : _width(width), _height(height) {}
-
-TimeQueuePage::~TimeQueuePage() {
-    InterFaceManager::getInstance().remove(this);
-}
 
 void TimeQueuePage::initView() {
     if (_inited) return;
@@ -24,7 +19,7 @@ void TimeQueuePage::initView() {
         return engine::JOpenListItem::create<TimeQueueItem>(width);
     });
     addChild(_list);
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     updateTimeQueue();
     // The marches the server holds arrive one by one and re-read the page.
     if (queryOwnerMarch) queryOwnerMarch();
@@ -66,7 +61,7 @@ void TimeQueuePage::removeFromParent(bool dispose) {
 }
 
 void TimeQueuePage::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     if (_list) _list->dispose();
     _list.reset();
     rt::Sprite::dispose();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/display/ITabPage.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/ICountryMarchOwnerAdd.h"
 #include "game/interfaces/ITimeQueue.h"
 #include "game/module/city/panel/time/TypeObj.h"
@@ -25,7 +26,6 @@ class TimeQueuePage : public rt::Sprite,
                       public ICountryMarchOwnerAdd {
 public:
     TimeQueuePage(double width, double height);
-    ~TimeQueuePage() override;
 
     bool isInited() const override { return _inited; }
     void initView() override;
@@ -51,6 +51,7 @@ private:
     double _height;
     bool _inited = false;
     std::shared_ptr<engine::JList> _list;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -13,7 +13,6 @@
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/forge/logic/ForgeLogic.h"
 #include "game/module/forge/logic/ForgeNetLogic.h"
 #include "game/module/forge/view/ForgePanels.h"
@@ -38,10 +37,6 @@ void dispatch(const char* type, std::any data) {
 }  // namespace
 
 HeroEquipSkin::HeroEquipSkin(uint32_t slotIndex) : _slotIndex(slotIndex) {}
-
-HeroEquipSkin::~HeroEquipSkin() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 void HeroEquipSkin::initialize() {
     PanelBaseSkin::initialize();
@@ -83,8 +78,7 @@ void HeroEquipSkin::initialize() {
     _detail->setY(MARGIN);
     _container->addChild(_detail);
     fill();
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void HeroEquipSkin::fill() {
@@ -136,8 +130,7 @@ void HeroEquipSkin::updateDel() {
 }
 
 void HeroEquipSkin::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _listeners.clear();
     for (auto& button : _buttons) {
         if (button) button->dispose();

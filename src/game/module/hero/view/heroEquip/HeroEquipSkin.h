@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/forge/interfaces/IHeroEquip.h"
 #include "game/module/forge/interfaces/IHeroEquipDel.h"
 #include "runtime/events/EventDispatcher.h"
@@ -31,7 +32,6 @@ public:
     static constexpr double BAR_HEIGHT = 100, BUTTON_WIDTH = 220, BUTTON_HEIGHT = 60, MARGIN = 20;
 
     explicit HeroEquipSkin(uint32_t slotIndex);
-    ~HeroEquipSkin() override;
 
     void update() override;
     void updateDel() override;
@@ -60,7 +60,7 @@ private:
     std::shared_ptr<HeroEquipDeatilPage> _detail;
     std::array<std::shared_ptr<engine::JButton>, 2> _buttons;
     std::vector<rt::ScopedListener> _listeners;
-    bool _registered = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -11,7 +11,6 @@
 #include "game/common/MiniItems.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/suspend/Suspend.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/mail/data/MailData.h"
 #include "game/module/mail/logic/MailNetLogic.h"
 #include "game/module/mail/net/MailReadWrite.h"
@@ -38,10 +37,6 @@ bool sameMail(const UInt64& a, const UInt64& b) {
 }
 
 }  // namespace
-
-ReadMailSkin::~ReadMailSkin() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 void ReadMailSkin::initialize() {
     PanelBaseSkin::initialize();
@@ -82,8 +77,7 @@ void ReadMailSkin::initialize() {
     }));
     _listeners.emplace_back(
         _reply->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onReply(); }));
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void ReadMailSkin::newPage() {
@@ -226,8 +220,7 @@ void ReadMailSkin::openDetail(std::shared_ptr<const MailFightSides> sides) {
 }
 
 void ReadMailSkin::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _life.reset();
     _listeners.clear();
     _blockListeners.clear();

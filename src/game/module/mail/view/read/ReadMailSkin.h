@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IMiniItems.h"
 #include "game/module/mail/interfaces/IReadMail.h"
 #include "game/module/mail/view/read/MailReportLayouts.h"
@@ -30,8 +31,6 @@ public:
     static constexpr const char* NO_DATE = "04/14/15 15:56:02";
     static constexpr size_t REPLY_CHARACTERS = 12;
     static constexpr double HEADER_HEIGHT = 80;
-
-    ~ReadMailSkin() override;
 
     void update(const MailReadWriteReceiveVo* mail, const std::any& body) override;
     void updateMiniItems(const MiniItemsReceiveVo& data) override;
@@ -71,11 +70,11 @@ private:
     std::vector<MailBlock> _blocks;
     std::string _replyText;
     bool _mute = false;
-    bool _registered = false;
     std::vector<rt::ScopedListener> _listeners;
     std::vector<rt::ScopedListener> _blockListeners;
     // Lets the blocks' steps know whether the reader still lives.
     std::shared_ptr<int> _life = std::make_shared<int>(0);
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

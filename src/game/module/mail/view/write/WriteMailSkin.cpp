@@ -13,7 +13,6 @@
 #include "game/customUI/hint/HintView.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/UserNameInfo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/mail/logic/MailNetLogic.h"
 #include "game/module/mail/view/WriteMailMediator.h"
 #include "game/utils/StringUtils.h"
@@ -46,10 +45,6 @@ void alert(const std::string& title, const std::string& text, uint32_t buttons =
 }
 
 }  // namespace
-
-WriteMailSkin::~WriteMailSkin() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 std::shared_ptr<rt::TextInput> WriteMailSkin::addRow(const std::string& icon, const std::string& label,
                                                      double y, double height, double fontSize, int maxChars) {
@@ -109,8 +104,7 @@ void WriteMailSkin::initialize() {
     _listeners.emplace_back(mShow->addEventListener(rt::DisplayEvents::ADDED_TO_STAGE, [this](rt::Event&) {
         if (_pendingQuery) query(*_pendingQuery);
     }));
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void WriteMailSkin::setPlayerName(const std::string& name) {
@@ -233,8 +227,7 @@ void WriteMailSkin::close() {
 }
 
 void WriteMailSkin::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _life.reset();
     _listeners.clear();
     _receiver.reset();

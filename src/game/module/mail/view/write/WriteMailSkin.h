@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/ISearchName.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -26,8 +27,6 @@ public:
     // The widths of the request's text fields, in bytes of UTF-8.
     static constexpr size_t RECEIVER_BYTES = 32, SUBJECT_BYTES = 64, CONTENT_BYTES = 384;
     static constexpr uint32_t TYPED_COLOR = 0x000000, FOUND_COLOR = 0x497700, MISSING_COLOR = 0xB02314;
-
-    ~WriteMailSkin() override;
 
     // The program sets the receiver: the text is taken whole and looked up.
     void setPlayerName(const std::string& name);
@@ -76,9 +75,9 @@ private:
     std::optional<std::string> _pendingQuery;
     uint32_t _resultId = 0;
     bool _isAlliance = false;
-    bool _registered = false;
     // Lets a dialog's answer know whether the writer still lives.
     std::shared_ptr<int> _life = std::make_shared<int>(0);
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "game/customUI/alert/NewBg.h"
 #include "game/data/datas/ChestCDData.h"
 #include "game/data/type/EventType.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/mainUI/view/chest/CompensateSuspend.h"
 #include "game/utils/TouchUtils.h"
@@ -22,7 +21,7 @@ CompensateButton::CompensateButton() : MovieClipButton(EFFECT) {
     setName("compensateButton");  // for the desktop's control input
     setText(HudSupport::word("activity.awardGift"));
     play();
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void CompensateButton::initialize() {
@@ -76,7 +75,7 @@ void CompensateButton::onTap() {
 
 void CompensateButton::dispose() {
     _tick.reset();
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     TouchUtils::removeEventListener(TAP, {}, std::static_pointer_cast<rt::DisplayObject>(shared_from_this()));
     MovieClipButton::dispose();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IDataDispose.h"
 #include "game/module/city/interfaces/IChestAct.h"
 #include "game/module/mainUI/view/MovieClipButton.h"
@@ -28,6 +29,7 @@ private:
 
     double _endTime = 0;
     rt::ScopedListener _tick;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/CityData.h"
 #include "game/data/type/EventType.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/mainUI/view/chest/GiftSuspend.h"
 #include "game/utils/TouchUtils.h"
@@ -19,7 +18,7 @@ constexpr const char* TAP = "giftButtonTap";
 
 GiftButton::GiftButton() : MovieClipButton(EFFECT) {
     setName("giftButton");  // for the desktop's control input
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     // As if ready before, so that a countdown starts listening to the tick.
     update();
 }
@@ -59,7 +58,7 @@ void GiftButton::onTap() {
 
 void GiftButton::dispose() {
     _tick.reset();
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     TouchUtils::removeEventListener(TAP, {}, std::static_pointer_cast<rt::DisplayObject>(shared_from_this()));
     MovieClipButton::dispose();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/city/interfaces/IChestCreate.h"
 #include "game/module/mainUI/view/MovieClipButton.h"
 #include "runtime/events/EventDispatcher.h"
@@ -25,6 +26,7 @@ public:
 private:
     bool _ready = true;
     rt::ScopedListener _tick;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -14,7 +14,6 @@
 #include "game/data/datas/ChestCDData.h"
 #include "game/data/type/CdFlag.h"
 #include "game/data/type/EventType.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/logic/ChestCDNetLogic.h"
 #include "game/module/mainUI/view/HudSupport.h"
 #include "runtime/display/Image.h"
@@ -72,7 +71,7 @@ void GiftSuspend::showRender(const std::any& data) {
     _button->setY(h - 80);
     addChild(_button);
     _button->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onButton(); });
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     const engine::RenderParams* params = engine::RenderParams::from(data);
     if (params && params->flag("isOpen", false))
         updateOpen();
@@ -130,7 +129,7 @@ void GiftSuspend::onButton() {
 
 void GiftSuspend::dispose() {
     _tick.reset();
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     SuspendRender::dispose();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/customUI/suspend/SuspendRender.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/city/interfaces/IChestCreate.h"
 #include "game/module/city/interfaces/IChestOpen.h"
 #include "runtime/events/EventDispatcher.h"
@@ -55,6 +56,7 @@ private:
     std::shared_ptr<engine::JButton> _button;
     rt::ScopedListener _tick;
     bool _ticking = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -10,7 +10,6 @@
 #include "engine/display/SkinAssets.h"
 #include "game/customUI/others/JTips.h"
 #include "game/data/datas/checkPoint/CheckPointWarData.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/mainUI/view/report/WarResultAlertListPage.h"
 #include "runtime/display/Image.h"
 
@@ -36,7 +35,7 @@ WarButton::WarButton() {
     addChild(_tips);
     _button->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onTap(); });
     setVisible(false);
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void WarButton::updateCheckPointResultData() {
@@ -59,7 +58,7 @@ void WarButton::onTap() {
 }
 
 void WarButton::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     engine::BaseSprite::dispose();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/display/BaseSprite.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/ICheckPointResultData.h"
 #include "game/interfaces/IDataDispose.h"
 
@@ -36,6 +37,7 @@ public:
 private:
     std::shared_ptr<engine::JButton> _button;
     std::shared_ptr<JTips> _tips;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -25,12 +25,7 @@ constexpr double LINE_GAP = 6;
 }  // namespace
 
 WarResultAlertListPage::WarResultAlertListPage() {
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
-}
-
-WarResultAlertListPage::~WarResultAlertListPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void WarResultAlertListPage::initDisplayContent() {
@@ -96,8 +91,7 @@ void WarResultAlertListPage::clearAll() {
 
 void WarResultAlertListPage::dispose() {
     if (isDisposed()) return;
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _listeners.clear();
     if (_list) _list->dispose();
     _list.reset();

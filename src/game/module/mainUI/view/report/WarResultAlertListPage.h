@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/customUI/alert/AlertDefaultRender.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/ICheckPointResultData.h"
 
 namespace engine {
@@ -35,7 +36,6 @@ public:
     static constexpr double BUTTON_WIDTH = 200, BUTTON_HEIGHT = 60;
 
     WarResultAlertListPage();
-    ~WarResultAlertListPage() override;
 
     std::string renderId() const override { return ID; }
     void advanceJudgeSizeLayout() override;
@@ -56,13 +56,13 @@ protected:
     void initDisplayContent() override;
 
 private:
-    bool _registered = false;
     std::shared_ptr<engine::JTextField> _des;
     std::shared_ptr<Jline> _listTop;
     std::shared_ptr<engine::JList> _list;
     std::shared_ptr<Jline> _listBottom;
     std::shared_ptr<GreenButton> _clear;
     std::vector<rt::ScopedListener> _listeners;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "game/data/CountryData.h"
 #include "game/data/datas/march/MarchInfoData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/map/country/logic/CountryMarchLogic.h"
 #include "game/module/map/country/view/buildUI/MapMarchingRender.h"
 
@@ -42,11 +41,11 @@ double CountryRenderLogic::followLift(double viewHeight) {
 }
 
 void CountryRenderLogic::setup() {
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void CountryRenderLogic::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
 }
 
 void CountryRenderLogic::addOwnerMarch(const MapMarchDataReceiveVo& march) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/ICountryMarchOwnerAdd.h"
 #include "game/module/map/country/interfaces/ICountryMarchOwnerDisappare.h"
 #include "game/module/map/country/interfaces/ICountryMarchOwnerUpdate.h"
@@ -33,6 +34,7 @@ public:
 
 private:
     CountryRenderLogic() = default;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -10,7 +10,6 @@
 #include "game/data/CountryData.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/march/MarchInfoData.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/map/country/logic/CountryMarchLogic.h"
 #include "game/module/map/country/view/CountryArmy.h"
@@ -42,8 +41,7 @@ std::shared_ptr<const ModeCfgVo> modeRow(uint32_t mode, int dir) {
 }  // namespace
 
 CountryArmyLayer::CountryArmyLayer(const std::shared_ptr<engine::IsoMap>& map) : _map(map) {
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
     CountryData::getInstance().mArmyPosFun = [this](const std::string& id) { return armyCell(id); };
     if (auto bus = engine::Pools::eventDispatcher)
         _clearListener =
@@ -51,8 +49,7 @@ CountryArmyLayer::CountryArmyLayer(const std::shared_ptr<engine::IsoMap>& map) :
 }
 
 CountryArmyLayer::~CountryArmyLayer() {
-    if (_registered) CountryData::getInstance().mArmyPosFun = nullptr;
-    if (_registered) InterFaceManager::getInstance().remove(this);
+    if (_registration.active()) CountryData::getInstance().mArmyPosFun = nullptr;
 }
 
 rt::Point CountryArmyLayer::cellCentre(uint32_t x, uint32_t y) const {
@@ -199,8 +196,7 @@ void CountryArmyLayer::dispose() {
     clearCountry();
     CountryData& country = CountryData::getInstance();
     country.mArmyPosFun = nullptr;
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     BaseSpriteWith::dispose();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/isolib/IIsoLayer.h"
 #include "engine/isolib/InViewChildren.h"
 #include "game/interfaces/ICountryClear.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/map/country/interfaces/ICountryMarchAdd.h"
 #include "game/module/map/country/interfaces/ICountryMarchDisappare.h"
 #include "game/module/map/country/interfaces/ICountryMarchReach.h"
@@ -70,7 +71,7 @@ private:
     // Armies walk on however far from the view; only those in it are on the display list.
     engine::InViewChildren _inView{*this};
     rt::ScopedListener _clearListener;
-    bool _registered = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "game/configs/database/vo/CountryBuildCfgVo.h"
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/map/country/net/MapDisappare.h"
@@ -36,8 +35,7 @@ uint32_t homeKingdom() {
 }  // namespace
 
 CountryBuildLayer::CountryBuildLayer(const std::shared_ptr<engine::IsoMap>& map) : IsoLayer2(map) {
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
     if (auto bus = engine::Pools::eventDispatcher)
         _clearListener =
             bus->addEventListener(CountryBuildEvent::CLEAR_LAY_DATA, [this](rt::Event&) { clearLayData(); });
@@ -66,10 +64,6 @@ void CountryBuildLayer::pointTutorial() {
     const rt::Point far = localToGlobal({sprite->x() + map->tileWidth(), sprite->y() + map->tileHeight()});
     NoobView::showMask(false);
     NoobView::showArrowRect(rt::Rectangle{corner.x, corner.y, far.x - corner.x, far.y - corner.y});
-}
-
-CountryBuildLayer::~CountryBuildLayer() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
 }
 
 std::shared_ptr<CountryBuild> CountryBuildLayer::spriteAt(uint32_t x, uint32_t y) {
@@ -336,8 +330,7 @@ void CountryBuildLayer::putIsoDisplayObject(const std::shared_ptr<engine::IIsoDi
 
 void CountryBuildLayer::dispose() {
     _clearListener.reset();
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _shown.clear();
     _window.reset();
     IsoLayer2::dispose();

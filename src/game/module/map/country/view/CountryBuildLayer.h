@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/isolib/IsoLayer2.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IDataDispose.h"
 #include "game/module/map/country/interfaces/ICountryBuild.h"
 #include "game/module/map/country/interfaces/ICountryBuildDisappare.h"
@@ -45,7 +46,6 @@ public:
     static constexpr const char* OBJECT_OUT_OF_VIEW = "objectOutOfView";
 
     explicit CountryBuildLayer(const std::shared_ptr<engine::IsoMap>& map);
-    ~CountryBuildLayer() override;
 
     void refreshBuild(const MapBuildReceiveVo& build) override;
     void disappareBuild(const MapDisappareReceiveVo& gone) override;
@@ -93,12 +93,12 @@ private:
     void pointTutorial();
 
     rt::ScopedListener _clearListener, _noobListener;
-    bool _registered = false;
     bool _noobWaiting = false;
     // The last frame's window; none before the first.
     std::optional<Window> _window;
     // The keys of the placed objects' records that have their sprite now.
     std::vector<size_t> _shown;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

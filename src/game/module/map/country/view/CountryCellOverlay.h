@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/interfaceCore/InterFaceManager.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IDataDispose.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/map/country/view/CountryOverlayLayer.h"
@@ -21,8 +21,7 @@ template <typename Item>
 class CountryCellOverlay : public CountryOverlayLayer, public IDataDispose {
 public:
     explicit CountryCellOverlay(const std::shared_ptr<engine::IsoMap>& map) : CountryOverlayLayer(map) {
-        InterFaceManager::getInstance().add(this);
-        _registered = true;
+        _registration = InterFaceRegistration(this);
         listenBuild(CountryBuildEvent::ADD_MAP_BUILD,
                     [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) {
                         if (objectInView(at)) added(at, build);
@@ -38,9 +37,6 @@ public:
             [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { added(at, build); });
         onObjectOutOfView([this](const CountryBuildEventData& at) { remove(cellKey(at.isoPos)); });
     }
-    ~CountryCellOverlay() override {
-        if (_registered) InterFaceManager::getInstance().remove(this);
-    }
 
     std::shared_ptr<Item> itemAt(const std::string& key) const {
         auto it = _items.find(key);
@@ -51,8 +47,7 @@ public:
     void dataDispose() override { clear(); }
     void dispose() override {
         clear();
-        if (_registered) InterFaceManager::getInstance().remove(this);
-        _registered = false;
+        _registration.reset();
         CountryOverlayLayer::dispose();
     }
 
@@ -76,7 +71,7 @@ protected:
     std::map<std::string, std::shared_ptr<Item>> _items;
 
 private:
-    bool _registered = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include "game/common/EffectClips.h"
 #include "game/data/CountryData.h"
 #include "game/data/datas/march/MarchInfoData.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/map/country/logic/CountryMarchLogic.h"
 #include "game/module/map/country/net/MapMarchDisappare.h"
@@ -23,15 +22,10 @@ bool onView(const MapMarchDataReceiveVo& vo) {
 }  // namespace
 
 CountryFlagLayer::CountryFlagLayer(const std::shared_ptr<engine::IsoMap>& map) : CountryOverlayLayer(map) {
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
     listen(CountryBuildEvent::CLEAR_LAY_DATA, [this](rt::Event&) { clearCountry(); });
     // A flag plays only while its target stands in view.
     playOnlyInView();
-}
-
-CountryFlagLayer::~CountryFlagLayer() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
 }
 
 std::shared_ptr<rt::MovieClip> CountryFlagLayer::flagOf(const std::string& marchId) const {
@@ -132,8 +126,7 @@ void CountryFlagLayer::clearCountry() {
 
 void CountryFlagLayer::dispose() {
     clearCountry();
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     CountryOverlayLayer::dispose();
 }
 

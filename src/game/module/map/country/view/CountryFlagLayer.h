@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/interfaces/ICountryClear.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/map/country/interfaces/ICountryMarchAdd.h"
 #include "game/module/map/country/interfaces/ICountryMarchDisappare.h"
 #include "game/module/map/country/interfaces/ICountryMarchUpdate.h"
@@ -32,7 +33,6 @@ public:
     static constexpr double FLAG_FPS = 12;
 
     explicit CountryFlagLayer(const std::shared_ptr<engine::IsoMap>& map);
-    ~CountryFlagLayer() override;
 
     void addMarch(const MapMarchDataReceiveVo& vo) override;
     void updateMarch(const MapMarchDataReceiveVo& vo) override;
@@ -53,7 +53,7 @@ private:
     std::map<std::string, std::shared_ptr<rt::MovieClip>> _flags;
     std::map<std::string, uint32_t> _effects;
     CountryClipLoads _loads;
-    bool _registered = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "engine/isolib/IsoView.h"
 #include "game/data/CountryData.h"
 #include "game/data/datas/march/MarchInfoData.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/map/country/events/CountryMarchEvent.h"
 #include "game/module/map/country/logic/CountryMarchLogic.h"
@@ -27,8 +26,7 @@ bool onView(const MapMarchDataReceiveVo& vo) {
 }  // namespace
 
 CountryMarchLayer::CountryMarchLayer(const std::shared_ptr<engine::IsoMap>& map) : _map(map) {
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
     if (auto bus = engine::Pools::eventDispatcher) {
         _listeners.push_back(bus->addEventListener(CountryMarchEvent::SHOW_FOLLOW_STEP,
                                                    [this](rt::Event&) { onShowFollow(); }));
@@ -37,10 +35,6 @@ CountryMarchLayer::CountryMarchLayer(const std::shared_ptr<engine::IsoMap>& map)
         _listeners.push_back(
             bus->addEventListener(CountryBuildEvent::CLEAR_LAY_DATA, [this](rt::Event&) { clearCountry(); }));
     }
-}
-
-CountryMarchLayer::~CountryMarchLayer() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
 }
 
 rt::Point CountryMarchLayer::cellCentre(uint32_t x, uint32_t y) const {
@@ -129,8 +123,7 @@ void CountryMarchLayer::clearCountry() {
 void CountryMarchLayer::dispose() {
     StepMovie::disposeAll();
     _listeners.clear();
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     BaseSpriteWith::dispose();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/isolib/BaseSpriteWith.h"
 #include "engine/isolib/IIsoLayer.h"
 #include "game/interfaces/ICountryClear.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/map/country/interfaces/ICountryMarchAdd.h"
 #include "game/module/map/country/interfaces/ICountryMarchDisappare.h"
 #include "game/module/map/country/interfaces/ICountryMarchUpdate.h"
@@ -33,7 +34,6 @@ public:
     static constexpr double VIEW_INSET = 10;
 
     explicit CountryMarchLayer(const std::shared_ptr<engine::IsoMap>& map);
-    ~CountryMarchLayer() override;
 
     void setData(const std::vector<uint32_t>&) override {}
     void update() override;
@@ -58,7 +58,7 @@ private:
     std::shared_ptr<engine::IsoMap> map() const { return _map.lock(); }
     std::weak_ptr<engine::IsoMap> _map;
     std::vector<rt::ScopedListener> _listeners;
-    bool _registered = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/module/map/country/view/CountryMonsterInfoLayer.h"
 
 #include "game/data/type/EventType.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/map/country/logic/CountryBuildLogic.h"
 #include "game/module/map/country/view/CountryMonsterInfo.h"
@@ -10,8 +9,7 @@ namespace game {
 
 CountryMonsterInfoLayer::CountryMonsterInfoLayer(const std::shared_ptr<engine::IsoMap>& map)
     : CountryOverlayLayer(map) {
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
     // Plates only for the monsters in view, made as they come into view and dropped as they leave.
     listenBuild(CountryBuildEvent::ADD_MAP_BUILD,
                 [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) {
@@ -33,10 +31,6 @@ CountryMonsterInfoLayer::CountryMonsterInfoLayer(const std::shared_ptr<engine::I
     // Whether or not the store still holds the monsters.
     for (const std::string& type : {CountryBuildEvent::CLEAR_LAY_DATA, EventType::RECONNET})
         listen(type, [this](rt::Event&) { clear(); });
-}
-
-CountryMonsterInfoLayer::~CountryMonsterInfoLayer() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
 }
 
 std::shared_ptr<CountryMonsterInfo> CountryMonsterInfoLayer::plateAt(const std::string& key) const {
@@ -87,8 +81,7 @@ void CountryMonsterInfoLayer::clear() {
 
 void CountryMonsterInfoLayer::dispose() {
     clear();
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     CountryOverlayLayer::dispose();
 }
 

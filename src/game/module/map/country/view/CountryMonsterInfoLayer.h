@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IDataDispose.h"
 #include "game/module/map/country/view/CountryOverlayLayer.h"
 
@@ -24,7 +25,6 @@ public:
     static constexpr double LEFT_SHIFT = 15;
 
     explicit CountryMonsterInfoLayer(const std::shared_ptr<engine::IsoMap>& map);
-    ~CountryMonsterInfoLayer() override;
 
     std::shared_ptr<CountryMonsterInfo> plateAt(const std::string& key) const;
     size_t numPlates() const { return _plates.size(); }
@@ -42,7 +42,7 @@ private:
     std::map<std::string, std::shared_ptr<CountryMonsterInfo>> _plates;
     int _seconds = 0;
     uint32_t _blinks = 0;
-    bool _registered = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

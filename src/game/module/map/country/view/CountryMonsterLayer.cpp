@@ -5,7 +5,6 @@
 #include "game/configs/database/vo/ModeCfgVo.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/type/EventType.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/map/country/logic/CountryBuildLogic.h"
@@ -31,8 +30,7 @@ std::shared_ptr<const ModeCfgVo> modeRow(const MapBuildReceiveVo& build) {
 
 CountryMonsterLayer::CountryMonsterLayer(const std::shared_ptr<engine::IsoMap>& map)
     : CountryOverlayLayer(map) {
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
     // Models only for the objects in view: one is loaded as its object comes into view and given up as it
     // leaves.
     listenBuild(CountryBuildEvent::ADD_MAP_BUILD,
@@ -55,10 +53,6 @@ CountryMonsterLayer::CountryMonsterLayer(const std::shared_ptr<engine::IsoMap>& 
     // Whether or not the store still holds the objects.
     for (const std::string& type : {CountryBuildEvent::CLEAR_LAY_DATA, EventType::RECONNET})
         listen(type, [this](rt::Event&) { clearCountry(); });
-}
-
-CountryMonsterLayer::~CountryMonsterLayer() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
 }
 
 bool CountryMonsterLayer::serves(uint32_t kind) {
@@ -180,8 +174,7 @@ void CountryMonsterLayer::clearCountry() {
 
 void CountryMonsterLayer::dispose() {
     clearCountry();
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     CountryOverlayLayer::dispose();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/interfaces/ICountryClear.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IDataDispose.h"
 #include "game/module/map/country/view/CountryClipLoads.h"
 #include "game/module/map/country/view/CountryOverlayLayer.h"
@@ -33,7 +34,6 @@ public:
     static constexpr const char* ATTACK = "attack";
 
     explicit CountryMonsterLayer(const std::shared_ptr<engine::IsoMap>& map);
-    ~CountryMonsterLayer() override;
 
     // The model's atlas: MODE_PATH m/a/m_a_1, m the model number, a the action.
     static std::string atlasPath(const MapBuildReceiveVo& build);
@@ -64,7 +64,7 @@ private:
     std::map<std::string, std::string> _paths;
     CountryClipLoads _loads;
     bool _noobWaiting = false;
-    bool _registered = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

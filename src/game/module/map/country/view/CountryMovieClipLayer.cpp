@@ -5,7 +5,6 @@
 #include "game/configs/database/vo/CountryEffectMappingCfgVo.h"
 #include "game/configs/database/vo/EffectCfgVo.h"
 #include "game/data/type/EventType.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/map/country/logic/CountryBuildLogic.h"
@@ -29,8 +28,7 @@ bool standing(const std::string& id) {
 }  // namespace
 
 CountryMovieClipLayer::CountryMovieClipLayer() {
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
     listenBuild(CountryBuildEvent::ADD_MAP_BUILD,
                 [this](const CountryBuildEventData& at, MapBuildReceiveVo& build) { onAdd(at, build); });
     listenBuild(CountryBuildEvent::UPDATE_MAP_BUILD,
@@ -49,10 +47,6 @@ CountryMovieClipLayer::CountryMovieClipLayer() {
                 });
     for (const std::string& type : {CountryBuildEvent::CLEAR_LAY_DATA, EventType::RECONNET})
         listen(type, [this](rt::Event&) { clear(); });
-}
-
-CountryMovieClipLayer::~CountryMovieClipLayer() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
 }
 
 std::shared_ptr<rt::MovieClip> CountryMovieClipLayer::clipAt(const std::string& key,
@@ -163,8 +157,7 @@ void CountryMovieClipLayer::clear() {
 
 void CountryMovieClipLayer::dispose() {
     clear();
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     CountryOverlayLayer::dispose();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IDataDispose.h"
 #include "game/module/map/country/view/CountryClipLoads.h"
 #include "game/module/map/country/view/CountryOverlayLayer.h"
@@ -34,7 +35,6 @@ struct CountryEffectData {
 class CountryMovieClipLayer : public CountryOverlayLayer, public IDataDispose {
 public:
     CountryMovieClipLayer();
-    ~CountryMovieClipLayer() override;
 
     bool isSort() const override { return true; }
 
@@ -62,7 +62,7 @@ private:
     // Cell key to effect id to clip.
     std::map<std::string, std::map<uint32_t, std::shared_ptr<rt::MovieClip>>> _clips;
     CountryClipLoads _loads;
-    bool _registered = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

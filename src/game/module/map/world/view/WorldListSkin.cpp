@@ -9,7 +9,6 @@
 #include "game/core/ViewManager.h"
 #include "game/customUI/button/CloseButton.h"
 #include "game/data/datas/map/ServerListData.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/map/world/logic/WorldListNetLogic.h"
 #include "game/module/map/world/net/ServerList.h"
 #include "game/module/map/world/view/WorldListItem.h"
@@ -18,10 +17,6 @@
 namespace game {
 
 WorldListSkin::WorldListSkin() = default;
-
-WorldListSkin::~WorldListSkin() {
-    InterFaceManager::getInstance().remove(this);
-}
 
 void WorldListSkin::initialize() {
     PanelBaseSkin::initialize();
@@ -45,7 +40,7 @@ void WorldListSkin::initialize() {
     _list->setLerning(10);
     _container->addChild(_list);
 
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     WorldListNetLogic::getServerList();
     WorldListNetLogic::getKvKInfo();
     ServerListData::getInstance().needUpdate = true;
@@ -59,7 +54,7 @@ void WorldListSkin::updateServerList(uint32_t sAction) {
 }
 
 void WorldListSkin::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     ServerListData::getInstance().needUpdate = false;
     _closeListener = rt::ScopedListener();
     if (_list) _list->dispose();

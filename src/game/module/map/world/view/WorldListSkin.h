@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/map/world/interfaces/IServerList.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -22,7 +23,6 @@ namespace game {
 class WorldListSkin : public PanelBaseSkin, public IServerList {
 public:
     WorldListSkin();
-    ~WorldListSkin() override;
 
     void updateServerList(uint32_t sAction) override;
 
@@ -38,6 +38,7 @@ private:
     std::shared_ptr<engine::JList> _list;
     std::shared_ptr<engine::JButton> _close;
     rt::ScopedListener _closeListener;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

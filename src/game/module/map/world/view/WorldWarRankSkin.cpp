@@ -6,7 +6,6 @@
 #include "engine/display/JList.h"
 #include "engine/display/SkinAssets.h"
 #include "game/customUI/others/TitleRed.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/map/world/net/ServerGroupScore.h"
 #include "game/module/map/world/view/WorldWarRankListItem.h"
 #include "game/net/core/LanguageText.h"
@@ -21,10 +20,6 @@ constexpr uint32_t NOT_RANKED = 888888, NONE = 999999;
 }  // namespace
 
 WorldWarRankSkin::WorldWarRankSkin() = default;
-
-WorldWarRankSkin::~WorldWarRankSkin() {
-    InterFaceManager::getInstance().remove(this);
-}
 
 void WorldWarRankSkin::initialize() {
     PanelBaseSkin::initialize();
@@ -46,7 +41,7 @@ void WorldWarRankSkin::initialize() {
     _list->setY(listY);
     _container->addChild(_list);
     setConnerUp();
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void WorldWarRankSkin::updateSGScore(const ServerGroupScoreReceiveVo& score) {
@@ -59,7 +54,7 @@ void WorldWarRankSkin::updateSGScore(const ServerGroupScoreReceiveVo& score) {
 }
 
 void WorldWarRankSkin::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     if (_list) _list->dispose();
     _list.reset();
     PanelBaseSkin::dispose();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/map/world/interfaces/ISGScore.h"
 
 namespace engine {
@@ -18,7 +19,6 @@ class TitleRed;
 class WorldWarRankSkin : public PanelBaseSkin, public ISGScore {
 public:
     WorldWarRankSkin();
-    ~WorldWarRankSkin() override;
 
     void updateSGScore(const ServerGroupScoreReceiveVo& score) override;
 
@@ -33,6 +33,7 @@ protected:
 private:
     std::shared_ptr<TitleRed> _ribbon;
     std::shared_ptr<engine::JList> _list;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

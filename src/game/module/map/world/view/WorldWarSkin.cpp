@@ -16,7 +16,6 @@
 #include "game/data/CityData.h"
 #include "game/data/datas/map/ServerListData.h"
 #include "game/data/type/EventType.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/activitys/view/CurtainsPage.h"
 #include "game/module/map/world/net/ServerList.h"
 #include "game/module/map/world/view/ServerGroup.h"
@@ -39,10 +38,6 @@ void dispatch(const std::string& type, std::any data = {}) {
 }  // namespace
 
 WorldWarSkin::WorldWarSkin() = default;
-
-WorldWarSkin::~WorldWarSkin() {
-    InterFaceManager::getInstance().remove(this);
-}
 
 std::string WorldWarSkin::phaseText(uint32_t state, uint32_t leftTime, int64_t nowMs) {
     const char* key = state == 2   ? "worldMap.word3"
@@ -125,7 +120,7 @@ void WorldWarSkin::initialize() {
             bus->addEventListener(EventType::TIME_UP_ONE_SECOUND, [this](rt::Event&) { showPhase(); }));
     showPhase();
     ServerListData::getInstance().needUpdate = true;
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void WorldWarSkin::showPhase() {
@@ -151,7 +146,7 @@ void WorldWarSkin::updateServerList(uint32_t sAction) {
 }
 
 void WorldWarSkin::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     ServerListData::getInstance().needUpdate = false;
     _listeners.clear();
     if (_list) _list->dispose();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/map/world/interfaces/IServerList.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -24,7 +25,6 @@ class ServerGroup;
 class WorldWarSkin : public PanelBaseSkin, public IServerList {
 public:
     WorldWarSkin();
-    ~WorldWarSkin() override;
 
     // The phase's line and, for phases 2 and 3, the countdown to `leftTime`.
     static std::string phaseText(uint32_t state, uint32_t leftTime, int64_t nowMs);
@@ -49,6 +49,7 @@ private:
     std::shared_ptr<ServerGroup> _figure;
     std::shared_ptr<engine::JButton> _rank, _close;
     std::vector<rt::ScopedListener> _listeners;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

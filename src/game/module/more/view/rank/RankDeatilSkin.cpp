@@ -6,16 +6,11 @@
 #include "engine/display/JList.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/more/data/RankTopListData.h"
 #include "game/module/more/logic/RankText.h"
 #include "game/module/more/view/rank/RankDeatilListItemPage.h"
 
 namespace game {
-
-RankDeatilSkin::~RankDeatilSkin() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 void RankDeatilSkin::initialize() {
     PanelBaseSkin::initialize();
@@ -33,8 +28,7 @@ void RankDeatilSkin::initialize() {
     _list->setY(listY);
     _container->addChild(_list);
     setConnerUp();
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void RankDeatilSkin::updateRankDeatil(uint32_t ownPlace) {
@@ -46,8 +40,7 @@ void RankDeatilSkin::updateRankDeatil(uint32_t ownPlace) {
 }
 
 void RankDeatilSkin::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     if (_list) _list->dispose();
     _list.reset();
     _ribbon.reset();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/more/interfaces/IRankDeatil.h"
 
 namespace engine {
@@ -23,7 +24,6 @@ public:
 
     // The ranking shown (its id), which its lines' values follow.
     explicit RankDeatilSkin(uint32_t indexId) : _indexId(indexId) {}
-    ~RankDeatilSkin() override;
 
     const std::shared_ptr<TitleRed>& ribbon() const { return _ribbon; }
     const std::shared_ptr<engine::JList>& list() const { return _list; }
@@ -39,7 +39,7 @@ private:
     uint32_t _indexId;
     std::shared_ptr<TitleRed> _ribbon;
     std::shared_ptr<engine::JList> _list;
-    bool _registered = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

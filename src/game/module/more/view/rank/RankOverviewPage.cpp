@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/display/JList.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/more/data/RankTopListData.h"
 #include "game/module/more/logic/RankText.h"
 #include "game/module/more/view/rank/SingleRankListItemPage.h"
@@ -14,10 +13,6 @@ namespace game {
 RankOverviewPage::RankOverviewPage(double width, double height, bool isUser)
     : engine::ViewBaseSkin(width, height), _isUser(isUser) {}
 
-RankOverviewPage::~RankOverviewPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
-
 void RankOverviewPage::initView() {
     if (_list) return;
     _list = std::make_shared<engine::JList>(
@@ -25,8 +20,7 @@ void RankOverviewPage::initView() {
     _list->setGap(0);
     _list->setLerning(int(LIST_X));
     addChild(_list);
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void RankOverviewPage::updateUser(const RankTopListReceiveVo&) {
@@ -51,8 +45,7 @@ void RankOverviewPage::showLines() {
 }
 
 void RankOverviewPage::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     if (_list) _list->dispose();
     _list.reset();
     engine::ViewBaseSkin::dispose();

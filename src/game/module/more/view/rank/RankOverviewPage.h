@@ -4,6 +4,7 @@
 
 #include "engine/display/ITabPage.h"
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/more/interfaces/IRankTopList.h"
 #include "game/module/more/interfaces/IRankTopListAlliance.h"
 
@@ -25,7 +26,6 @@ public:
     static constexpr double LIST_X = 20;
 
     RankOverviewPage(double width, double height, bool isUser);
-    ~RankOverviewPage() override;
 
     bool isUser() const { return _isUser; }
     const std::shared_ptr<engine::JList>& list() const { return _list; }
@@ -46,7 +46,7 @@ private:
 
     bool _isUser;
     std::shared_ptr<engine::JList> _list;
-    bool _registered = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -10,7 +10,6 @@
 #include "game/data/datas/SearchPlayInfoData.h"
 #include "game/data/datas/alliancedata/AllianceSearchInfoData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/more/view/search/SearchListItem.h"
 #include "runtime/controls/ControlEvents.h"
@@ -27,10 +26,6 @@ constexpr uint32_t SEARCH_RANGE = 1;
 constexpr double SIDE = 20;
 
 }  // namespace
-
-SearchPage::~SearchPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 std::string SearchPage::placeholder() const {
     return TypeTexts::word("more.maxSearchChar");
@@ -84,8 +79,7 @@ void SearchPage::initilize() {
     _list->setLerning(int(SIDE));
     _list->setY(listY);
     addChild(_list);
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void SearchPage::setSubType(int value) {
@@ -139,8 +133,7 @@ void SearchPage::showAlliances() {
 }
 
 void SearchPage::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _listeners.clear();
     if (_list) _list->dispose();
     _list.reset();

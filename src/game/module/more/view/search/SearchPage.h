@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/ISearch.h"
 #include "game/module/alliance/interfaces/IAllianceSearch.h"
 #include "game/module/more/view/search/SearchListItem.h"
@@ -35,7 +36,6 @@ public:
     static constexpr const char* BUTTON_NAME = "searchButton";
 
     using engine::ViewBaseSkin::ViewBaseSkin;
-    ~SearchPage() override;
 
     int subType() const { return _subType; }
     // A new kind empties the list, puts the placeholder back and forgets the last text.
@@ -69,7 +69,7 @@ private:
     std::shared_ptr<GreenButton> _button;
     std::shared_ptr<engine::JList> _list;
     std::vector<rt::ScopedListener> _listeners;
-    bool _registered = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -1,18 +1,13 @@
 #include "game/module/task/view/mainTaskView/CategoryTaskList.h"
 
 #include "game/configs/database/vo/taskVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/task/data/CustomTaskDate.h"
 
 namespace game {
 
 CategoryTaskList::CategoryTaskList(int32_t targettype, double width, double height)
     : TaskTabPage(width, height, 3), _targettype(targettype) {
-    InterFaceManager::getInstance().add(this);
-}
-
-CategoryTaskList::~CategoryTaskList() {
-    InterFaceManager::getInstance().remove(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void CategoryTaskList::update() {
@@ -22,7 +17,7 @@ void CategoryTaskList::update() {
 }
 
 void CategoryTaskList::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     BaseTaskList::dispose();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/Itask.h"
 #include "game/module/task/view/TaskTabPage.h"
 #include "game/module/task/view/mainTaskView/BaseTaskList.h"
@@ -16,7 +17,6 @@ public:
     static constexpr int32_t MILITARY = 4, BUILD = 2, DEVELOPMENT = 3, WAR = 5, OTHER = 6;
 
     CategoryTaskList(int32_t targettype, double width, double height);
-    ~CategoryTaskList() override;
 
     void update() override;
     void dispose() override;
@@ -25,6 +25,7 @@ public:
 
 private:
     int32_t _targettype;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "engine/display/JTextField.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/task/data/CustomTaskDate.h"
 #include "game/module/task/data/TaskVo.h"
 #include "game/module/task/view/mainTaskView/RecomTaskList.h"
@@ -41,11 +40,7 @@ RecommendTaskPage::RecommendTaskPage(double width, double height) : TaskTabPage(
     _claimable = std::make_shared<RecomTaskList>(width, std::max(1.0, height - y));
     _claimable->setY(y);
     addChild(_claimable);
-    InterFaceManager::getInstance().add(this);
-}
-
-RecommendTaskPage::~RecommendTaskPage() {
-    InterFaceManager::getInstance().remove(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void RecommendTaskPage::update() {
@@ -63,7 +58,7 @@ void RecommendTaskPage::update() {
 
 void RecommendTaskPage::dispose() {
     if (isDisposed()) return;
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     if (_recommended) _recommended->dispose();
     if (_claimable) _claimable->dispose();
     if (_recommendTitle) _recommendTitle->dispose();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/Itask.h"
 #include "game/module/task/view/TaskTabPage.h"
 
@@ -20,7 +21,6 @@ public:
     static constexpr double RIBBON_HEIGHT = 50;
 
     RecommendTaskPage(double width, double height);
-    ~RecommendTaskPage() override;
 
     void update() override;
     void dispose() override;
@@ -33,6 +33,7 @@ private:
     std::shared_ptr<BaseTaskList> _recommended;
     std::shared_ptr<TitleRed> _completeTitle;
     std::shared_ptr<RecomTaskList> _claimable;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

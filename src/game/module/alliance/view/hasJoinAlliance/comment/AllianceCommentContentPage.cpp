@@ -10,7 +10,6 @@
 #include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/button/GreenButton.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/data/AllianceQueryCommentInfoData.h"
 #include "game/module/alliance/view/hasJoinAlliance/comment/AllianceApplyCommentMediator.h"
 #include "game/module/alliance/view/hasJoinAlliance/comment/AllianceCommentContentListItem.h"
@@ -24,10 +23,6 @@ namespace {
 constexpr double BUTTON_WIDTH = 220, BUTTON_HEIGHT = 60;
 
 }  // namespace
-
-AllianceCommentContentPage::~AllianceCommentContentPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 void AllianceCommentContentPage::initilize() {
     const double width = std::max(1.0, _viewWidth), height = std::max(1.0, _viewHeight);
@@ -48,8 +43,7 @@ void AllianceCommentContentPage::initilize() {
     _write->setY(barY + (BAR_HEIGHT - BUTTON_HEIGHT) / 2);
     addChild(_write);
     _writeListener = _write->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onWrite(); });
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void AllianceCommentContentPage::update() {
@@ -68,8 +62,7 @@ void AllianceCommentContentPage::onWrite() {
 }
 
 void AllianceCommentContentPage::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _writeListener.reset();
     if (_list) {
         _list->removeFromParent();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/alliance/interfaces/IAllianceComment.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -24,7 +25,6 @@ public:
     static constexpr const char* WRITE_BUTTON = "allianceCommentWrite";
 
     AllianceCommentContentPage(double width, double height) : ViewBaseSkin(width, height) {}
-    ~AllianceCommentContentPage() override;
 
     void update() override;
     void onWrite();
@@ -38,10 +38,10 @@ protected:
     void initilize() override;
 
 private:
-    bool _registered = false;
     std::shared_ptr<engine::JList> _list;
     std::shared_ptr<GreenButton> _write;
     rt::ScopedListener _writeListener;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "engine/configs/StageConstants.h"
 #include "engine/display/JScrollContainer.h"
 #include "game/customUI/others/WaitHint.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/view/hasJoinAlliance/detail/AllianceDetailContentDataPage.h"
 #include "game/net/core/LanguageText.h"
 #include "runtime/anim/Juggler.h"
@@ -24,7 +23,6 @@ constexpr const char* TITLES[] = {"alliance.hasJoinAlliance.allianceDetail.power
 
 AllianceDetailContentPage::~AllianceDetailContentPage() {
     if (_start) _start->cancel();
-    if (_registered) InterFaceManager::getInstance().remove(this);
 }
 
 void AllianceDetailContentPage::initilize() {
@@ -52,8 +50,7 @@ void AllianceDetailContentPage::build() {
     }
     _scroll->addChild(_content);
     addChild(_scroll);
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
     updateDetail(0);
 }
 
@@ -73,8 +70,7 @@ void AllianceDetailContentPage::dispose() {
         if (auto juggler = engine::StageConstants::frameJuggler()) juggler->remove(_start);
     }
     _start.reset();
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     if (_scroll) {
         _scroll->removeFromParent();
         _scroll->dispose();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/alliance/interfaces/IAllianceDetail.h"
 
 namespace rt {
@@ -46,11 +47,11 @@ private:
     void build();
 
     bool _built = false;
-    bool _registered = false;
     std::shared_ptr<rt::DelayedCall> _start;
     std::shared_ptr<engine::JScrollContainer> _scroll;
     std::shared_ptr<rt::Sprite> _content;
     std::array<std::shared_ptr<AllianceDetailContentDataPage>, 3> _blocks;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -14,7 +14,6 @@
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/type/CdFlag.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/data/AllianceGiftInfoData.h"
 #include "game/module/alliance/logic/AllianceGiftNetLogic.h"
 #include "game/module/alliance/net/AllianceGift.h"
@@ -38,10 +37,6 @@ std::string word(const std::string& key) {
 }
 
 }  // namespace
-
-AllianceGiftContentPage::~AllianceGiftContentPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 void AllianceGiftContentPage::initilize() {
     const double width = std::max(1.0, _viewWidth), height = std::max(1.0, _viewHeight);
@@ -98,8 +93,7 @@ void AllianceGiftContentPage::initilize() {
         _clear->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onClearAll(); });
     addChild(_clear);
 
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void AllianceGiftContentPage::update(const AllianceGiftReceiveVo* vo) {
@@ -127,8 +121,7 @@ void AllianceGiftContentPage::onClearAll() {
 
 void AllianceGiftContentPage::dispose() {
     if (isDisposed()) return;
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     // The next visit starts from the main page's query again.
     AllianceGiftInfoData::getInstance().clearAll();
     _clearListener.reset();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/alliance/interfaces/IAllianceGift.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -33,7 +34,6 @@ public:
     static constexpr const char* CLEAR_BUTTON = "gift:clearAll";
 
     AllianceGiftContentPage(double width, double height) : ViewBaseSkin(width, height) {}
-    ~AllianceGiftContentPage() override;
 
     void update(const AllianceGiftReceiveVo* vo) override;
     // Locks every gift button and clears all gifts; the server's answer is followed by a new query.
@@ -51,7 +51,6 @@ protected:
     void initilize() override;
 
 private:
-    bool _registered = false;
     std::shared_ptr<ProgressTime> _level;
     std::shared_ptr<engine::JTextField> _des;
     std::shared_ptr<engine::JList> _list;
@@ -59,6 +58,7 @@ private:
     std::shared_ptr<engine::JTextField> _nextDes;
     std::shared_ptr<engine::JButton> _clear;
     rt::ScopedListener _clearListener;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "engine/display/JList.h"
 #include "game/customUI/hint/EmptyListText.h"
 #include "game/data/datas/alliancedata/AllianceHelpData.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/view/hasJoinAlliance/help/AllianceHelpItemPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/help/AllianceHelpListItem.h"
 #include "game/net/core/LanguageText.h"
@@ -20,10 +19,6 @@ constexpr uint32_t ROWS = 10;
 
 }  // namespace
 
-AllianceHelpContentPage::~AllianceHelpContentPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
-
 void AllianceHelpContentPage::initilize() {
     const double width = std::max(1.0, _viewWidth);
     _list = std::make_shared<engine::JList>(width, std::max(1.0, _viewHeight),
@@ -33,8 +28,7 @@ void AllianceHelpContentPage::initilize() {
                                              languageText("alliance.hasJoinAlliance.allianceHelp.empty"));
     addChild(_empty);
     update();
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void AllianceHelpContentPage::update(int32_t number) {
@@ -54,8 +48,7 @@ void AllianceHelpContentPage::update(int32_t number) {
 
 void AllianceHelpContentPage::dispose() {
     if (isDisposed()) return;
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     if (_list) _list->dispose();
     _list.reset();
     _empty.reset();

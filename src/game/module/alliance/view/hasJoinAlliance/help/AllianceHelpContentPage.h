@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IAllianceHelp.h"
 
 namespace engine {
@@ -19,7 +20,6 @@ class EmptyListText;
 class AllianceHelpContentPage : public engine::ViewBaseSkin, public IAllianceHelp {
 public:
     AllianceHelpContentPage(double width, double height) : ViewBaseSkin(width, height) {}
-    ~AllianceHelpContentPage() override;
 
     // The header above the list, set by whoever builds the page.
     std::weak_ptr<AllianceHelpItemPage> top;
@@ -36,9 +36,9 @@ protected:
     void initilize() override;
 
 private:
-    bool _registered = false;
     std::shared_ptr<engine::JList> _list;
     std::shared_ptr<EmptyListText> _empty;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

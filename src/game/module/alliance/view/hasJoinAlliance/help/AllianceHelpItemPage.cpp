@@ -9,7 +9,6 @@
 #include "game/data/CityData.h"
 #include "game/data/datas/alliancedata/AllianceHelpData.h"
 #include "game/data/vo/PlayerVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/net/core/LanguageText.h"
 #include "game/utils/StringUtils.h"
 #include "runtime/display/Scale9Image.h"
@@ -25,10 +24,6 @@ constexpr uint32_t VALUE = 0x4A2A10;
 constexpr const char* WORDS = "alliance.hasJoinAlliance.allianceHelp.";
 
 }  // namespace
-
-AllianceHelpItemPage::~AllianceHelpItemPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 std::shared_ptr<engine::JTextField> AllianceHelpItemPage::valueBox(double x, double width, const char* icon) {
     if (auto box = engine::SkinAssets::s9("s9_shuzhixianshi", width, BOX_HEIGHT)) {
@@ -78,8 +73,7 @@ void AllianceHelpItemPage::initilize() {
     upAllianceHonor();
     updateResource();
     update();
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void AllianceHelpItemPage::update() {
@@ -101,8 +95,7 @@ void AllianceHelpItemPage::updateResource() {
 
 void AllianceHelpItemPage::dispose() {
     if (isDisposed()) return;
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _honor.reset();
     _loyalty.reset();
     _contribution.reset();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IAllianceHonor.h"
 #include "game/interfaces/IResource.h"
 
@@ -19,7 +20,6 @@ namespace game {
 class AllianceHelpItemPage : public engine::ViewBaseSkin, public IAllianceHonor, public IResource {
 public:
     AllianceHelpItemPage(double width, double height) : ViewBaseSkin(width, height) {}
-    ~AllianceHelpItemPage() override;
 
     // The header's bottom edge, under which the list starts.
     double numY() const { return _numY; }
@@ -41,12 +41,12 @@ protected:
 private:
     std::shared_ptr<engine::JTextField> valueBox(double x, double width, const char* icon);
 
-    bool _registered = false;
     double _numY = 0;
     std::shared_ptr<engine::JTextField> _honor;
     std::shared_ptr<engine::JTextField> _loyalty;
     std::shared_ptr<engine::JTextField> _contribution;
     std::shared_ptr<engine::JTextField> _explanation;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "engine/display/JOpenList.h"
 #include "game/data/CityData.h"
 #include "game/data/vo/PlayerVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/logic/AllianceManageLogic.h"
 
 namespace game {
@@ -21,12 +20,7 @@ AllianceManagePage::AllianceManagePage(double width, double height) : ViewBaseSk
     _list->setVisibeRect(std::max(1.0, width), std::max(1.0, height));
     addChild(_list);
     update();
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
-}
-
-AllianceManagePage::~AllianceManagePage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void AllianceManagePage::update() {
@@ -40,8 +34,7 @@ void AllianceManagePage::update() {
 
 void AllianceManagePage::dispose() {
     if (isDisposed()) return;
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     if (_list) _list->dispose();
     _list.reset();
     engine::ViewBaseSkin::dispose();

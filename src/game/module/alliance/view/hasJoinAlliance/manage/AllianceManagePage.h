@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/alliance/interfaces/IAllianceManagePage.h"
 #include "game/module/alliance/view/hasJoinAlliance/manage/AllianceManagePageItem.h"
 
@@ -18,7 +19,6 @@ namespace game {
 class AllianceManagePage : public engine::ViewBaseSkin, public IAllianceManagePage {
 public:
     AllianceManagePage(double width, double height);
-    ~AllianceManagePage() override;
 
     // Rebuilds the rows for the player's rank.
     void update() override;
@@ -27,10 +27,10 @@ public:
     void dispose() override;
 
 private:
-    bool _registered = false;
     // What this menu's rows read: their width and the rank it was last built for.
     std::shared_ptr<AllianceManagePageItem::Settings> _rowSettings;
     std::shared_ptr<engine::JOpenList> _list;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -12,7 +12,6 @@
 #include "game/data/CityData.h"
 #include "game/data/type/CdFlag.h"
 #include "game/data/vo/PlayerVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/logic/AllianceCreateNetLogic.h"
 #include "game/module/alliance/net/AllianceCreateInfo.h"
 #include "game/module/hero/logic/HeroLogic.h"
@@ -36,10 +35,6 @@ std::string word(const char* key) {
 }
 
 }  // namespace
-
-AllianceSubManagerIcon::~AllianceSubManagerIcon() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 void AllianceSubManagerIcon::initilize() {
     // The alliance's emblem is unknown yet: its settings say it.
@@ -111,8 +106,7 @@ void AllianceSubManagerIcon::initilize() {
     _listeners.push_back(
         _confirm->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { onConfirm(); }));
     show(currentIcon());
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void AllianceSubManagerIcon::show(uint32_t id) {
@@ -160,8 +154,7 @@ void AllianceSubManagerIcon::onConfirm() {
 
 void AllianceSubManagerIcon::dispose() {
     if (isDisposed()) return;
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _life.reset();
     _listeners.clear();
     _emblem.reset();

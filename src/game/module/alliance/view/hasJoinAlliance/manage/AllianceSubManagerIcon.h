@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/alliance/interfaces/IAllianceCreate.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -28,7 +29,6 @@ public:
     static constexpr const char* CONFIRM_NAME = "allianceIcon:confirm";
 
     AllianceSubManagerIcon(double width, double height) : ViewBaseSkin(width, height) {}
-    ~AllianceSubManagerIcon() override;
 
     // A settings answer carries the alliance's emblem (IAllianceCreate).
     void update(const AllianceCreateReceiveVo* record) override;
@@ -52,7 +52,6 @@ protected:
 private:
     void show(uint32_t id);
 
-    bool _registered = false;
     uint32_t _shown = 0;
     std::shared_ptr<engine::JImage> _emblem;
     std::shared_ptr<engine::JTextField> _price;
@@ -60,6 +59,7 @@ private:
     std::shared_ptr<GreenButton> _browse, _confirm;
     std::vector<rt::ScopedListener> _listeners;
     std::shared_ptr<int> _life = std::make_shared<int>(0);
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

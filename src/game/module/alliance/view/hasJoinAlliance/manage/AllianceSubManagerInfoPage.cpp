@@ -13,7 +13,6 @@
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/CityData.h"
 #include "game/data/vo/PlayerVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/logic/AllianceStaticType.h"
 #include "game/module/alliance/view/hasJoinAlliance/AllianceDetailPageContentMediator.h"
 #include "game/module/hero/logic/HeroLogic.h"
@@ -142,12 +141,7 @@ AllianceSubManagerInfoPage::AllianceSubManagerInfoPage(double width, double heig
         _gift->setText(word("giftLevel"));
     }
     _kills->setText(word("killNum"));
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
-}
-
-AllianceSubManagerInfoPage::~AllianceSubManagerInfoPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void AllianceSubManagerInfoPage::showEmblem(uint32_t icon) {
@@ -198,8 +192,7 @@ void AllianceSubManagerInfoPage::onButton(Button button) {
 
 void AllianceSubManagerInfoPage::dispose() {
     if (isDisposed()) return;
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _listeners.clear();
     _record.reset();
     _leader.reset();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/alliance/interfaces/IAllianceProfile.h"
 #include "game/module/alliance/net/AllianceProfile.h"
 #include "runtime/events/EventDispatcher.h"
@@ -34,7 +35,6 @@ public:
 
     // `allianceId`: the alliance whose profile the host asked for.
     AllianceSubManagerInfoPage(double width, double height, uint32_t allianceId);
-    ~AllianceSubManagerInfoPage() override;
 
     void updateProfile(const AllianceProfileReceiveVo& record) override;
     void onButton(Button button);
@@ -58,7 +58,6 @@ public:
 private:
     void showEmblem(uint32_t icon);
 
-    bool _registered = false;
     uint32_t _shown = 0;
     std::optional<AllianceProfileReceiveVo> _record;
     std::shared_ptr<engine::JTextField> _leader, _power, _members, _name, _initials, _gift, _kills,
@@ -66,6 +65,7 @@ private:
     std::shared_ptr<engine::JImage> _emblem;
     std::array<std::shared_ptr<GreenButton>, 4> _buttons;
     std::vector<rt::ScopedListener> _listeners;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

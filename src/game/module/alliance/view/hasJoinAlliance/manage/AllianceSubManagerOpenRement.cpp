@@ -8,7 +8,6 @@
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/data/type/CdFlag.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/data/AllianceData.h"
 #include "game/module/alliance/logic/AllianceCreateNetLogic.h"
 #include "game/module/alliance/net/AllianceCreateInfo.h"
@@ -25,10 +24,6 @@ constexpr double SIDE = 30, BUTTON_WIDTH = 200, BUTTON_HEIGHT = 64;
 constexpr int32_t OPEN = 0, CLOSED = 1;
 
 }  // namespace
-
-AllianceSubManagerOpenRement::~AllianceSubManagerOpenRement() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 void AllianceSubManagerOpenRement::initilize() {
     const double width = std::max(1.0, _viewWidth);
@@ -68,8 +63,7 @@ void AllianceSubManagerOpenRement::initilize() {
     _listeners.push_back(
         _close->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { onClose(); }));
     follow(AllianceData::getInstance().OpenRement);
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void AllianceSubManagerOpenRement::follow(int32_t setting) {
@@ -97,8 +91,7 @@ void AllianceSubManagerOpenRement::update(const AllianceCreateReceiveVo* record)
 
 void AllianceSubManagerOpenRement::dispose() {
     if (isDisposed()) return;
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _listeners.clear();
     _open.reset();
     _close.reset();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/alliance/interfaces/IAllianceCreate.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -21,7 +22,6 @@ public:
     static constexpr const char* CLOSE_NAME = "allianceRecruit:close";
 
     AllianceSubManagerOpenRement(double width, double height) : ViewBaseSkin(width, height) {}
-    ~AllianceSubManagerOpenRement() override;
 
     // A settings reply: that of action 5 carries the new setting.
     void update(const AllianceCreateReceiveVo* record) override;
@@ -39,10 +39,10 @@ protected:
 private:
     void follow(int32_t setting);
 
-    bool _registered = false;
     std::shared_ptr<GreenButton> _open;
     std::shared_ptr<RedButton> _close;
     std::vector<rt::ScopedListener> _listeners;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -13,7 +13,6 @@
 #include "game/core/PanelClass.h"
 #include "game/core/ViewManager.h"
 #include "game/customUI/button/GreenButton.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/data/AllianceMemberListData.h"
 #include "game/module/alliance/logic/AllianceMemberPageLogic.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
@@ -48,12 +47,7 @@ AllianceSubTransferLeaderPage::AllianceSubTransferLeaderPage(double width, doubl
     _list->setY(8);
     _list->setVisibeRect(std::max(1.0, w - 16), std::max(1.0, h - 16));
     addChild(_list);
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
-}
-
-AllianceSubTransferLeaderPage::~AllianceSubTransferLeaderPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void AllianceSubTransferLeaderPage::updateTransfer() {
@@ -66,8 +60,7 @@ void AllianceSubTransferLeaderPage::updateTransfer() {
 
 void AllianceSubTransferLeaderPage::dispose() {
     if (isDisposed()) return;
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     if (_list) _list->dispose();
     _list.reset();
     engine::ViewBaseSkin::dispose();

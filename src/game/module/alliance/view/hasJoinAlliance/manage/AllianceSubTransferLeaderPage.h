@@ -7,6 +7,7 @@
 
 #include "engine/display/JOpenListItem.h"
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/alliance/interfaces/IAllianceTransferLeader.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -27,7 +28,6 @@ class GreenButton;
 class AllianceSubTransferLeaderPage : public engine::ViewBaseSkin, public IAllianceTransferLeader {
 public:
     AllianceSubTransferLeaderPage(double width, double height);
-    ~AllianceSubTransferLeaderPage() override;
 
     // The member list is complete: fills the rows.
     void updateTransfer() override;
@@ -36,8 +36,8 @@ public:
     void dispose() override;
 
 private:
-    bool _registered = false;
     std::shared_ptr<engine::JOpenList> _list;
+    InterFaceRegistration _registration;
 };
 
 // A candidate (data: the member's user id): the portrait, name, rank icon

@@ -12,7 +12,6 @@
 #include "game/customUI/alert/JInfoSuspender.h"
 #include "game/customUI/button/HelpButton.h"
 #include "game/data/type/HelpInfomationType.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/logic/AllianceLogic.h"
 #include "game/module/alliance/logic/AllianceMemberPageLogic.h"
 #include "game/module/alliance/view/hasJoinAlliance/members/AllianceMemberListItem.h"
@@ -30,10 +29,6 @@ constexpr uint32_t GOLD = 0xFFE27A;
 constexpr double HELP_WIDTH = 540, HELP_HEIGHT = 780;
 
 }  // namespace
-
-AllianceMemberContentPage::~AllianceMemberContentPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 void AllianceMemberContentPage::initilize() {
     const double width = std::max(1.0, _viewWidth), height = std::max(1.0, _viewHeight);
@@ -70,8 +65,7 @@ void AllianceMemberContentPage::initilize() {
     _list->setLerning(static_cast<int>(SIDE));
     _list->setY(HEADER_HEIGHT + 8);
     addChild(_list);
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void AllianceMemberContentPage::updateMember() {
@@ -120,8 +114,7 @@ void AllianceMemberContentPage::onHelp() {
 void AllianceMemberContentPage::dispose() {
     if (isDisposed()) return;
     _refresh.cancel();
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     AllianceLogic::allianceSend = false;
     _helpListener.reset();
     if (_help) _help->dispose();

@@ -4,6 +4,7 @@
 
 #include "engine/display/OnceAFrame.h"
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/alliance/interfaces/IAllianceMemberList.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -25,7 +26,6 @@ public:
     static constexpr const char* HELP_BUTTON = "alliance:memberHelp";
 
     AllianceMemberContentPage(double width, double height) : ViewBaseSkin(width, height) {}
-    ~AllianceMemberContentPage() override;
 
     // The member store changed (IAllianceMemberList): the list is refreshed at most once a frame.
     void updateMember() override;
@@ -42,11 +42,11 @@ protected:
 private:
     void refreshList();
 
-    bool _registered = false;
     std::shared_ptr<engine::JList> _list;
     engine::OnceAFrame _refresh{[this] { refreshList(); }};
     std::shared_ptr<engine::JButton> _help;
     rt::ScopedListener _helpListener;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

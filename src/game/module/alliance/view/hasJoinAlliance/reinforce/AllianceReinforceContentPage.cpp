@@ -1,6 +1,5 @@
 #include "game/module/alliance/view/hasJoinAlliance/reinforce/AllianceReinforceContentPage.h"
 
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/marketplace/view/MarketMemberList.h"
 #include "game/module/marketplace/view/MarketPlaceListItem.h"
 
@@ -9,15 +8,11 @@ namespace game {
 AllianceReinforceContentPage::AllianceReinforceContentPage(double width, double height)
     : engine::ViewBaseSkin(width, height) {}
 
-AllianceReinforceContentPage::~AllianceReinforceContentPage() {
-    InterFaceManager::getInstance().remove(this);
-}
-
 void AllianceReinforceContentPage::initilize() {
     _members = std::make_shared<MarketMemberList>(_viewWidth, _viewHeight,
                                                   MarketPlaceListItem::MODE_REINFORCE, nullptr);
     addChild(_members);
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void AllianceReinforceContentPage::update() {
@@ -25,7 +20,7 @@ void AllianceReinforceContentPage::update() {
 }
 
 void AllianceReinforceContentPage::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     if (_members) _members->dispose();
     _members.reset();
     engine::ViewBaseSkin::dispose();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IMarketPlace.h"
 
 namespace game {
@@ -15,7 +16,6 @@ class MarketMemberList;
 class AllianceReinforceContentPage : public engine::ViewBaseSkin, public IMarketPlace {
 public:
     AllianceReinforceContentPage(double width, double height);
-    ~AllianceReinforceContentPage() override;
 
     void update() override;
     const std::shared_ptr<MarketMemberList>& members() const { return _members; }
@@ -27,6 +27,7 @@ protected:
 
 private:
     std::shared_ptr<MarketMemberList> _members;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

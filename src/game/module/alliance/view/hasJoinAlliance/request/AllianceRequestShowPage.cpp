@@ -7,7 +7,6 @@
 #include "game/common/PlayNetLogic.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/datas/SearchPlayInfoData.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/data/AllianceRequestListData.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/alliance/view/hasJoinAlliance/request/AllianceRequestListItem.h"
@@ -28,10 +27,6 @@ AllianceRequestListData& requests() {
 }
 
 }  // namespace
-
-AllianceRequestShowPage::~AllianceRequestShowPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 void AllianceRequestShowPage::initilize() {
     const double width = std::max(1.0, _viewWidth);
@@ -83,8 +78,7 @@ void AllianceRequestShowPage::initilize() {
     _list->setX(SIDE);
     addChild(_list);
     placeList(true);
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 bool AllianceRequestShowPage::searchShown() const {
@@ -149,8 +143,7 @@ void AllianceRequestShowPage::show(const std::vector<uint32_t>& ids) {
 
 void AllianceRequestShowPage::dispose() {
     if (isDisposed()) return;
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _listeners.clear();
     if (_list) _list->dispose();
     _list.reset();

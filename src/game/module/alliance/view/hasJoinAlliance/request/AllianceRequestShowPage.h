@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IAllianceRequest.h"
 #include "game/module/alliance/view/hasJoinAlliance/request/AllianceRequestListItem.h"
 #include "runtime/events/EventDispatcher.h"
@@ -38,7 +39,6 @@ public:
     static constexpr const char* SEARCH_NAME = "allianceRequest:search";
 
     AllianceRequestShowPage(double width, double height) : ViewBaseSkin(width, height) {}
-    ~AllianceRequestShowPage() override;
 
     uint32_t subType() const { return _subType; }
     void setSubType(uint32_t value);
@@ -60,7 +60,6 @@ private:
     void show(const std::vector<uint32_t>& ids);
     void placeList(bool belowSearch);
 
-    bool _registered = false;
     uint32_t _subType = 0;
     // What this page's rows read: their width and the sub type shown.
     std::shared_ptr<AllianceRequestListItem::Settings> _rowSettings =
@@ -72,6 +71,7 @@ private:
     std::shared_ptr<GreenButton> _search;
     std::shared_ptr<engine::JOpenList> _list;
     std::vector<rt::ScopedListener> _listeners;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

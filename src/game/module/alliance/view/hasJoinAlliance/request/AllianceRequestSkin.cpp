@@ -5,7 +5,6 @@
 #include "game/customUI/button/TabButton.h"
 #include "game/customUI/others/JTips.h"
 #include "game/data/type/GameTipsType.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/view/hasJoinAlliance/request/AllianceRequestListItem.h"
 #include "game/module/alliance/view/hasJoinAlliance/request/AllianceRequestTabs.h"
 #include "game/module/city/logic/GameTipsLogic.h"
@@ -17,10 +16,6 @@ namespace {
 constexpr double SIDE = 20;
 
 }  // namespace
-
-AllianceRequestSkin::~AllianceRequestSkin() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 void AllianceRequestSkin::initialize() {
     PanelBaseSkin::initialize();
@@ -40,8 +35,7 @@ void AllianceRequestSkin::initialize() {
         tab->addChild(_badge);
     }
     updateGameTips();
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void AllianceRequestSkin::updateGameTips() {
@@ -51,8 +45,7 @@ void AllianceRequestSkin::updateGameTips() {
 }
 
 void AllianceRequestSkin::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     if (_tabs) _tabs->dispose();
     _tabs.reset();
     if (_badge) _badge->dispose();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IGamesTips.h"
 
 namespace game {
@@ -14,8 +15,6 @@ class JTips;
 // applicants' tab badged with the server's count of applications.
 class AllianceRequestSkin : public PanelBaseSkin, public IGamesTips {
 public:
-    ~AllianceRequestSkin() override;
-
     // The applicants' badge (IGamesTips).
     void updateGameTips() override;
 
@@ -28,9 +27,9 @@ protected:
     void initialize() override;
 
 private:
-    bool _registered = false;
     std::shared_ptr<AllianceRequestTabs> _tabs;
     std::shared_ptr<JTips> _badge;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

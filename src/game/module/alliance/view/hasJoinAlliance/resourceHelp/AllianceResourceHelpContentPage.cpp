@@ -1,6 +1,5 @@
 #include "game/module/alliance/view/hasJoinAlliance/resourceHelp/AllianceResourceHelpContentPage.h"
 
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/marketplace/view/MarketMemberList.h"
 #include "game/module/marketplace/view/MarketPlaceListItem.h"
@@ -10,16 +9,12 @@ namespace game {
 AllianceResourceHelpContentPage::AllianceResourceHelpContentPage(double width, double height)
     : engine::ViewBaseSkin(width, height) {}
 
-AllianceResourceHelpContentPage::~AllianceResourceHelpContentPage() {
-    InterFaceManager::getInstance().remove(this);
-}
-
 void AllianceResourceHelpContentPage::initilize() {
     if (!CityLogic::isHaveBuild(MARKET_TYPE)) return;
     _members = std::make_shared<MarketMemberList>(_viewWidth, _viewHeight, MarketPlaceListItem::MODE_HELP,
                                                   MarketMemberList::marketCheck);
     addChild(_members);
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void AllianceResourceHelpContentPage::update() {
@@ -32,7 +27,7 @@ void AllianceResourceHelpContentPage::updateMarketExist() {
 }
 
 void AllianceResourceHelpContentPage::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     if (_members) _members->dispose();
     _members.reset();
     engine::ViewBaseSkin::dispose();

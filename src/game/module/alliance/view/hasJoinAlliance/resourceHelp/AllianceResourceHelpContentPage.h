@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IMarketExist.h"
 #include "game/interfaces/IMarketPlace.h"
 
@@ -21,7 +22,6 @@ public:
     static constexpr uint32_t MARKET_TYPE = 10;
 
     AllianceResourceHelpContentPage(double width, double height);
-    ~AllianceResourceHelpContentPage() override;
 
     void update() override;
     void updateMarketExist() override;
@@ -35,6 +35,7 @@ protected:
 
 private:
     std::shared_ptr<MarketMemberList> _members;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

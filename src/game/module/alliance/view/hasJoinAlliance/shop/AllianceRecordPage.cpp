@@ -5,17 +5,12 @@
 #include <vector>
 
 #include "engine/display/JOpenList.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/data/AllianceItemInfoData.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/alliance/view/hasJoinAlliance/shop/AllianceShopRecordListItem.h"
 #include "runtime/display/Quad.h"
 
 namespace game {
-
-AllianceRecordPage::~AllianceRecordPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 void AllianceRecordPage::initView() {
     if (_inited) return;
@@ -35,8 +30,7 @@ void AllianceRecordPage::initView() {
     _list->addRawChild(line);
     _list->setVisibeRect(width, height);
     addChild(_list);
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void AllianceRecordPage::update() {
@@ -57,8 +51,7 @@ void AllianceRecordPage::removeFromParent(bool dispose) {
 
 void AllianceRecordPage::dispose() {
     if (isDisposed()) return;
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     if (_list) _list->dispose();
     _list.reset();
     engine::ViewBaseSkin::dispose();

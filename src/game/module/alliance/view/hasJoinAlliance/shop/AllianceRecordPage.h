@@ -4,6 +4,7 @@
 
 #include "engine/display/ITabPage.h"
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/alliance/interfaces/IAllianceItemSign.h"
 
 namespace engine {
@@ -21,7 +22,6 @@ public:
     static constexpr uint32_t PAGE_SIZE = 999;
 
     AllianceRecordPage(int kind, double width, double height) : ViewBaseSkin(width, height), _kind(kind) {}
-    ~AllianceRecordPage() override;
 
     bool isInited() const override { return _inited; }
     void initView() override;
@@ -38,8 +38,8 @@ public:
 private:
     int _kind;
     bool _inited = false;
-    bool _registered = false;
     std::shared_ptr<engine::JOpenList> _list;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -10,7 +10,6 @@
 #include "game/customUI/button/HelpButton.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/data/type/HelpInfomationType.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/logic/AllianceShopLogic.h"
 #include "game/module/alliance/view/hasJoinAlliance/shop/AllianceShopList.h"
 #include "game/net/core/LanguageText.h"
@@ -32,10 +31,6 @@ std::string word(const std::string& key) {
 
 AllianceShopContent::AllianceShopContent(double width, double height)
     : engine::JScrollContainer(width, height), _width(std::max(1.0, width)), _height(std::max(1.0, height)) {}
-
-AllianceShopContent::~AllianceShopContent() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 void AllianceShopContent::initView() {
     if (_inited) return;
@@ -84,8 +79,7 @@ void AllianceShopContent::initView() {
     _general->upItem();
     _market->upItem();
     updateResource();
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
     // The general list cannot be pulled by itself inside this tab: the tab's rest stands for its pull.
     _restListener =
         addEventListener(rt::ControlEvents::SCROLL_COMPLETE, [this](rt::Event&) { growGeneral(); });
@@ -125,8 +119,7 @@ void AllianceShopContent::removeFromParent(bool dispose) {
 
 void AllianceShopContent::dispose() {
     if (isDisposed()) return;
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _helpListener.reset();
     _restListener.reset();
     for (const auto& list : {_general, _market})

@@ -4,6 +4,7 @@
 
 #include "engine/display/ITabPage.h"
 #include "engine/display/JScrollContainer.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IResource.h"
 #include "game/interfaces/IShopUpdate.h"
 #include "runtime/events/EventDispatcher.h"
@@ -41,7 +42,6 @@ public:
     static constexpr double gapHeight() { return _gapHeight; }
 
     AllianceShopContent(double width, double height);
-    ~AllianceShopContent() override;
 
     bool isInited() const override { return _inited; }
     void initView() override;
@@ -69,7 +69,6 @@ private:
     void growGeneral();
 
     bool _inited = false;
-    bool _registered = false;
     double _width;
     double _height;
     std::shared_ptr<rt::Sprite> _band;
@@ -82,6 +81,7 @@ private:
     std::shared_ptr<rt::Scale9Image> _ground;
     rt::ScopedListener _helpListener;
     rt::ScopedListener _restListener;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -12,7 +12,6 @@
 #include "game/customUI/button/HelpButton.h"
 #include "game/customUI/button/TabButton.h"
 #include "game/data/type/HelpInfomationType.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/data/AllianceItemInfoData.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/alliance/logic/AllianceShopLogic.h"
@@ -31,10 +30,6 @@ constexpr double SIDE = 10, ICON = 60;
 constexpr size_t RESOURCE_LABEL = 1;
 
 }  // namespace
-
-AllianceShopShow::~AllianceShopShow() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 uint32_t AllianceShopShow::subTypeOfTab(int tab) {
     return tab == 1 ? 1 : static_cast<uint32_t>(tab + 1);
@@ -95,8 +90,7 @@ void AllianceShopShow::initView() {
     addChild(_page);
     if (_categories->selectedIndex() < 0) _categories->setSelectedIndex(0);
     applyCategory();
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void AllianceShopShow::applyCategory() {
@@ -124,8 +118,7 @@ void AllianceShopShow::removeFromParent(bool dispose) {
 
 void AllianceShopShow::dispose() {
     if (isDisposed()) return;
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _listeners.clear();
     if (_page) _page->dispose();
     if (_categories) _categories->dispose();

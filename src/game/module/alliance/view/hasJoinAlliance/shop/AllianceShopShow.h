@@ -5,6 +5,7 @@
 
 #include "engine/display/ITabPage.h"
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IAllianceHonor.h"
 #include "game/interfaces/IShopUpdate.h"
 #include "runtime/events/EventDispatcher.h"
@@ -34,7 +35,6 @@ public:
     static constexpr const char* TAB_PREFIX = "allianceShop:honor:tab:";
 
     AllianceShopShow(double width, double height) : ViewBaseSkin(width, height) {}
-    ~AllianceShopShow() override;
 
     bool isInited() const override { return _inited; }
     void initView() override;
@@ -57,12 +57,12 @@ private:
     void applyCategory();
 
     bool _inited = false;
-    bool _registered = false;
     std::shared_ptr<engine::JButton> _help;
     std::shared_ptr<engine::JTextField> _honor;
     std::shared_ptr<engine::JTabButtonGroup> _categories;
     std::shared_ptr<AllianceShopShowPage> _page;
     std::vector<rt::ScopedListener> _listeners;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -4,16 +4,11 @@
 #include <any>
 
 #include "game/data/datas/ShopInfoData.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/logic/AllianceShopLogic.h"
 #include "game/module/alliance/view/hasJoinAlliance/shop/AllianceShopShowList.h"
 #include "game/module/alliance/view/hasJoinAlliance/shop/AllianceShopShowListItem.h"
 
 namespace game {
-
-AllianceShopShowPage::~AllianceShopShowPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 void AllianceShopShowPage::initilize() {
     const double width = std::max(1.0, _viewWidth), height = std::max(1.0, _viewHeight);
@@ -28,8 +23,7 @@ void AllianceShopShowPage::initilize() {
     });
     _list->setVisibeRect(width, height);
     addChild(_list);
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 void AllianceShopShowPage::setSubType(uint32_t value) {
@@ -62,8 +56,7 @@ void AllianceShopShowPage::updateInfo(const AllianceMemberReceiveVo* record) {
 
 void AllianceShopShowPage::dispose() {
     if (isDisposed()) return;
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     if (_list) _list->dispose();
     _list.reset();
     engine::ViewBaseSkin::dispose();

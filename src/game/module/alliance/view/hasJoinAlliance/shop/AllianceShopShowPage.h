@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/alliance/interfaces/IAllianceItemSign.h"
 #include "game/module/alliance/interfaces/IAllianceMemberInfo.h"
 
@@ -25,7 +26,6 @@ public:
     static constexpr double ROW_HEIGHT = 120;
 
     AllianceShopShowPage(double width, double height) : ViewBaseSkin(width, height) {}
-    ~AllianceShopShowPage() override;
 
     uint32_t subType() const { return _subType; }
     // A new sub-type lists again.
@@ -43,7 +43,6 @@ protected:
     void initilize() override;
 
 private:
-    bool _registered = false;
     uint32_t _subType = 0;
     // The sub-type and the shop's revision the goods were listed for.
     uint32_t _listedSubType = 0;
@@ -52,6 +51,7 @@ private:
     // Shared with the rows, which read their good by position.
     std::shared_ptr<std::vector<std::string>> _goods = std::make_shared<std::vector<std::string>>();
     std::shared_ptr<AllianceShopShowList> _list;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

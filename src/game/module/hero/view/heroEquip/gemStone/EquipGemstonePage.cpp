@@ -4,17 +4,12 @@
 #include <vector>
 
 #include "engine/display/JList.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/hero/view/heroEquip/gemStone/EquipGemstoneListItem.h"
 
 namespace game {
 
 EquipGemstonePage::EquipGemstonePage(double width, double height, std::string pieceId)
     : engine::ViewBaseSkin(width, height), _pieceId(std::move(pieceId)) {}
-
-EquipGemstonePage::~EquipGemstonePage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
 
 void EquipGemstonePage::initilize() {
     const std::string id = _pieceId;
@@ -27,8 +22,7 @@ void EquipGemstonePage::initilize() {
         EquipGemstoneListItem::SLOTS);
     _list->setGap(ROW_GAP);
     addChild(_list);
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
     updateHeroEquipGem();
 }
 
@@ -40,8 +34,7 @@ void EquipGemstonePage::updateHeroEquipGem() {
 }
 
 void EquipGemstonePage::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     if (_list) _list->dispose();
     _list.reset();
     engine::ViewBaseSkin::dispose();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/display/ViewBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/forge/interfaces/IHeroEquipGem.h"
 
 namespace engine {
@@ -20,7 +21,6 @@ public:
     static constexpr int ROW_GAP = -2;
 
     EquipGemstonePage(double width, double height, std::string pieceId);
-    ~EquipGemstonePage() override;
 
     void updateHeroEquipGem() override;
     const std::shared_ptr<engine::JList>& list() const { return _list; }
@@ -33,7 +33,7 @@ protected:
 private:
     std::string _pieceId;
     std::shared_ptr<engine::JList> _list;
-    bool _registered = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -14,7 +14,6 @@
 #include "game/customUI/others/TitleYellow.h"
 #include "game/data/CityData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/map/country/net/MapMarchOperate.h"
 #include "runtime/controls/ControlEvents.h"
 
@@ -38,10 +37,6 @@ ArmyDetailSuspendRender::ArmyDetailSuspendRender() {
     _suspendId = NAME;
 }
 
-ArmyDetailSuspendRender::~ArmyDetailSuspendRender() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
-
 void ArmyDetailSuspendRender::showRender(const std::any& data) {
     const engine::RenderParams* params = engine::RenderParams::from(data);
     if (params && params->has("init")) return;
@@ -57,8 +52,7 @@ void ArmyDetailSuspendRender::showRender(const std::any& data) {
     addChild(_close);
     _closeListener =
         _close->addEventListener(rt::ControlEvents::TRIGGERED, [this](rt::Event&) { dispatchClose(); });
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 ArmyDetailSuspendRender::Content ArmyDetailSuspendRender::contentOf(const MapMarchOperateReceiveVo& reply) {
@@ -164,8 +158,7 @@ std::string ArmyDetailSuspendRender::totalText() const {
 }
 
 void ArmyDetailSuspendRender::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _closeListener = {};
     SuspendRender::dispose();
 }

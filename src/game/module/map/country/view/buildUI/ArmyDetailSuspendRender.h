@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/customUI/suspend/SuspendRender.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/map/country/interfaces/ICountryMarchOperateRespond.h"
 #include "game/module/map/country/view/buildUI/ArmyDetailListItem.h"
 #include "game/net/core/UInt64.h"
@@ -37,7 +38,6 @@ public:
     };
 
     ArmyDetailSuspendRender();
-    ~ArmyDetailSuspendRender() override;
 
     void showRender(const std::any& data) override;
     void respondMarchOperate(const MapMarchOperateReceiveVo& reply) override;
@@ -58,12 +58,12 @@ private:
 
     UInt64 _idMarch;
     bool _inited = false;
-    bool _registered = false;
     std::shared_ptr<CloseButton> _close;
     std::shared_ptr<engine::JList> _list;
     std::shared_ptr<rt::DisplayObject> _total;
     std::string _totalText;
     rt::ScopedListener _closeListener;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "game/customUI/others/Jline.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/data/datas/march/MarchOwnerData.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/map/country/view/buildUI/ArmyMarchingList.h"
 #include "game/net/core/LanguageText.h"
@@ -24,10 +23,6 @@ constexpr double LIST_MARGIN = 15, COUNT_RIGHT = 100;
 }  // namespace
 
 ArmyMarchingSkin::ArmyMarchingSkin() = default;
-
-ArmyMarchingSkin::~ArmyMarchingSkin() {
-    InterFaceManager::getInstance().remove(this);
-}
 
 void ArmyMarchingSkin::initialize() {
     PanelBaseSkin::initialize();
@@ -69,7 +64,7 @@ void ArmyMarchingSkin::initialize() {
     _empty->setVisible(false);
     _container->addChild(_empty);
 
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
     update();
 }
 
@@ -92,7 +87,7 @@ void ArmyMarchingSkin::disappareOwnerMarch(const MapMarchDisappareReceiveVo&) {
 }
 
 void ArmyMarchingSkin::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     if (_list) _list->dispose();
     _list.reset();
     PanelBaseSkin::dispose();

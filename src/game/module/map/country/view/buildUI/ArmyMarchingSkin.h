@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/map/country/interfaces/ICountryMarchOwnerDisappare.h"
 #include "game/module/map/country/interfaces/ICountryMarchOwnerUpdate.h"
 
@@ -24,7 +25,6 @@ class ArmyMarchingSkin : public PanelBaseSkin,
                          public ICountryMarchOwnerDisappare {
 public:
     ArmyMarchingSkin();
-    ~ArmyMarchingSkin() override;
 
     void update();
     void updateOwnerMarch(const MapMarchDataReceiveVo& march) override;
@@ -44,6 +44,7 @@ private:
     std::shared_ptr<TitleRed> _ribbon;
     std::shared_ptr<engine::JTextField> _count;
     std::shared_ptr<engine::JTextField> _empty;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

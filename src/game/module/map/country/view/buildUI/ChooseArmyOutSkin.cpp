@@ -25,7 +25,6 @@
 #include "game/data/CountryData.h"
 #include "game/data/datas/ArmyInfoData.h"
 #include "game/data/type/MapMarchType.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/academy/logic/AcademyLogic.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/general/logic/GeneralLogic.h"
@@ -65,7 +64,6 @@ ChooseArmyOutSkin::ChooseArmyOutSkin() = default;
 
 ChooseArmyOutSkin::~ChooseArmyOutSkin() {
     NoobManager::getInstance().remove(this);
-    InterFaceManager::getInstance().remove(this);
 }
 
 std::shared_ptr<engine::JTextField> ChooseArmyOutSkin::counter(
@@ -174,7 +172,7 @@ void ChooseArmyOutSkin::initialize() {
     _carryText->setText("0");
     update();
     NoobManager::getInstance().add(this);
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void ChooseArmyOutSkin::setSType(int32_t value) {
@@ -432,7 +430,7 @@ void ChooseArmyOutSkin::dispose() {
     if (!_life) return;
     _life.reset();
     NoobManager::getInstance().remove(this);
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     CountryData::getInstance().mMarch.reset();
     _listeners.clear();
     if (_armyList) _armyList->setChangeValue({});

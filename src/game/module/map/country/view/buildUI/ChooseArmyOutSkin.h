@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/map/country/interfaces/ICountryMarchOperateRespond.h"
 #include "game/module/noob/interfaces/INoob.h"
 #include "runtime/events/EventDispatcher.h"
@@ -117,6 +118,7 @@ private:
     std::vector<rt::ScopedListener> _listeners;
     // Held while the panel lives; callbacks that may come later check it.
     std::shared_ptr<int> _life = std::make_shared<int>(0);
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -37,7 +37,6 @@
 #include "game/data/type/MapMarchType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/TechItemVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/academy/logic/AcademyLogic.h"
 #include "game/module/academy/view/AcdemyDeatilMediator.h"
 #include "game/module/city/logic/CityLogic.h"
@@ -98,11 +97,7 @@ std::optional<uint32_t> requiredTech(uint32_t level) {
 HeroAttackMonsterRender::HeroAttackMonsterRender() : AlertRender(RENDER_ID) {
     _renderWidth = WIDTH;
     _renderHeight = 400;
-    InterFaceManager::getInstance().add(this);
-}
-
-HeroAttackMonsterRender::~HeroAttackMonsterRender() {
-    InterFaceManager::getInstance().remove(this);
+    _registration = InterFaceRegistration(this);
 }
 
 uint32_t HeroAttackMonsterRender::attackCost(uint32_t attack, double reductionPercent) {
@@ -471,7 +466,7 @@ void HeroAttackMonsterRender::onInfo() {
 
 void HeroAttackMonsterRender::dispose() {
     if (isDisposed()) return;
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     _streakListener.reset();
     _tickListener.reset();
     _closeListener.reset();

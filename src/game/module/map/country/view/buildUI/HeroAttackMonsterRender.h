@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/customUI/alert/AlertRender.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/map/country/interfaces/ICountryMarchOperateRespond.h"
 #include "game/module/map/country/net/MapMonsterData.h"
 #include "runtime/events/EventDispatcher.h"
@@ -41,7 +42,6 @@ public:
     static constexpr uint32_t POWER_ITEM_SORT = 507;
 
     HeroAttackMonsterRender();
-    ~HeroAttackMonsterRender() override;
 
     void showRender(const std::any& data) override;
     void respondMarchOperate(const MapMarchOperateReceiveVo& reply) override;
@@ -121,6 +121,7 @@ private:
     std::shared_ptr<HeroAttackHeroItem> _heroItem, _monsterItem;
     rt::ScopedListener _closeListener, _streakListener, _tickListener;
     std::vector<rt::ScopedListener> _listeners;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -13,7 +13,6 @@
 #include "game/customUI/unit/ItemUnit.h"
 #include "game/data/datas/TitleOperationInfoData.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/map/country/view/buildUI/HolyLandItem.h"
 #include "game/module/titleOperation/logic/TitleOperationLogic.h"
 #include "game/module/titleOperation/logic/TitleOperationNetLogic.h"
@@ -34,10 +33,6 @@ std::string word(std::string_view key) {
 }  // namespace
 
 HolyLandSkin::HolyLandSkin() = default;
-
-HolyLandSkin::~HolyLandSkin() {
-    InterFaceManager::getInstance().remove(this);
-}
 
 void HolyLandSkin::initialize() {
     PanelBaseSkin::initialize();
@@ -89,7 +84,7 @@ void HolyLandSkin::initialize() {
     _list->setY(listY);
     _container->addChild(_list);
     setConnerUp();
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void HolyLandSkin::update() {
@@ -114,7 +109,7 @@ void HolyLandSkin::update() {
 }
 
 void HolyLandSkin::dispose() {
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     if (_list) _list->dispose();
     _list.reset();
     PanelBaseSkin::dispose();

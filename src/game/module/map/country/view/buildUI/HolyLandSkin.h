@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/customUI/Skin/PanelBaseSkin.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/titleOperation/interfaces/ITitleOperation.h"
 
 namespace engine {
@@ -21,7 +22,6 @@ class TitleRed;
 class HolyLandSkin : public PanelBaseSkin, public ITitleOperation {
 public:
     HolyLandSkin();
-    ~HolyLandSkin() override;
 
     void update() override;
     void dispose() override;
@@ -40,6 +40,7 @@ private:
     std::shared_ptr<ItemUnit> _kingIcon;
     std::shared_ptr<engine::JTextField> _kingHolder, _kingEffects;
     std::shared_ptr<engine::JList> _list;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -10,7 +10,6 @@
 #include "game/data/type/MapMarchType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/march/MarchWithVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/net/MapBuild.h"
@@ -34,10 +33,6 @@ MapBuildAllianceRender::MapBuildAllianceRender() : MapBuildDataRender(540, 510) 
     _suspendId = ID;
 }
 
-MapBuildAllianceRender::~MapBuildAllianceRender() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
-
 void MapBuildAllianceRender::initRender() {
     MapBuildDataRender::initRender();
     const double half = (frameWidth() - 3 * PAD) / 2;
@@ -46,8 +41,7 @@ void MapBuildAllianceRender::initRender() {
     addChild(_profileBtn);
     wire(_profileBtn, [this] { onProfile(); });
     _reinforceBtn = addOperation("map.word52", half, [this] { onReinforce(); });
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
     doLayout();
 }
 
@@ -120,8 +114,7 @@ void MapBuildAllianceRender::onReinforce() {
 
 void MapBuildAllianceRender::dispose() {
     if (isDisposed()) return;
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     MapBuildDataRender::dispose();
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IMarketExist.h"
 #include "game/module/map/country/view/buildUI/MapBuildDataRender.h"
 
@@ -14,7 +15,6 @@ public:
     static constexpr const char* ID = "MapBuildAllianceRender";
 
     MapBuildAllianceRender();
-    ~MapBuildAllianceRender() override;
 
     void onCollect() override;
     void onRespondHandler(const std::shared_ptr<MapBuildDataReceiveVo>& detail) override;
@@ -39,7 +39,7 @@ private:
     std::shared_ptr<OperationButton> _helpBtn;
     std::shared_ptr<GreenButton> _profileBtn;
     std::shared_ptr<OperationButton> _reinforceBtn;
-    bool _registered = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

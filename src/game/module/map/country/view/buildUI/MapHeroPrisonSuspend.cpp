@@ -13,7 +13,6 @@
 #include "game/data/datas/PrisonInfoData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/prison/PrisonerDataVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/general/logic/GeneralLogic.h"
 #include "game/module/map/country/net/MapBuildData.h"
 #include "game/module/prison/logic/PrisonNetLogic.h"
@@ -56,10 +55,6 @@ MapHeroPrisonSuspend::MapHeroPrisonSuspend() {
     _suspendId = ID;
 }
 
-MapHeroPrisonSuspend::~MapHeroPrisonSuspend() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-}
-
 void MapHeroPrisonSuspend::showRender(const std::any& data) {
     const engine::RenderParams* params = engine::RenderParams::from(data);
     if (params && params->flag("init", false)) {
@@ -82,8 +77,7 @@ void MapHeroPrisonSuspend::showRender(const std::any& data) {
     if (!_vo) return;
     _answersBefore = PrisonInfoData::getInstance().queriedAnswers;
     PrisonNetLogic::updatePlayerPrison(_vo->idUser);
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
+    _registration = InterFaceRegistration(this);
 }
 
 std::vector<MapHeroPrisonSuspend::Row> MapHeroPrisonSuspend::collectRows() {
@@ -163,8 +157,7 @@ void MapHeroPrisonSuspend::build(const std::vector<Row>& rows) {
 
 void MapHeroPrisonSuspend::dispose() {
     if (isDisposed()) return;
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _closeListener = {};
     SuspendRender::dispose();
 }

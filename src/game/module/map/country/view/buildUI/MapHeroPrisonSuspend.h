@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/customUI/suspend/SuspendRender.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/prison/interfaces/IPrison.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -35,7 +36,6 @@ public:
     };
 
     MapHeroPrisonSuspend();
-    ~MapHeroPrisonSuspend() override;
 
     // First call: {vo} sends the query; later {init, hero} builds the list once.
     void showRender(const std::any& data) override;
@@ -54,7 +54,6 @@ private:
 
     std::shared_ptr<MapBuildDataReceiveVo> _vo;
     bool _inited = false;
-    bool _registered = false;
     // The store's count of answers when this list sent its query.
     uint64_t _answersBefore = 0;
     size_t _rowCount = 0;
@@ -62,6 +61,7 @@ private:
     std::shared_ptr<engine::JTextField> _faith;
     std::shared_ptr<engine::JScrollContainer> _list;
     rt::ScopedListener _closeListener;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

@@ -10,7 +10,6 @@
 #include "game/customUI/others/Jline.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/data/type/MapMarchType.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/view/buildUI/MapAlertFrame.h"
@@ -42,11 +41,7 @@ MapScoutAlertRender::MapScoutAlertRender() : AlertRender(RENDER_ID) {
     _renderWidth = WIDTH;
     _renderHeight = HEIGHT;
     build();
-    InterFaceManager::getInstance().add(this);
-}
-
-MapScoutAlertRender::~MapScoutAlertRender() {
-    InterFaceManager::getInstance().remove(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void MapScoutAlertRender::build() {
@@ -145,7 +140,7 @@ void MapScoutAlertRender::onScout() {
 
 void MapScoutAlertRender::dispose() {
     if (isDisposed()) return;
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     _closeListener.reset();
     _listeners.clear();
     AlertRender::dispose();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/customUI/alert/AlertRender.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/map/country/interfaces/ICountryMarchOperateRespond.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -27,7 +28,6 @@ public:
     static constexpr double WIDTH = 540, HEIGHT = 530;
 
     MapScoutAlertRender();
-    ~MapScoutAlertRender() override;
 
     void showRender(const std::any& data) override;
     void respondMarchOperate(const MapMarchOperateReceiveVo& reply) override;
@@ -50,6 +50,7 @@ private:
     std::shared_ptr<engine::JButton> _scout, _cancel;
     rt::ScopedListener _closeListener;
     std::vector<rt::ScopedListener> _listeners;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

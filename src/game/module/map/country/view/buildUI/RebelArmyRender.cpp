@@ -18,7 +18,6 @@
 #include "game/data/type/MapMarchType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/march/MarchWithVo.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/item/view/EnergyItems.h"
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/data/RebelArmyData.h"
@@ -54,11 +53,10 @@ void dispatch(const std::string& type) {
 
 RebelArmyRender::RebelArmyRender() : SuspendRender(WIDTH, HEIGHT) {
     _suspendId = ID;
-    InterFaceManager::getInstance().add(this);
+    _registration = InterFaceRegistration(this);
 }
 
 RebelArmyRender::~RebelArmyRender() {
-    InterFaceManager::getInstance().remove(this);
     NoobManager::getInstance().remove(this);
 }
 
@@ -201,7 +199,7 @@ bool RebelArmyRender::startStep(const std::string& style) {
 void RebelArmyRender::dispose() {
     if (isDisposed()) return;
     NoobManager::getInstance().remove(this);
-    InterFaceManager::getInstance().remove(this);
+    _registration.reset();
     _listeners.clear();
     SuspendRender::dispose();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/customUI/suspend/SuspendRender.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/map/country/interfaces/IRebelArmy.h"
 #include "game/module/noob/interfaces/INoob.h"
 #include "runtime/events/EventDispatcher.h"
@@ -72,6 +73,7 @@ private:
     std::shared_ptr<engine::JIcon> _image;
     std::shared_ptr<OperationButton> _attackBtn;
     std::vector<rt::ScopedListener> _listeners;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

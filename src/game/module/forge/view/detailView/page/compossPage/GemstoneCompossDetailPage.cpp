@@ -10,7 +10,6 @@
 #include "game/customUI/button/TabButton.h"
 #include "game/customUI/hint/EmptyListText.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/forge/logic/GemLogic.h"
 #include "game/module/forge/view/detailView/page/compossPage/GemstoneCompossListItem.h"
 #include "game/net/core/LanguageText.h"
@@ -62,14 +61,9 @@ GemstoneCompossDetailPage::GemstoneCompossDetailPage(double width, double height
     _empty->setY(_list->y() + _empty->y());
     addChild(_empty);
     if (followsBag) {
-        InterFaceManager::getInstance().add(this);
-        _registered = true;
+        _registration = InterFaceRegistration(this);
     }
     updateRank();
-}
-
-GemstoneCompossDetailPage::~GemstoneCompossDetailPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
 }
 
 void GemstoneCompossDetailPage::setCategory(uint32_t category) {
@@ -118,8 +112,7 @@ void GemstoneCompossDetailPage::onTap(const GemTapReport& report) {
 }
 
 void GemstoneCompossDetailPage::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     _tabListener.reset();
     if (_list) _list->dispose();
     _list.reset();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/display/JScrollContainer.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/forge/view/detailView/page/compossPage/GemSelection.h"
 #include "game/module/item/interfaces/IForgeGem.h"
 #include "game/module/item/interfaces/IForgeGemAdd.h"
@@ -40,7 +41,6 @@ public:
         std::function<void(const GemTapReport&)>)>;
 
     GemstoneCompossDetailPage(double width, double height);
-    ~GemstoneCompossDetailPage() override;
 
     uint32_t subType() const { return _selection->category; }
     const GemSelection& selection() const { return *_selection; }
@@ -70,7 +70,7 @@ private:
     std::shared_ptr<engine::JList> _list;
     std::shared_ptr<EmptyListText> _empty;
     rt::ScopedListener _tabListener;
-    bool _registered = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game

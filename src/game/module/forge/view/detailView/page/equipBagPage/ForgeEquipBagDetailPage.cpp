@@ -7,7 +7,6 @@
 #include "engine/display/SkinAssets.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
-#include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/forge/view/ForgePanels.h"
 #include "game/module/forge/view/detailView/page/equipBagPage/EquipBagRow.h"
 #include "game/module/item/view/UseItemMediator.h"
@@ -38,12 +37,7 @@ ForgeEquipBagDetailPage::ForgeEquipBagDetailPage(double width, double height)
           [this, width] { return engine::JOpenListItem::create<EquipBagRow>(width, _cells, onPiece); }, 1),
       _cells(std::make_shared<EquipBagCells>()) {
     setGap(0);
-    InterFaceManager::getInstance().add(this);
-    _registered = true;
-}
-
-ForgeEquipBagDetailPage::~ForgeEquipBagDetailPage() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
+    _registration = InterFaceRegistration(this);
 }
 
 void ForgeEquipBagDetailPage::setSubType(int value) {
@@ -169,8 +163,7 @@ void ForgeEquipBagDetailPage::removeExtras() {
 }
 
 void ForgeEquipBagDetailPage::dispose() {
-    if (_registered) InterFaceManager::getInstance().remove(this);
-    _registered = false;
+    _registration.reset();
     removeExtras();
     engine::JList::dispose();
 }

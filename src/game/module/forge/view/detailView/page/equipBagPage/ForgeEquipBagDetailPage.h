@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/display/JList.h"
+#include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/module/forge/interfaces/IForgeEquip.h"
 #include "game/module/forge/interfaces/IHeroEquipGem.h"
 #include "runtime/events/EventDispatcher.h"
@@ -38,7 +39,6 @@ public:
     static constexpr const char* UNLOCK_HALF_NAMES[2] = {"equipBagUnlockLeft", "equipBagUnlockRight"};
 
     ForgeEquipBagDetailPage(double width, double height);
-    ~ForgeEquipBagDetailPage() override;
 
     int subType() const { return _subType; }
     void setSubType(int value);
@@ -73,7 +73,7 @@ private:
     std::shared_ptr<EquipBagCells> _cells;
     std::shared_ptr<rt::Sprite> _unlock;
     std::shared_ptr<engine::JTextField> _empty;
-    bool _registered = false;
+    InterFaceRegistration _registration;
 };
 
 }  // namespace game
