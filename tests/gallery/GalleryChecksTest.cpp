@@ -461,6 +461,15 @@ TEST(GalleryChecksTest, LegitimateBordersCoveredTextsAndPicturedButtonsPass) {
              beside->setY(20);
              v.root->addChild(beside);
          }},
+        {"a label keeping a blank line for a bar laid over it",
+         [](View& v) {
+             v.label->setText("Upgrade\n ");
+             const rt::Rectangle box = v.label->textBounds();
+             auto bar = std::make_shared<rt::Quad>(200, box.height / 2, 0x3060A0);
+             bar->setX(20);
+             bar->setY(v.label->y() + box.y + box.height / 2 + 1);
+             v.root->addChild(bar);
+         }},
         {"rows of one plate stacked",
          [](View& v) {
              for (int row = 0; row < 2; ++row) {

@@ -66,11 +66,26 @@ struct Ink {
     rt::Rectangle box;
 };
 
+// A text's box without its trailing blank lines (a label that keeps a line for a bar laid over it):
+// its lines are taken as one height each.
+rt::Rectangle writtenBox(const rt::TextField& text) {
+    rt::Rectangle box = inkOf(text);
+    const std::string& words = text.text();
+    const size_t lines = size_t(std::count(words.begin(), words.end(), '\n')) + 1;
+    const size_t lastWritten = words.find_last_not_of(" \n\t");
+    if (lines > 1 && lastWritten != std::string::npos) {
+        const size_t written =
+            size_t(std::count(words.begin(), words.begin() + long(lastWritten), '\n')) + 1;
+        box.height *= double(written) / double(lines);
+    }
+    return box;
+}
+
 std::vector<Ink> textsOf(const std::vector<Seen>& all) {
     std::vector<Ink> texts;
     for (const Seen& seen : all)
         if (const rt::TextField* text = shownText(seen)) {
-            const rt::Rectangle box = intersection(inkOf(*text), seen.visible);
+            const rt::Rectangle box = intersection(writtenBox(*text), seen.visible);
             if (box.width > 1 && box.height > 1) texts.push_back({&seen, text, box});
         }
     return texts;

@@ -409,8 +409,10 @@ const std::vector<KnownDefect> kKnownDefects = {
     {"kingdom-war-rank", "", Check::Empty, "engine::JList"},
     {"player-information", "", Check::Empty, "JScrollContainer"},
     {"queue-overview", "", Check::Empty, "LivenessPage"},
-    // No general chosen yet: the general's bonuses beside its slot are empty until one is.
+    // No general chosen yet: the general's bonuses beside its slot are empty until one is; no gem chosen
+    // yet: the bonus it would give is empty until one is.
     {"send-troops", "", Check::Empty, "ChooseGeneralItem"},
+    {"gem-chooser", "", Check::Empty, "EquipGemstoneSuspenderIncrePage"},
     // Dialogs scaled down to a short stage's height: their small texts go under 11 px.
     {"activity-rank-bands", "15:9|16:10|16:9|3:2", Check::Small, "ActivityRanKListItemPage"},
     {"campaign-stage", "15:9|16:10|16:9|3:2", Check::Small, "CheckpointAlertRender"},
