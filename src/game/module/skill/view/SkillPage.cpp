@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "game/core/playerstate/SmallAction.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/data/CityData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/skill/view/SkillTreePage.h"
-#include "game/net/playerstate/SmallAction.h"
 
 namespace game {
 
