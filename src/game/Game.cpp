@@ -12,14 +12,14 @@
 #include "game/LoginOutManager.h"
 #include "game/MainWindowsLayer.h"
 #include "game/common/HudHooks.h"
+#include "game/common/PanelClass.h"
+#include "game/common/ShowLoading.h"
+#include "game/common/ViewManager.h"
 #include "game/configs/AssetsPathConfig.h"
 #include "game/configs/ConfigAnalyse.h"
 #include "game/core/CoolDownLogic.h"
-#include "game/core/NativeManager.h"
-#include "game/core/PanelClass.h"
-#include "game/core/ShowLoading.h"
 #include "game/core/SocketLogic.h"
-#include "game/core/ViewManager.h"
+#include "game/core/session/LoginNetLogic.h"
 #include "game/customUI/alert/AlertLogic.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/customUI/loading/LoadHint.h"
@@ -67,6 +67,7 @@
 #include "game/module/watchTower/view/WatchTowerMediator.h"
 #include "game/net/core/LanguageText.h"
 #include "game/platform/AnalyticsManager.h"
+#include "game/platform/NativeManager.h"
 #include "game/platform/PlatformLogic.h"
 #include "game/platform/PlatformManager.h"
 #include "game/pusher/resource/WinRAR.h"
@@ -106,6 +107,8 @@ Game::Game() {
     keepPictures();
     AnalyticsManager::getInstance().initialize();
     LoginOutManager::enrollWithPlatform();
+    LoginNetLogic::enrollWithPlatform();
+    LoginLoading::enrollWithPusher();
     PlatformManager::getInstance().initialize();
     prefetchUi();
     if (engine::GameConfig::SPLASH)

@@ -22,8 +22,6 @@ namespace {
 using Json = nlohmann::json;
 using Settings = GameData::Settings;
 
-// The largest protocol id plus the largest counter value.
-constexpr uint64_t kLargestSum = uint64_t{0xFFFF} + uint64_t{0xFFFFFFFF};
 // A settings file is a few hundred bytes; anything far larger is not one.
 constexpr uint64_t kMaxSettingsBytes = 1 << 20;
 
@@ -233,20 +231,11 @@ void GameData::initialize() {
 
 std::optional<std::string> GameData::packageCheckProblem(uint64_t multiplier, uint64_t addend,
                                                          uint64_t modulus) {
-    if (modulus == 0 || modulus > 0xFFFFFFFF)
-        return std::string("the check modulus must lie in 1 .. 2^32 - 1");
-    constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
-    if (multiplier > (kMax - addend) / kLargestSum)
-        return std::string("the check multiplier and addend overflow 64 bits");
-    return std::nullopt;
+    return FrameCheck::problem(multiplier, addend, modulus);
 }
 
 void GameData::setPackageCheck(uint64_t multiplier, uint64_t addend, uint64_t modulus) {
-    if (auto problem = packageCheckProblem(multiplier, addend, modulus))
-        throw std::invalid_argument("GameData: " + *problem);
-    _multiplier = multiplier;
-    _addend = addend;
-    _modulus = modulus;
+    FrameCheck::set(multiplier, addend, modulus, "GameData");
 }
 
 void GameData::resetForTests() {
@@ -254,9 +243,7 @@ void GameData::resetForTests() {
     _webRoot.clear();
     PlatformConfig::resetForTests();
     LoadZip::maxPackageBytes = Settings{}.maxPackageBytes;
-    _multiplier = DEFAULT_PACKAGE_CHECK_MULTIPLIER;
-    _addend = DEFAULT_PACKAGE_CHECK_ADDEND;
-    _modulus = DEFAULT_PACKAGE_CHECK_MODULUS;
+    FrameCheck::resetForTests();
 }
 
 }  // namespace game

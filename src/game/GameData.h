@@ -6,12 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace game {
+#include "game/net/core/FrameCheck.h"
 
-// The defaults of the frame check constants: the local test peer's.
-inline constexpr uint64_t kDefaultCheckMultiplier = 1103515245;
-inline constexpr uint64_t kDefaultCheckAddend = 12345;
-inline constexpr uint64_t kDefaultCheckModulus = 2147483647;
+namespace game {
 
 // The build settings, as the settings file and the command line give them.
 struct BuildSettings {
@@ -77,9 +74,10 @@ public:
     // The gateway server's web root as written by `initialize`.
     static const std::string& webRoot() { return _webRoot; }
 
-    static uint64_t packageCheckMultiplier() { return _multiplier; }
-    static uint64_t packageCheckAddend() { return _addend; }
-    static uint64_t packageCheckModulus() { return _modulus; }
+    // The three constants, which the protocol keeps (FrameCheck).
+    static uint64_t packageCheckMultiplier() { return FrameCheck::multiplier(); }
+    static uint64_t packageCheckAddend() { return FrameCheck::addend(); }
+    static uint64_t packageCheckModulus() { return FrameCheck::modulus(); }
 
     // Replaces the three constants. The modulus must lie in 1 .. 2^32 - 1 and
     // the largest sum of a protocol id and a counter value, times the
@@ -95,9 +93,6 @@ public:
 private:
     static inline Settings _settings;
     static inline std::string _webRoot;
-    static inline uint64_t _multiplier = DEFAULT_PACKAGE_CHECK_MULTIPLIER;
-    static inline uint64_t _addend = DEFAULT_PACKAGE_CHECK_ADDEND;
-    static inline uint64_t _modulus = DEFAULT_PACKAGE_CHECK_MODULUS;
 };
 
 }  // namespace game

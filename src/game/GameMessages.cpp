@@ -1,5 +1,6 @@
 #include "game/net/manager/MessageRegistry.h"
 
+#include "game/core/NetMessages.h"
 #include "game/module/academy/net/AcademyMessages.h"
 #include "game/module/activitys/net/ActivitysMessages.h"
 #include "game/module/alliance/net/AllianceMessages.h"
@@ -35,7 +36,6 @@
 #include "game/module/vip/net/VipMessages.h"
 #include "game/module/warRoom/net/WarRoomMessages.h"
 #include "game/module/watchTower/net/WatchTowerMessages.h"
-#include "game/net/NetMessages.h"
 
 namespace game {
 

@@ -17,17 +17,16 @@
 #include "game/GameData.h"
 #include "game/com/update/Pusher.h"
 #include "game/common/AllianceHooks.h"
-#include "game/common/HeartBeat.h"
 #include "game/common/LocalStore.h"
 #include "game/common/MailHooks.h"
+#include "game/common/PanelClass.h"
 #include "game/common/ResourceUpManager.h"
 #include "game/common/TaskHooks.h"
+#include "game/common/ViewManager.h"
 #include "game/configs/AssetsPathConfig.h"
 #include "game/core/ErrorAlert.h"
-#include "game/core/NativeManager.h"
-#include "game/core/PanelClass.h"
 #include "game/core/SocketLogic.h"
-#include "game/core/ViewManager.h"
+#include "game/core/session/LoginNetLogic.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/customUI/loading/LoadHint.h"
 #include "game/customUI/loading/LoginLoading.h"
@@ -36,6 +35,7 @@
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/datas/DataStores.h"
 #include "game/data/datas/march/MarchTowerData.h"
 #include "game/data/vo/ResourceUpVo.h"
@@ -51,8 +51,8 @@
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/manager/SendActionManager.h"
 #include "game/net/session/LoginData.h"
-#include "game/net/session/LoginNetLogic.h"
 #include "game/platform/AnalyticsManager.h"
+#include "game/platform/NativeManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/PlatformManager.h"
 #include "game/platform/pellam/PellamExtension.h"
@@ -131,6 +131,7 @@ void GameShutdown::releaseProcessState() {
     NativeManager::resetForTests();
     PlatformManager::resetForTests();
     Platform::loginOutHook = nullptr;
+    Platform::imeiHook = nullptr;
     AnalyticsManager::resetForTests();
     ReceiveActionManger::resetForTests();
     SendActionManager::resetForTests();
@@ -138,6 +139,7 @@ void GameShutdown::releaseProcessState() {
     PellamExtension::resetForTests();
     Pusher::resetForTests();
     PusherFecade::resetForTests();
+    PusherFecade::versionChanged = nullptr;
     InstallManifest::resetForTests();
     PusherConfig::resetForTests();
     rt::ExtensionRegistry::getInstance().resetForTests();

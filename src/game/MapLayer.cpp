@@ -1,8 +1,8 @@
 #include "game/MapLayer.h"
 
 #include "engine/core/Pools.h"
-#include "game/core/PanelClass.h"
-#include "game/core/ViewManager.h"
+#include "game/common/PanelClass.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/loading/LoadHint.h"
 #include "game/data/CountryData.h"
 #include "game/data/type/EventType.h"

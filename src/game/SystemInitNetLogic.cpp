@@ -1,5 +1,6 @@
 #include "game/SystemInitNetLogic.h"
 
+#include "game/core/playerstate/CityResourceInfo.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/ActivityData.h"
 #include "game/data/datas/ChatData.h"
@@ -15,7 +16,6 @@
 #include "game/module/hero/net/HeroInfo.h"
 #include "game/module/map/city/logic/NoobStepRequest.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/playerstate/CityResourceInfo.h"
 #include "game/net/session/SystemInitComplete.h"
 #include "game/net/shop/ShopNetLogic.h"
 

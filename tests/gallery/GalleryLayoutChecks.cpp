@@ -74,8 +74,7 @@ rt::Rectangle writtenBox(const rt::TextField& text) {
     const size_t lines = size_t(std::count(words.begin(), words.end(), '\n')) + 1;
     const size_t lastWritten = words.find_last_not_of(" \n\t");
     if (lines > 1 && lastWritten != std::string::npos) {
-        const size_t written =
-            size_t(std::count(words.begin(), words.begin() + long(lastWritten), '\n')) + 1;
+        const size_t written = size_t(std::count(words.begin(), words.begin() + long(lastWritten), '\n')) + 1;
         box.height *= double(written) / double(lines);
     }
     return box;

@@ -227,7 +227,7 @@
 
 // The shop and bag window, its chooser, the gifts window and the pack window.
 #include "../game/module/buy/ShopBagSamples.h"
-#include "game/common/HeartBeat.h"
+#include "game/data/HeartBeat.h"
 #include "game/module/buy/logic/ShopBagActions.h"
 #include "game/module/buy/view/gift/GiveGiftMediator.h"
 #include "game/module/buy/view/hot/HotOnlyMediator.h"

@@ -19,7 +19,7 @@
 #include "GalleryTutorial.h"
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"
-#include "game/common/ResourceType.h"
+#include "game/data/type/ResourceType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/map/city/SampleCity.h"
 #include "game/module/map/country/logic/CountryBuildLogic.h"

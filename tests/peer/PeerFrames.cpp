@@ -1,9 +1,9 @@
 #include "peer/PeerFrames.h"
 
+#include "game/core/playerstate/ItemAddEffect.h"
+#include "game/core/playerstate/SmallAction.h"
+#include "game/core/playerstate/UserTmpData.h"
 #include "game/net/core/FieldsWrite.h"
-#include "game/net/playerstate/ItemAddEffect.h"
-#include "game/net/playerstate/SmallAction.h"
-#include "game/net/playerstate/UserTmpData.h"
 #include "peer/Wire.h"
 
 namespace testpeer {

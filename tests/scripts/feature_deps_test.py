@@ -19,15 +19,19 @@ def run(root=None):
 
 
 class FixtureTree:
-    """A tree with src/game/<folder>/... files, each given by its include lines."""
+    """A tree with src/game/<folder>/... files, each given by its include lines, and its list of upward
+    includes still allowed (scripts/upward-includes.list), if given."""
 
-    def __init__(self, files):
+    def __init__(self, files, listed=None):
         self._dir = tempfile.TemporaryDirectory()
-        for path, includes in files.items():
-            full = os.path.join(self._dir.name, "src", "game", path)
+        written = {os.path.join("src", "game", path): text for path, text in files.items()}
+        if listed is not None:
+            written[os.path.join("scripts", "upward-includes.list")] = listed
+        for path, text in written.items():
+            full = os.path.join(self._dir.name, path)
             os.makedirs(os.path.dirname(full), exist_ok=True)
             with open(full, "w", encoding="utf-8") as f:
-                f.write(textwrap.dedent(includes))
+                f.write(textwrap.dedent(text))
 
     def __enter__(self):
         return self._dir.name
@@ -55,8 +59,8 @@ GROUND = ("common", "configs", "core", "customUI", "data", "interfaces", "net", 
 
 
 class FeatureDepsTest(unittest.TestCase):
-    def check(self, extra, expected_code, *expected_lines):
-        with FixtureTree({**LAYERED, **extra}) as root:
+    def check(self, extra, expected_code, *expected_lines, listed=None):
+        with FixtureTree({**LAYERED, **extra}, listed) as root:
             code, out = run(root)
         self.assertEqual(code, expected_code, out)
         for line in expected_lines:
@@ -108,6 +112,38 @@ class FeatureDepsTest(unittest.TestCase):
         for name, extra, lines in cases:
             with self.subTest(name):
                 self.check(extra, 1, "folder layers: FAILED", *lines)
+
+    def test_upward_includes_fail_unless_listed(self):
+        upward = {"data/vo/QueueVo.cpp": '#include "game/data/vo/QueueVo.h"\n#include "game/core/SocketLogic.h"\n'}
+        entry = 'src/game/data/vo/QueueVo.cpp:2 #include "game/core/SocketLogic.h"\n'
+        cases = [
+            ("a ground folder including one above it", upward, None, 1,
+             ["include points upward: data -> core (1 line(s))",
+              'src/game/data/vo/QueueVo.cpp:2: #include "game/core/SocketLogic.h"']),
+            ("the same line listed", upward, "# data -> core: the queue asks the socket\n\n" + entry, 0,
+             ["no include points upward but the 1 listed"]),
+            ("another line of the same file, unlisted",
+             {"data/vo/QueueVo.cpp": upward["data/vo/QueueVo.cpp"] + '#include "game/customUI/Hint.h"\n'}, entry, 1,
+             ["include points upward: data -> customUI (1 line(s))", "src/game/data/vo/QueueVo.cpp:3:"]),
+            ("a ring of ground folders through a listed line",
+             {"net/playerstate/CityFullInfo.cpp": '#include "game/data/CityData.h"\n'},
+             'src/game/net/playerstate/CityFullInfo.cpp:1 #include "game/data/CityData.h"\n', 0,
+             ["folder layers: no ring"]),
+            ("a listed line gone", {}, entry, 1,
+             ["scripts/upward-includes.list:1: listed include no longer there (remove it): " + entry.strip()]),
+            ("a listed line moved", {"data/vo/QueueVo.cpp": '\n' + upward["data/vo/QueueVo.cpp"]}, entry, 1,
+             ["listed include no longer there (remove it): " + entry.strip(),
+              "include points upward: data -> core (1 line(s))", "src/game/data/vo/QueueVo.cpp:3:"]),
+            ("a listed line that points downward now",
+             {"data/vo/QueueVo.cpp": '#include "game/data/vo/QueueVo.h"\n#include "game/net/core/UInt64.h"\n'},
+             'src/game/data/vo/QueueVo.cpp:2 #include "game/net/core/UInt64.h"\n', 1,
+             ["listed include no longer points upward (remove it): src/game/data/vo/QueueVo.cpp:2"]),
+            ("a ground folder out of the order", {"anyNewFolder/Shared.cpp": '#include "game/net/core/UInt64.h"\n'},
+             None, 1, ["ground folder not in the layer order (GROUND_ORDER in scripts/feature-deps): anyNewFolder"]),
+        ]
+        for name, extra, listed, code, lines in cases:
+            with self.subTest(name):
+                self.check(extra, code, *lines, listed=listed)
 
     def test_includes_outside_the_game_or_of_the_own_folder_count_for_nothing(self):
         self.check({"data/vo/ItemVo.cpp": '#include "ItemVo.h"\n#include "runtime/net/TcpSocket.h"\n'

@@ -1,9 +1,9 @@
 #include "game/common/AltarLogic.h"
 
 #include "engine/utils/StringUtils.h"
-#include "game/common/HeartBeat.h"
 #include "game/common/InformationLogic.h"
 #include "game/configs/database/vo/SystemCommCfgVo.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/MyStaticData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/utils/CommUtil.h"

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "engine/core/Pools.h"
-#include "game/core/PanelClass.h"
-#include "game/core/ViewManager.h"
+#include "game/common/PanelClass.h"
+#include "game/common/ViewManager.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/OpenServiceKingData.h"
 #include "game/interfaceCore/InterFaceManager.h"

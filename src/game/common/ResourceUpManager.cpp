@@ -1,7 +1,7 @@
 #include "game/common/ResourceUpManager.h"
 
-#include "game/common/ResourceType.h"
 #include "game/data/type/BuildType.h"
+#include "game/data/type/ResourceType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/ToastHooks.h"
 

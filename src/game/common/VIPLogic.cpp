@@ -1,7 +1,7 @@
 #include "game/common/VIPLogic.h"
 
-#include "game/common/HeartBeat.h"
 #include "game/data/CityData.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/type/TypeTexts.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/display/JAlert.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 
 namespace game {
 

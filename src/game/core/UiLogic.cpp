@@ -2,7 +2,7 @@
 
 #include "engine/core/Pools.h"
 #include "engine/display/JAlert.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "runtime/events/EventDispatcher.h"
 

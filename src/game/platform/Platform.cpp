@@ -2,10 +2,9 @@
 
 #include "engine/core/GameConfig.h"
 #include "engine/display/JAlert.h"
-#include "game/core/ShowLoading.h"
+#include "game/common/ShowLoading.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/session/LoginData.h"
-#include "game/net/session/LoginNetLogic.h"
 #include "game/platform/ExitManager.h"
 #include "game/platform/PlatformManager.h"
 #include "game/platform/sdk/PaymentRecorder.h"
@@ -76,7 +75,7 @@ void Platform::stepLogin(const std::string& json) {
     if (userName.empty()) userName = kNoUserName;
     GameConfig::PLATFORM_USERNAME = userName;
     showLoading(languageText("getImeiInfo"));
-    LoginNetLogic::getInstance().imei(userName);
+    if (imeiHook) imeiHook(userName);
 }
 
 void Platform::loginOut() {

@@ -39,6 +39,10 @@ public:
     // The game's logout, which an SDK logout runs: set at start-up by the
     // root, which gathers the features a logout resets. Unset, nothing.
     static inline std::function<void()> loginOutHook;
+    // The game's account check with the channel's user name, which an SDK
+    // login starts: set at start-up by the session (LoginNetLogic), which
+    // sits above the channel adapters. Unset, nothing.
+    static inline std::function<void(const std::string& userName)> imeiHook;
 
 protected:
     // Hands the SDK's login text (JSON) to the login road: the text goes

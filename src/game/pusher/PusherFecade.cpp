@@ -4,7 +4,7 @@
 
 #include "engine/core/GameConfig.h"
 #include "game/com/update/Pusher.h"
-#include "game/core/NativeManager.h"
+#include "game/platform/NativeManager.h"
 #include "game/pusher/WaiterType.h"
 #include "game/pusher/cfg/CfgWaiter.h"
 #include "game/pusher/resource/ResourceWaiter.h"

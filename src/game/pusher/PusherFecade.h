@@ -34,6 +34,10 @@ public:
     static inline bool lighting = false;
     // Runs at the end of a run; the login road sets it.
     static inline std::function<void()> allComplete;
+    // Redraws the loading scene's version numbers after the memo changed:
+    // set by the loading scene as the program starts
+    // (LoginLoading::enrollWithPusher). Unset, nothing.
+    static inline std::function<void()> versionChanged;
 
     static PusherFecade& getInstance();
     static void resetForTests();

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "game/common/ResourceType.h"
 #include "game/configs/database/ConfigConvert.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/type/AllianceRankType.h"
 #include "game/data/type/MapMarchType.h"
+#include "game/data/type/ResourceType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/utils/TimeUtils.h"
 

@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "engine/core/Pools.h"
-#include "game/common/HeartBeat.h"
-#include "game/common/ResourceType.h"
 #include "game/common/ResourceUpManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/type/ResourceType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IDataDispose.h"
 #include "runtime/app/Clock.h"

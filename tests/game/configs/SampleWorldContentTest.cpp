@@ -25,13 +25,13 @@
 #include <vector>
 
 #include "engine/core/Pools.h"
-#include "game/common/ResourceType.h"
 #include "game/configs/database/vo/TechTreeCommCfgVo.h"
 #include "game/configs/database/vo/TechTreeUplevCfgVo.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/type/BuildEffectType.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/type/EquipColorType.h"
+#include "game/data/type/ResourceType.h"
 #include "game/data/type/TechTreeType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/academy/logic/AcademyLogic.h"

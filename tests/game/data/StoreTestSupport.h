@@ -10,10 +10,10 @@
 
 #include "engine/core/Pools.h"
 #include "engine/manager/ButtonCoolDownManager.h"
-#include "game/common/HeartBeat.h"
 #include "game/common/ResourceRecoverManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/ActivityData.h"
 #include "game/data/datas/ArmyInfoData.h"

@@ -4,14 +4,14 @@
 #include <typeinfo>
 #include <vector>
 
+#include "game/core/playerstate/CityResourceInfo.h"
+#include "game/core/playerstate/ItemAddEffect.h"
+#include "game/core/playerstate/OpenServiceScript.h"
+#include "game/core/playerstate/SmallAction.h"
+#include "game/core/playerstate/UserTmpData.h"
+#include "game/core/session/LoginEntranceServer.h"
 #include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
-#include "game/net/playerstate/CityResourceInfo.h"
-#include "game/net/playerstate/ItemAddEffect.h"
-#include "game/net/playerstate/OpenServiceScript.h"
-#include "game/net/playerstate/SmallAction.h"
-#include "game/net/playerstate/UserTmpData.h"
-#include "game/net/session/LoginEntranceServer.h"
 #include "game/net/session/LoginGameServer.h"
 #include "game/net/session/LoginSelectCity.h"
 #include "game/net/session/SystemInitComplete.h"

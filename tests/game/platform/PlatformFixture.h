@@ -14,9 +14,11 @@
 #include "game/LoginOutManager.h"
 #include "game/com/update/Pusher.h"
 #include "game/core/ShellFixture.h"
+#include "game/core/session/LoginNetLogic.h"
 #include "game/data/CityData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/platform/AnalyticsManager.h"
+#include "game/platform/Platform.h"
 #include "game/platform/PlatformConfig.h"
 #include "game/platform/PlatformManager.h"
 #include "game/platform/pellam/PellamExtension.h"
@@ -33,6 +35,7 @@ inline const char* const kAppKey = "0123456789abcdef0123456789abcdef";
 
 inline void resetPlatformState() {
     game::PlatformManager::resetForTests();
+    game::Platform::imeiHook = nullptr;
     game::PellamExtension::resetForTests();
     game::Pusher::resetForTests();
     game::AnalyticsManager::resetForTests();
@@ -52,6 +55,7 @@ protected:
         resetPlatformState();
         setUpDialogs();
         game::LoginOutManager::enrollWithPlatform();  // as the game's start-up does
+        game::LoginNetLogic::enrollWithPlatform();
         rt::DesktopExtensions::install({.publisherLoginData = R"({"userName":"tester"})"});
         game::PlatformConfig::PELLAM_APP_ID = 101;
         game::PlatformConfig::PELLAM_APP_KEY = kAppKey;

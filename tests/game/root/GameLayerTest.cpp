@@ -15,7 +15,7 @@
 #include "game/MainWindowsLayer.h"
 #include "game/MapLayer.h"
 #include "game/MaskLoading.h"
-#include "game/core/PanelClass.h"
+#include "game/common/PanelClass.h"
 #include "game/data/type/EventType.h"
 #include "game/data/type/MapMarchType.h"
 #include "game/module/alliance/view/AllianceMediator.h"

@@ -9,7 +9,7 @@
 #include "engine/display/JTextField.h"
 #include "game/AlertLayer.h"
 #include "game/GameLayer.h"
-#include "game/core/ShowLoading.h"
+#include "game/common/ShowLoading.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/type/EventType.h"

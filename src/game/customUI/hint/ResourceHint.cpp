@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/display/SkinAssets.h"
-#include "game/common/ResourceType.h"
 #include "game/customUI/hint/OverlayJuggler.h"
 #include "game/customUI/hint/ViewPool.h"
+#include "game/data/type/ResourceType.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/anim/Tween.h"
 #include "runtime/app/Random.h"

@@ -70,6 +70,10 @@ void LoginLoading::refreshVersion() {
     if (const auto& instance = slot()) instance->showVersion();
 }
 
+void LoginLoading::enrollWithPusher() {
+    PusherFecade::versionChanged = [] { refreshVersion(); };
+}
+
 void LoginLoading::showVersion() {
     if (!_versionTxt) return;
     const auto& memo = PusherFecade::memo;

@@ -42,6 +42,8 @@ public:
     void showVersion();
     // `showVersion` of the loading scene, when there is one.
     static void refreshVersion();
+    // Lets the updater redraw the version numbers (PusherFecade::versionChanged).
+    static void enrollWithPusher();
     // Shows the gauge and lifts it and the version text above a bottom bar `barHeight` high.
     void showVersionPoint(double barHeight);
 

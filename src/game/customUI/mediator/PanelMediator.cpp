@@ -1,8 +1,8 @@
 #include "game/customUI/mediator/PanelMediator.h"
 
 #include "engine/core/Pools.h"
-#include "game/core/PanelClass.h"
-#include "game/core/ViewManager.h"
+#include "game/common/PanelClass.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/Skin/PanelBaseSkin.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/type/EventType.h"

@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "engine/display/SkinAssets.h"
-#include "game/common/HeartBeat.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/progress/ProgressTime.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/vo/TimeQueueVo.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Image.h"

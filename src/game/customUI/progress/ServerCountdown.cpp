@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/common/HeartBeat.h"
 #include "game/customUI/progress/ProgressTime.h"
+#include "game/data/HeartBeat.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/data/datas/TreasuryData.h"
 
-#include "game/common/HeartBeat.h"
+#include "game/data/HeartBeat.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "game/common/HeartBeat.h"
 #include "game/common/InformationLogic.h"
 #include "game/data/CityData.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/MyStaticData.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/data/vo/TimeQueueVo.h"
 
-#include "game/common/HeartBeat.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/TimeQueueType.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "engine/net/BaseSocket.h"
 #include "engine/net/ByteUtils.h"
-#include "game/GameData.h"
 #include "game/net/core/CommonNet.h"
+#include "game/net/core/FrameCheck.h"
 #include "game/net/core/ZlibProtocol.h"
 #include "game/net/manager/SendActionManager.h"
 #include "runtime/app/Log.h"
@@ -27,8 +27,8 @@ void SendAction::processor(const rt::Value& obj) {
 
 uint32_t SendAction::checkValue(uint32_t protocol, uint32_t count) {
     uint64_t sum = uint64_t{protocol} + count;
-    return static_cast<uint32_t>((sum * GameData::packageCheckMultiplier() + GameData::packageCheckAddend()) %
-                                 GameData::packageCheckModulus());
+    return static_cast<uint32_t>((sum * FrameCheck::multiplier() + FrameCheck::addend()) %
+                                 FrameCheck::modulus());
 }
 
 std::shared_ptr<rt::TcpSocket> SendAction::socketOf(const std::shared_ptr<engine::BaseSocket>& connection) {

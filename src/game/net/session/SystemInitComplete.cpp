@@ -1,10 +1,7 @@
 #include "game/net/session/SystemInitComplete.h"
 
 #include "engine/net/BaseSocket.h"
-#include "game/common/HeartBeat.h"
-#include "game/core/ShowError.h"
 #include "game/net/core/CommonNet.h"
-#include "game/net/core/WireReader.h"
 #include "game/net/manager/SendActionManager.h"
 #include "runtime/net/TcpSocket.h"
 
@@ -24,16 +21,6 @@ void CityInitCompleteSend::processor(const rt::Value& obj) {
     sendBytes.writeUnsignedInt(0);
     sendBytes.writeUnsignedInt(0);
     sendByteArray();
-}
-
-void SystemInitCompleteReceive::body(uint16_t action, uint16_t result, WireReader& in) {
-    if (result != 0) {
-        showError(Protocol::SYS_INIT_COMPLETE, result, true);
-        return;
-    }
-    if (action != SystemInitCompleteActionType::REQ_HEART) return;
-    const uint64_t millis = in.u64Pair().value();
-    HeartBeat::getInstance().setSeverTime(static_cast<int64_t>(millis));
 }
 
 }  // namespace game

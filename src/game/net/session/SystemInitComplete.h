@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "game/net/core/Protocol.h"
-#include "game/net/manager/HeaderReceive.h"
 #include "game/net/manager/SendAction.h"
 #include "game/net/vo/SendVo.h"
 
@@ -45,13 +44,6 @@ void sendHeartBeat();
 class CityInitCompleteSend : public SendAction {
 public:
     void processor(const rt::Value& obj) override;
-};
-
-// Reply 5001: action and result; action 1 carries the server time in
-// milliseconds (U64Pair), which sets the server clock.
-class SystemInitCompleteReceive : public HeaderReceive {
-protected:
-    void body(uint16_t action, uint16_t result, WireReader& in) override;
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/pusher/serve/Cashier.h"
 
-#include "game/customUI/loading/LoginLoading.h"
 #include "game/net/core/LanguageText.h"
 #include "game/pusher/PusherFecade.h"
 
@@ -12,7 +11,7 @@ void Cashier::wake() {
     // A copy: the continuation clears the slot.
     std::function<void()> complete = PusherFecade::allComplete;
     if (complete) complete();
-    LoginLoading::refreshVersion();
+    if (PusherFecade::versionChanged) PusherFecade::versionChanged();
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "game/pusher/serve/Waiter.h"
 
-#include "game/core/ShowLoading.h"
+#include "game/common/ShowLoading.h"
 #include "game/net/core/LanguageText.h"
 #include "game/pusher/PusherFecade.h"
 #include "game/pusher/serve/Environment.h"

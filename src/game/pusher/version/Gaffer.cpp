@@ -2,7 +2,6 @@
 
 #include "engine/core/GameConfig.h"
 #include "engine/display/JAlert.h"
-#include "game/customUI/loading/LoginLoading.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/manager/HttpNetManager.h"
@@ -29,7 +28,7 @@ void Gaffer::wake() {
         PusherFecade::environment->cannotWrite();
         return;
     }
-    LoginLoading::refreshVersion();
+    if (PusherFecade::versionChanged) PusherFecade::versionChanged();
     mTimeId.start(
         REPEAT_MS, [this] { ask(); }, true);
     ask();

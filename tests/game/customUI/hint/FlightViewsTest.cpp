@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/display/JImage.h"
-#include "game/common/ResourceType.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/customUI/hint/HintFixture.h"
 #include "game/customUI/hint/ItemHint.h"
@@ -15,6 +14,7 @@
 #include "game/customUI/numbClip/NumbClip.h"
 #include "game/customUI/unit/ItemUnit.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/type/ResourceType.h"
 #include "game/data/vo/ItemVo.h"
 
 using game::ItemHint;

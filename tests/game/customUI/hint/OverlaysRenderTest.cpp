@@ -12,7 +12,6 @@
 
 #include "engine/display/JTextField.h"
 #include "engine/particle/ParticleBase.h"
-#include "game/common/ResourceType.h"
 #include "game/customUI/hint/Announcement.h"
 #include "game/customUI/hint/CityHint.h"
 #include "game/customUI/hint/HintBg.h"
@@ -21,6 +20,7 @@
 #include "game/customUI/hint/ParticleHint.h"
 #include "game/customUI/numbClip/NumbClip.h"
 #include "game/customUI/unit/ItemUnit.h"
+#include "game/data/type/ResourceType.h"
 #include "runtime/assets/AssetStore.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Stage.h"

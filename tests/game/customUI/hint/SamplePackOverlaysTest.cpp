@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "game/common/ResourceType.h"
 #include "game/customUI/hint/Announcement.h"
 #include "game/customUI/hint/CityHint.h"
 #include "game/customUI/hint/HintFixture.h"
 #include "game/customUI/hint/ItemHintView.h"
 #include "game/customUI/hint/ResourceHint.h"
 #include "game/customUI/numbClip/NumbClip.h"
+#include "game/data/type/ResourceType.h"
 #include "support/UiPackSupport.h"
 
 using game::HintView;

@@ -7,11 +7,11 @@
 #include "TimeBarPack.h"
 #include "engine/display/JFlashText.h"
 #include "engine/display/JProgressBar.h"
-#include "game/common/HeartBeat.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/progress/ButtonProgress.h"
 #include "game/customUI/progress/ProgressTime.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/vo/TimeQueueVo.h"
 #include "runtime/display/Sprite.h"
 

@@ -9,9 +9,9 @@
 
 #include "engine/core/Pools.h"
 #include "game/SystemInitNetLogic.h"
+#include "game/common/PanelClass.h"
 #include "game/common/ResourceUpManager.h"
-#include "game/core/PanelClass.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/datas/ChestCDData.h"
 #include "game/data/datas/TreasuryData.h"

@@ -15,7 +15,7 @@
 #include "engine/display/Mediator.h"
 #include "engine/display/STextField.h"
 #include "game/common/AltarLogic.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/data/CityData.h"
 #include "game/data/StoreTestSupport.h"
 #include "game/data/TimeQueueSubType.h"

@@ -15,7 +15,7 @@
 #include "engine/display/JButton.h"
 #include "engine/manager/ButtonCoolDownManager.h"
 #include "game/SystemInitNetLogic.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/hint/ParticleHint.h"
 #include "game/data/CityData.h"
 #include "game/data/SpeedupType.h"

@@ -13,7 +13,7 @@
 #include "engine/display/JButton.h"
 #include "engine/display/JList.h"
 #include "engine/display/JTextField.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/others/MoneyText.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/customUI/unit/HeroEquipUnit.h"

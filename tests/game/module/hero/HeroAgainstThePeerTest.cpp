@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/LoginOutManager.h"
+#include "game/core/session/LoginNetLogic.h"
 #include "game/data/type/EventType.h"
 #include "game/module/forge/interfaces/IOtherHeroEquip.h"
 #include "game/module/hero/interfaces/IHeroIconChange.h"
@@ -20,7 +21,6 @@
 #include "game/module/hero/logic/SkillNetLogic.h"
 #include "game/module/hero/logic/UserProfileNetLogic.h"
 #include "game/module/support/HeroLoopback.h"
-#include "game/net/session/LoginNetLogic.h"
 
 namespace {
 

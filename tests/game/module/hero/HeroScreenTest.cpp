@@ -16,6 +16,7 @@
 #include "game/configs/database/vo/HeroIconCfgVo.h"
 #include "game/configs/database/vo/IconChooseCfgVo.h"
 #include "game/configs/database/vo/SkillCfgVo.h"
+#include "game/core/playerstate/SmallAction.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/mode/ModeBody.h"
 #include "game/customUI/suspend/JtipsAlertRender.h"
@@ -43,7 +44,6 @@
 #include "game/module/skill/view/SkillMediator.h"
 #include "game/module/skill/view/SkillPage.h"
 #include "game/module/skill/view/SkillTreePage.h"
-#include "game/net/playerstate/SmallAction.h"
 #include "runtime/io/FileIo.h"
 
 namespace {

@@ -8,12 +8,12 @@
 
 #include "HeroScreenFixture.h"
 #include "engine/display/JTextField.h"
-#include "game/common/HeartBeat.h"
 #include "game/configs/database/vo/EquipCfgVo.h"
 #include "game/configs/database/vo/ItemStarAttrCfgVo.h"
 #include "game/configs/database/vo/TechTreeUplevCfgVo.h"
 #include "game/customUI/suspend/JtipsAlertRender.h"
 #include "game/customUI/unit/HeroEquipUnit.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
 #include "game/data/type/EventType.h"

@@ -13,6 +13,7 @@
 #include "game/configs/database/vo/IncrementCfgVo.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/configs/database/vo/SystemCommCfgVo.h"
+#include "game/core/playerstate/ItemAddEffect.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/datas/IncrementData.h"
@@ -24,7 +25,6 @@
 #include "game/module/increment/view/IncrementMediator.h"
 #include "game/module/item/view/UseItemMediator.h"
 #include "game/net/core/WireReader.h"
-#include "game/net/playerstate/ItemAddEffect.h"
 #include "runtime/display/Image.h"
 
 namespace {

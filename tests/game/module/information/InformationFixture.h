@@ -12,8 +12,8 @@
 
 #include "../city/panel/CityPanelFixture.h"
 #include "../city/panel/KeyLanguage.h"
+#include "game/common/PanelClass.h"
 #include "game/configs/database/vo/HeroIconCfgVo.h"
-#include "game/core/PanelClass.h"
 #include "game/module/information/view/InformationMediator.h"
 #include "game/module/information/view/InformationSkin.h"
 #include "game/net/manager/ReceiveActionManger.h"

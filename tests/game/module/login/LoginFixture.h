@@ -24,15 +24,16 @@
 #include "engine/display/JAlert.h"
 #include "engine/display/STextField.h"
 #include "game/CoreLogic.h"
-#include "game/common/HeartBeat.h"
 #include "game/common/LocalStore.h"
+#include "game/common/ShowLoading.h"
 #include "game/configs/AssetsPathConfig.h"
 #include "game/core/ErrorAlert.h"
-#include "game/core/ShowLoading.h"
 #include "game/core/SocketLogic.h"
+#include "game/core/session/LoginNetLogic.h"
 #include "game/customUI/alert/AlertLogic.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
@@ -41,7 +42,7 @@
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/manager/SendActionManager.h"
 #include "game/net/session/LoginData.h"
-#include "game/net/session/LoginNetLogic.h"
+#include "game/platform/Platform.h"
 #include "game/platform/PlatformConfig.h"
 #include "game/platform/PlatformManager.h"
 #include "game/platform/pellam/PellamExtension.h"
@@ -107,6 +108,7 @@ inline void resetLoginState() {
     game::CommonNet::GAME_SOCKET.reset();
     game::CommonNet::resetForTests();
     game::LoginNetLogic::resetForTests();
+    game::Platform::imeiHook = nullptr;
     game::HttpNetManager::resetForTests();
     game::PlatformManager::resetForTests();
     game::PusherFecade::resetForTests();
@@ -161,6 +163,7 @@ protected:
         engine::GameConfig::CHANNEL = "7";
         engine::GameConfig::OS = "android";
         game::CountryNetLogic::enrollWithSocket();  // as the start-up does
+        game::LoginNetLogic::enrollWithPlatform();
         game::SocketLogic::getInstance().initialize();
         game::CoreLogic::getInstance().initialize();
         loadingListener = engine::Pools::eventDispatcher->addEventListener(

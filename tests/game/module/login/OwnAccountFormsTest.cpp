@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "SignInFixture.h"
+#include "game/core/session/StoredAccounts.h"
 #include "game/module/login/view/LoginFormButtons.h"
 #include "game/module/login/view/LoginInputField.h"
 #include "game/module/login/view/LoginView.h"
 #include "game/module/login/view/RegisterView.h"
-#include "game/net/session/StoredAccounts.h"
 #include "runtime/app/Log.h"
 #include "runtime/codec/Md5.h"
 #include "runtime/controls/TextInput.h"

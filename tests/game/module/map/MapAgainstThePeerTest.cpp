@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "game/com/update/Pusher.h"
-#include "game/core/NativeManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/MyStaticData.h"
 #include "game/module/checkPoint/logic/CheckPointNetLogic.h"
@@ -23,6 +22,7 @@
 #include "game/module/noob/NoobStandIn.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/warRoom/logic/WarRoomNetLogic.h"
+#include "game/platform/NativeManager.h"
 #include "game/pusher/PusherFecade.h"
 #include "peer/PeerMap.h"
 #include "runtime/app/Device.h"

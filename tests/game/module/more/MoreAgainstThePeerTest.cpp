@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Pools.h"
+#include "game/common/PanelClass.h"
 #include "game/common/PlayNetLogic.h"
-#include "game/core/PanelClass.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/GameTipsInfoData.h"
 #include "game/data/datas/GodWeaponData.h"

@@ -12,10 +12,10 @@
 
 #include "../city/panel/CityPanelFixture.h"
 #include "RechargeSamples.h"
+#include "game/common/PanelClass.h"
 #include "game/configs/database/vo/GiftCfgVo.h"
 #include "game/configs/database/vo/InternationalMoneyCfgVo.h"
 #include "game/configs/database/vo/PayCfgVo.h"
-#include "game/core/PanelClass.h"
 #include "game/data/datas/pay/PayGiftData.h"
 #include "game/data/type/PayDirectStaticType.h"
 #include "game/module/buy/view/BuyMediator.h"

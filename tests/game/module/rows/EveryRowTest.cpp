@@ -23,7 +23,7 @@
 #include "engine/display/JList.h"
 #include "engine/display/JOpenList.h"
 #include "engine/manager/PanelManager.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/net/manager/SendActionManager.h"
 #include "runtime/controls/IListItemRenderer.h"
 #include "runtime/controls/List.h"

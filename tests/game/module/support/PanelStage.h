@@ -13,7 +13,7 @@
 #include "engine/core/Pools.h"
 #include "engine/display/JAlert.h"
 #include "engine/manager/PanelManager.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/alert/AlertLogic.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "runtime/anim/Juggler.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/manager/ButtonCoolDownManager.h"
-#include "game/common/HeartBeat.h"
 #include "game/configs/database/vo/taskVo.h"
 #include "game/customUI/hint/HintView.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/StoreTestSupport.h"
 #include "game/data/vo/PlayerVo.h"
 #include "game/interfaceCore/InterFaceManager.h"

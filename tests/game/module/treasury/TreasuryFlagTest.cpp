@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../map/city/CitySceneFixture.h"
-#include "game/common/HeartBeat.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/datas/TreasuryData.h"
 #include "game/data/type/BuildType.h"
 #include "game/module/city/logic/CityLogic.h"

@@ -15,7 +15,7 @@
 #include "engine/display/JSlider.h"
 #include "engine/display/JTextField.h"
 #include "engine/utils/TimerUtils.h"
-#include "game/core/PanelClass.h"
+#include "game/common/PanelClass.h"
 #include "game/customUI/alert/UseItenPrompt.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/JInputText.h"

@@ -16,7 +16,7 @@
 #include "../general/GeneralSamples.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JProgressBar.h"
-#include "game/core/PanelClass.h"
+#include "game/common/PanelClass.h"
 #include "game/data/CountryData.h"
 #include "game/data/datas/march/MarchTowerData.h"
 #include "game/interfaceCore/InterFaceManager.h"

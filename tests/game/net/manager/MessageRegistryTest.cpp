@@ -3,13 +3,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/core/playerstate/SmallAction.h"
 #include "game/module/city/net/CityBuildInfo.h"
 #include "game/module/city/net/CityMessages.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/MessageRegistry.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/playerstate/SmallAction.h"
 #include "game/net/support/MessageRows.h"
 #include "game/net/support/NetTest.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <typeindex>
 
+#include "game/core/playerstate/SmallAction.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/playerstate/SmallAction.h"
 #include "game/net/session/LoginGameServer.h"
 #include "game/net/support/LoopbackGameConnection.h"
 #include "game/net/support/MessageRows.h"

@@ -6,13 +6,13 @@
 #include <stdexcept>
 
 #include "game/GameData.h"
+#include "game/core/playerstate/SmallAction.h"
+#include "game/core/session/LoginEntranceServer.h"
 #include "game/net/core/CommonNet.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/ZlibProtocol.h"
 #include "game/net/manager/SendAction.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/playerstate/SmallAction.h"
-#include "game/net/session/LoginEntranceServer.h"
 #include "game/net/support/LoopbackGameConnection.h"
 #include "game/net/support/NetTest.h"
 #include "runtime/app/Log.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/core/playerstate/SmallAction.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/playerstate/SmallAction.h"
 #include "game/net/support/MessageRows.h"
 #include "game/net/support/RequestFrames.h"
 

@@ -4,9 +4,9 @@
 
 #include "PlayerStateFixture.h"
 #include "game/configs/database/vo/ConfigTextCfgVo.h"
+#include "game/core/playerstate/Hint.h"
 #include "game/data/type/ChatType.h"
 #include "game/net/core/WireReader.h"
-#include "game/net/playerstate/Hint.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "PlayerStateFixture.h"
 #include "game/SystemInitNetLogic.h"
+#include "game/core/playerstate/UserTmpData.h"
 #include "game/data/UserAttrInfoType.h"
 #include "game/data/type/ChatType.h"
 #include "game/module/altar/logic/AltarNetLogic.h"
@@ -14,7 +15,6 @@
 #include "game/module/freeMoney/logic/freeLogic.h"
 #include "game/module/general/logic/GeneralNetLogic.h"
 #include "game/module/noob/logic/NoobNetLogic.h"
-#include "game/net/playerstate/UserTmpData.h"
 #include "game/net/support/WireBytes.h"
 #include "peer/PeerPlayerState.h"
 

@@ -4,10 +4,10 @@
 
 #include "SessionLoopback.h"
 #include "engine/net/BaseSocket.h"
+#include "game/core/session/KickReason.h"
 #include "game/data/CountryData.h"
 #include "game/data/datas/map/ServerListData.h"
 #include "game/net/core/ServerAddress.h"
-#include "game/net/session/KickReason.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "SessionLoopback.h"
+#include "game/core/playerstate/CityResourceInfo.h"
+#include "game/core/playerstate/UserTmpData.h"
+#include "game/core/session/CityTempInfo.h"
+#include "game/core/session/KickReason.h"
+#include "game/core/session/LoginEntranceServer.h"
+#include "game/core/session/SystemInitCompleteReceive.h"
 #include "game/interfaces/IResource.h"
 #include "game/interfaces/IUserTmpData.h"
-#include "game/net/playerstate/CityResourceInfo.h"
-#include "game/net/playerstate/UserTmpData.h"
-#include "game/net/session/CityTempInfo.h"
-#include "game/net/session/KickReason.h"
-#include "game/net/session/LoginEntranceServer.h"
-#include "game/net/session/SystemInitComplete.h"
 #include "peer/Wire.h"
 #include "runtime/codec/DecodeError.h"
 

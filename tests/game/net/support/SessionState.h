@@ -5,11 +5,11 @@
 
 #include "engine/core/GameConfig.h"
 #include "game/CoreLogic.h"
-#include "game/common/HeartBeat.h"
 #include "game/core/ErrorAlert.h"
 #include "game/core/SocketLogic.h"
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
+#include "game/data/HeartBeat.h"
 #include "game/net/core/CommonNet.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/manager/SendActionManager.h"

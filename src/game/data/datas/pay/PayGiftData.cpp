@@ -1,7 +1,7 @@
 #include "game/data/datas/pay/PayGiftData.h"
 
-#include "game/common/HeartBeat.h"
 #include "game/data/CityData.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/type/PayDirectStaticType.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/data/vo/chat/ChatVo.h"
 
 #include "engine/utils/TimerUtils.h"
-#include "game/common/HeartBeat.h"
 #include "game/data/CityData.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/type/ChatType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/utils/ConfigTxtUtil.h"

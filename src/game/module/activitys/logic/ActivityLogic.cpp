@@ -4,8 +4,8 @@
 #include <array>
 #include <set>
 
-#include "game/common/HeartBeat.h"
 #include "game/configs/database/vo/PrizeVo.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/ActivityData.h"
 #include "game/data/type/TypeTexts.h"

@@ -6,7 +6,7 @@
 #include "engine/display/SkinBase.h"
 #include "engine/display/ViewBaseSkin.h"
 #include "game/common/AllianceHooks.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/Skin/PanelBaseSkin.h"
 #include "game/data/CityData.h"
 #include "game/data/vo/PlayerVo.h"

@@ -1,7 +1,7 @@
 #include "game/module/altar/logic/AltarNetLogic.h"
 
+#include "game/core/playerstate/SmallAction.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/playerstate/SmallAction.h"
 
 namespace game {
 

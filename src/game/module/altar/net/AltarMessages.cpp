@@ -1,11 +1,11 @@
 #include "game/module/altar/net/AltarMessages.h"
 
 #include "game/common/AltarLogic.h"
+#include "game/core/playerstate/SmallAction.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/altar/interfaces/IAltar.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/MessageRegistry.h"
-#include "game/net/playerstate/SmallAction.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/module/buy/logic/BuyGiftLogic.h"
 
-#include "game/common/HeartBeat.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/pay/PayGiftData.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Pools.h"
 #include "engine/manager/ButtonCoolDownManager.h"
-#include "game/core/PanelClass.h"
-#include "game/core/ViewManager.h"
+#include "game/common/PanelClass.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
 #include "game/data/type/CdFlag.h"

@@ -7,7 +7,7 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/Mediator.h"
 #include "engine/display/SkinAssets.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/module/centralCity/view/CentralDeatilFightMediator.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Scale9Image.h"

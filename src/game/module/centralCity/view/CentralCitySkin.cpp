@@ -11,7 +11,7 @@
 #include "engine/display/Mediator.h"
 #include "engine/display/RenderParams.h"
 #include "game/common/LocalStore.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/CityData.h"
 #include "game/data/type/TypeTexts.h"

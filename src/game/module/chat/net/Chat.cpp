@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/core/Pools.h"
-#include "game/common/HeartBeat.h"
 #include "game/data/CityData.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/datas/ChatData.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"

@@ -1,8 +1,8 @@
 #include "game/module/checkPoint/logic/CheckPointNetLogic.h"
 
+#include "game/core/playerstate/SmallAction.h"
 #include "game/module/checkPoint/net/CheckPoint.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/playerstate/SmallAction.h"
 
 namespace game {
 

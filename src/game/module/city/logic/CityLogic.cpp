@@ -8,7 +8,7 @@
 #include "engine/display/Mediator.h"
 #include "game/common/BuildEffectLogic.h"
 #include "game/common/EffectTotals.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityBuildings.h"
 #include "game/data/CityData.h"

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/Pools.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/map/country/events/CountryMarchEvent.h"
 #include "game/module/map/world/logic/WorldLogic.h"

@@ -5,9 +5,9 @@
 
 #include "engine/core/Pools.h"
 #include "engine/manager/ButtonCoolDownManager.h"
+#include "game/common/PanelClass.h"
+#include "game/common/ViewManager.h"
 #include "game/configs/ItemCfgLogic.h"
-#include "game/core/PanelClass.h"
-#include "game/core/ViewManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/equip/EquipInfoData.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/Pools.h"
 #include "engine/display/Mediator.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 
 namespace game {
 

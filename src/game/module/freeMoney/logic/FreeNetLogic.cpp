@@ -1,10 +1,10 @@
 #include "game/module/freeMoney/logic/FreeNetLogic.h"
 
+#include "game/core/playerstate/SmallAction.h"
 #include "game/data/type/FreeGoldType.h"
 #include "game/module/freeMoney/data/FreeGoldData.h"
 #include "game/module/freeMoney/net/FreeGold.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/playerstate/SmallAction.h"
 
 namespace game {
 

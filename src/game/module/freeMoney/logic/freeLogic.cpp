@@ -2,11 +2,11 @@
 
 #include "engine/display/JAlert.h"
 #include "engine/display/RenderParams.h"
+#include "game/core/playerstate/SmallAction.h"
 #include "game/customUI/alert/NewBg.h"
 #include "game/data/MoneyType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/freeMoney/view/FreeMoneyPrompt.h"
-#include "game/net/playerstate/SmallAction.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 
 #include "engine/display/JAlert.h"
 #include "engine/display/RenderParams.h"
+#include "game/core/playerstate/SmallAction.h"
 #include "game/customUI/alert/NewBg.h"
 #include "game/module/freeMoney/logic/freeLogic.h"
 #include "game/module/freeMoney/net/FreeGold.h"
@@ -11,7 +12,6 @@
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/MessageRegistry.h"
 #include "game/net/manager/ReplyView.h"
-#include "game/net/playerstate/SmallAction.h"
 
 namespace game {
 

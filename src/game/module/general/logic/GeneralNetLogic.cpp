@@ -1,9 +1,9 @@
 #include "game/module/general/logic/GeneralNetLogic.h"
 
+#include "game/core/playerstate/SmallAction.h"
 #include "game/module/general/net/GeneralsInfo.h"
 #include "game/module/general/net/GeneralsList.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/playerstate/SmallAction.h"
 
 namespace game {
 

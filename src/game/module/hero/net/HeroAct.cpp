@@ -1,7 +1,7 @@
 #include "game/module/hero/net/HeroAct.h"
 
 #include "engine/core/Pools.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/data/datas/HeroCatchedInfoData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/hero/interfaces/IHeroAct.h"

@@ -5,6 +5,7 @@
 
 #include "engine/configs/StageConstants.h"
 #include "engine/display/RenderParams.h"
+#include "game/core/playerstate/SmallAction.h"
 #include "game/customUI/hint/ParticleHint.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/CityData.h"
@@ -17,7 +18,6 @@
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/MessageRegistry.h"
 #include "game/net/manager/ReplyView.h"
-#include "game/net/playerstate/SmallAction.h"
 
 namespace game {
 

@@ -5,14 +5,14 @@
 #include "engine/core/Pools.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
+#include "game/core/playerstate/SmallAction.h"
 #include "game/data/CityData.h"
 #include "game/data/type/ItemSortType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/hero/data/OtherHeroInfomationData.h"
 #include "game/module/hero/view/HeroBarLine.h"
 #include "game/module/item/view/UseItemMediator.h"
-#include "game/net/playerstate/SmallAction.h"
 
 namespace game {
 

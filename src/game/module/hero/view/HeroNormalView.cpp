@@ -9,7 +9,7 @@
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
 #include "game/common/EffectTotals.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/suspend/JtipsAlertRender.h"
 #include "game/customUI/unit/HeroEquipUnit.h"
 #include "game/data/MyStaticData.h"

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "engine/core/Pools.h"
-#include "game/core/PanelClass.h"
-#include "game/core/ViewManager.h"
+#include "game/common/PanelClass.h"
+#include "game/common/ViewManager.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace game {

@@ -9,13 +9,14 @@
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
 #include "engine/utils/TimerUtils.h"
-#include "game/common/HeartBeat.h"
+#include "game/common/ViewManager.h"
 #include "game/core/UiLogic.h"
-#include "game/core/ViewManager.h"
+#include "game/core/playerstate/SmallAction.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/CityData.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/UserAttrInfoType.h"
 #include "game/data/type/EventType.h"
 #include "game/data/type/ItemSortType.h"
@@ -24,7 +25,6 @@
 #include "game/module/hero/view/HeroInfoDetailSuspend.h"
 #include "game/module/hero/view/HeroPanels.h"
 #include "game/module/item/view/UseItemMediator.h"
-#include "game/net/playerstate/SmallAction.h"
 
 namespace game {
 

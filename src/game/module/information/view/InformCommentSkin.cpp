@@ -7,7 +7,7 @@
 #include "engine/display/JOpenList.h"
 #include "engine/display/Mediator.h"
 #include "engine/display/SkinAssets.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/datas/InformCommentData.h"
 #include "game/data/type/TypeTexts.h"

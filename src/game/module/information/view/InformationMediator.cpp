@@ -2,7 +2,7 @@
 
 #include "engine/core/Pools.h"
 #include "game/common/PlayerPageHook.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/data/CityData.h"
 #include "game/module/altar/logic/AltarNetLogic.h"
 #include "game/module/hero/logic/UserProfileNetLogic.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/Pools.h"
 #include "engine/display/JAlert.h"
+#include "game/common/ViewManager.h"
 #include "game/core/UiLogic.h"
-#include "game/core/ViewManager.h"
 #include "game/data/CityData.h"
 #include "game/data/UserAttrInfoType.h"
 #include "game/data/type/ItemSortType.h"

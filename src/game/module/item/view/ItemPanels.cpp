@@ -4,7 +4,7 @@
 
 #include "engine/core/Pools.h"
 #include "engine/display/Mediator.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/mediator/BuildingPanelOpeners.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/item/view/UseItemMediator.h"

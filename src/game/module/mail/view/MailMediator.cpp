@@ -2,8 +2,8 @@
 
 #include "engine/core/Pools.h"
 #include "engine/display/JButton.h"
-#include "game/core/PanelClass.h"
-#include "game/core/ViewManager.h"
+#include "game/common/PanelClass.h"
+#include "game/common/ViewManager.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/mail/data/MailData.h"
 #include "game/module/mail/view/MailSkin.h"

@@ -5,7 +5,7 @@
 #include "engine/display/JAlertCloseEvent.h"
 #include "engine/display/JButton.h"
 #include "game/common/MailHooks.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/mail/view/write/WriteMailSkin.h"
 

@@ -1,11 +1,11 @@
 #include "game/module/mainUI/net/MainUIMessages.h"
 
+#include "game/core/playerstate/SmallAction.h"
 #include "game/data/datas/StationData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/general/interfaces/IStation.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/MessageRegistry.h"
-#include "game/net/playerstate/SmallAction.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/configs/StageConstants.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JImage.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/others/JTips.h"
 #include "game/data/CityData.h"
 #include "game/module/alliance/logic/AllianceHelpLogic.h"

@@ -1,8 +1,8 @@
 #include "game/module/mainUI/view/OpenServiceButton.h"
 
 #include "engine/display/JTextField.h"
-#include "game/core/PanelClass.h"
-#include "game/core/ViewManager.h"
+#include "game/common/PanelClass.h"
+#include "game/common/ViewManager.h"
 #include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/mainUI/view/activityInfo/ActivityInfoMedia.h"
 #include "game/utils/TouchUtils.h"

@@ -7,8 +7,8 @@
 
 #include "engine/core/Pools.h"
 #include "engine/display/JList.h"
-#include "game/core/PanelClass.h"
-#include "game/core/ViewManager.h"
+#include "game/common/PanelClass.h"
+#include "game/common/ViewManager.h"
 #include "game/data/CountryData.h"
 #include "game/data/datas/alliancedata/MarketPlaceData.h"
 #include "game/data/vo/march/MarchWithVo.h"

@@ -1,7 +1,7 @@
 #include "game/module/marketplace/view/MarketPlaceMediator.h"
 
 #include "engine/display/SkinBase.h"
-#include "game/core/PanelClass.h"
+#include "game/common/PanelClass.h"
 #include "game/data/CityData.h"
 #include "game/module/city/logic/BuildingPanels.h"
 #include "game/module/map/country/view/buildUI/MapPopupDialogs.h"

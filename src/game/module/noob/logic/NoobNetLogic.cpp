@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "game/core/ShowError.h"
+#include "game/core/playerstate/UserTmpData.h"
 #include "game/data/CityData.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobView.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/playerstate/UserTmpData.h"
 #include "runtime/app/Log.h"
 #include "runtime/app/Timer.h"
 

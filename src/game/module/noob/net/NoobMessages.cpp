@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "game/core/playerstate/UserAttrExtInfo.h"
+#include "game/core/playerstate/UserTmpData.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/logic/NoobNetLogic.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/MessageRegistry.h"
-#include "game/net/playerstate/UserAttrExtInfo.h"
-#include "game/net/playerstate/UserTmpData.h"
 
 namespace game {
 

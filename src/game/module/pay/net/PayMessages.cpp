@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/display/JAlert.h"
+#include "game/core/playerstate/UserTmpData.h"
 #include "game/module/dayLogin/data/DayLoginData.h"
 #include "game/module/dayLogin/logic/DayLoginLogic.h"
 #include "game/module/noob/data/NoobData.h"
@@ -13,7 +14,6 @@
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/MessageRegistry.h"
 #include "game/net/manager/ReplyView.h"
-#include "game/net/playerstate/UserTmpData.h"
 #include "game/pusher/PusherConfig.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 
 #include "engine/core/Pools.h"
 #include "engine/manager/ButtonCoolDownManager.h"
-#include "game/core/PanelClass.h"
-#include "game/core/ViewManager.h"
+#include "game/common/PanelClass.h"
+#include "game/common/ViewManager.h"
 #include "game/data/datas/PrisonInfoData.h"
 #include "game/data/type/CdFlag.h"
 #include "game/interfaceCore/InterFaceManager.h"

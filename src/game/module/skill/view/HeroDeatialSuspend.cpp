@@ -10,6 +10,7 @@
 #include "engine/particle/ParticleBase.h"
 #include "engine/particle/ParticleManager.h"
 #include "game/configs/database/vo/SkillCfgVo.h"
+#include "game/core/playerstate/SmallAction.h"
 #include "game/customUI/button/CloseButton.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/Jline.h"
@@ -21,7 +22,6 @@
 #include "game/module/hero/logic/SkillLogic.h"
 #include "game/module/hero/logic/SkillNetLogic.h"
 #include "game/module/skill/view/SkillDetailItem.h"
-#include "game/net/playerstate/SmallAction.h"
 
 namespace game {
 

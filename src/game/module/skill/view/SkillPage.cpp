@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "game/core/playerstate/SmallAction.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/data/CityData.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/skill/view/SkillTreePage.h"
-#include "game/net/playerstate/SmallAction.h"
 
 namespace game {
 

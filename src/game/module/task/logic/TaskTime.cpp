@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/common/HeartBeat.h"
+#include "game/data/HeartBeat.h"
 
 namespace game {
 

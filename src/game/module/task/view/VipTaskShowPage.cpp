@@ -6,7 +6,7 @@
 #include "engine/display/Mediator.h"
 #include "engine/display/SkinAssets.h"
 #include "game/common/VIPLogic.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/YellowButton.h"
 #include "game/data/type/TypeTexts.h"

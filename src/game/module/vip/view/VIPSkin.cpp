@@ -5,7 +5,7 @@
 #include "engine/core/Pools.h"
 #include "engine/display/Mediator.h"
 #include "engine/display/SkinAssets.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/data/datas/VIPData.h"

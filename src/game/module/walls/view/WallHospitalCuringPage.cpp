@@ -5,8 +5,8 @@
 
 #include "engine/core/Pools.h"
 #include "engine/display/JTextField.h"
-#include "game/core/PanelClass.h"
-#include "game/core/ViewManager.h"
+#include "game/common/PanelClass.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/type/BuildType.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "engine/display/JFlashText.h"
-#include "game/common/HeartBeat.h"
 #include "game/customUI/progress/ProgressTime.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/vo/march/WarMassVo.h"
 
 namespace game {

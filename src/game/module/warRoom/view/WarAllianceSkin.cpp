@@ -8,7 +8,7 @@
 #include "engine/display/JList.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/Mediator.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/CountryData.h"

@@ -6,7 +6,7 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/Mediator.h"
 #include "engine/display/SkinAssets.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/datas/march/WarMassData.h"
 #include "game/data/type/TypeTexts.h"

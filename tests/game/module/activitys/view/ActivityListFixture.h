@@ -14,8 +14,8 @@
 
 #include "engine/core/Pools.h"
 #include "engine/display/JList.h"
+#include "game/common/ViewManager.h"
 #include "game/configs/database/vo/activitiesvo.h"
-#include "game/core/ViewManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/datas/ActivityData.h"
 #include "game/data/vo/activity/ActivityTimeVo.h"

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "engine/core/Pools.h"
+#include "game/common/PanelClass.h"
+#include "game/common/ViewManager.h"
 #include "game/core/ErrorAlert.h"
-#include "game/core/PanelClass.h"
-#include "game/core/ViewManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
 #include "game/data/vo/CityDataFull.h"

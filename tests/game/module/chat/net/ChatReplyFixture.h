@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/Pools.h"
-#include "game/common/HeartBeat.h"
 #include "game/data/CityData.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/datas/ChatData.h"
 #include "game/data/type/EventType.h"
 #include "game/data/vo/CityDataFull.h"

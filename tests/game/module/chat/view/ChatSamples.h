@@ -10,8 +10,8 @@
 
 #include "engine/core/Pools.h"
 #include "engine/manager/PanelManager.h"
-#include "game/core/PanelClass.h"
-#include "game/core/ViewManager.h"
+#include "game/common/PanelClass.h"
+#include "game/common/ViewManager.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/ChatData.h"
 #include "game/data/vo/chat/ChatFriendVo.h"

@@ -14,8 +14,8 @@
 
 #include "../../city/panel/CityPanelFixture.h"
 #include "../../city/panel/KeyLanguage.h"
+#include "game/common/PanelClass.h"
 #include "game/core/CoolDownLogic.h"
-#include "game/core/PanelClass.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/datas/ChatData.h"
 #include "game/data/vo/chat/ChatVo.h"

@@ -8,7 +8,7 @@
 #include "engine/display/JImage.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/others/JTips.h"
 #include "game/data/type/GameTipsType.h"
 #include "game/module/alliance/logic/AllianceDetailPageLogic.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Pools.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/mediator/GiftPanelOpener.h"
 #include "game/module/buy/view/gift/GiveGiftSkin.h"
 

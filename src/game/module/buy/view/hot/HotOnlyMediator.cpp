@@ -2,7 +2,7 @@
 
 #include "engine/core/Pools.h"
 #include "engine/display/JButton.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/button/CloseButton.h"
 #include "game/data/type/EventType.h"
 #include "game/module/buy/view/hot/HotOnlySkin.h"

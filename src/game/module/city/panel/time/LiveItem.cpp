@@ -11,7 +11,7 @@
 #include "engine/display/SkinAssets.h"
 #include "engine/utils/StringUtils.h"
 #include "game/common/HudHooks.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/unit/BuildUnit.h"
 #include "game/data/datas/LivenessData.h"
 #include "game/data/type/EventType.h"

@@ -9,7 +9,7 @@
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
 #include "game/common/MiniItems.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/module/mail/data/MailData.h"
 #include "game/module/mail/logic/MailNetLogic.h"

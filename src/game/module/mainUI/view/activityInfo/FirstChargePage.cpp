@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/display/JImage.h"
-#include "game/core/PanelClass.h"
-#include "game/core/ViewManager.h"
+#include "game/common/PanelClass.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/ExplainBg.h"
 #include "game/module/buy/view/hot/HotOnlyMediator.h"

@@ -6,7 +6,7 @@
 #include "engine/display/JAlert.h"
 #include "engine/display/JMovieClip.h"
 #include "engine/tween/QvTween.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
 #include "game/data/MyStaticData.h"

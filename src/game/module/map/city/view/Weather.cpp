@@ -5,7 +5,7 @@
 
 #include "engine/particle/ParticleBase.h"
 #include "engine/particle/ParticleManager.h"
-#include "game/common/HeartBeat.h"
+#include "game/data/HeartBeat.h"
 #include "runtime/app/Random.h"
 #include "runtime/app/Timer.h"
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Pools.h"
 #include "game/core/SocketLogic.h"
+#include "game/core/playerstate/SmallAction.h"
 #include "game/data/CountryData.h"
 #include "game/data/datas/march/MarchEmbassyData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
@@ -16,7 +17,6 @@
 #include "game/module/map/country/net/MapQuery.h"
 #include "game/module/map/world/logic/WorldLogic.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/playerstate/SmallAction.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/core/playerstate/SmallAction.h"
 #include "game/module/city/panel/time/TimeQueuePage.h"
 #include "game/module/map/country/logic/CountryMapLogic.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
@@ -21,7 +22,6 @@
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/MessageRegistry.h"
-#include "game/net/playerstate/SmallAction.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "game/interfaces/ICountryClear.h"
 #include "game/interfaceCore/InterFaceRegistration.h"
+#include "game/interfaces/ICountryClear.h"
 #include "game/module/map/country/interfaces/ICountryMarchAdd.h"
 #include "game/module/map/country/interfaces/ICountryMarchDisappare.h"
 #include "game/module/map/country/interfaces/ICountryMarchUpdate.h"

@@ -5,8 +5,8 @@
 
 #include "engine/isolib/BaseSpriteWith.h"
 #include "engine/isolib/IIsoLayer.h"
-#include "game/interfaces/ICountryClear.h"
 #include "game/interfaceCore/InterFaceRegistration.h"
+#include "game/interfaces/ICountryClear.h"
 #include "game/module/map/country/interfaces/ICountryMarchAdd.h"
 #include "game/module/map/country/interfaces/ICountryMarchDisappare.h"
 #include "game/module/map/country/interfaces/ICountryMarchUpdate.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/interfaces/ICountryClear.h"
 #include "game/interfaceCore/InterFaceRegistration.h"
+#include "game/interfaces/ICountryClear.h"
 #include "game/interfaces/IDataDispose.h"
 #include "game/module/map/country/view/CountryClipLoads.h"
 #include "game/module/map/country/view/CountryOverlayLayer.h"

@@ -1,8 +1,8 @@
 #include "game/module/map/miniMap/view/MiniMapMediator.h"
 
 #include "engine/core/Pools.h"
-#include "game/core/PanelClass.h"
-#include "game/core/ViewManager.h"
+#include "game/common/PanelClass.h"
+#include "game/common/ViewManager.h"
 #include "game/module/map/miniMap/view/MiniMapSkin.h"
 #include "runtime/events/EventDispatcher.h"
 

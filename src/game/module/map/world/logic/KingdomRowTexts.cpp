@@ -1,7 +1,7 @@
 #include "game/module/map/world/logic/KingdomRowTexts.h"
 
 #include "engine/core/Pools.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/data/CountryData.h"
 #include "game/module/map/country/events/CountryMarchEvent.h"
 #include "game/module/map/world/logic/WorldLogic.h"

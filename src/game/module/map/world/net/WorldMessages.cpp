@@ -1,5 +1,6 @@
 #include "game/module/map/world/net/WorldMessages.h"
 
+#include "game/core/playerstate/CityFullInfo.h"
 #include "game/data/datas/map/ServerListData.h"
 #include "game/module/activitys/net/ActivityTime.h"
 #include "game/module/map/world/logic/WorldListNetLogic.h"
@@ -7,7 +8,6 @@
 #include "game/module/map/world/net/ServerList.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/MessageRegistry.h"
-#include "game/net/playerstate/CityFullInfo.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/Mediator.h"
 #include "engine/display/SkinAssets.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/more/logic/ExplainLogic.h"
 #include "game/module/more/view/MoreRowParts.h"

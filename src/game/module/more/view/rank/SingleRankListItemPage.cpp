@@ -4,7 +4,7 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/Mediator.h"
 #include "engine/display/SkinAssets.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/others/TitleYellow.h"
 #include "game/module/more/data/RankTopListData.h"
 #include "game/module/more/logic/RankText.h"

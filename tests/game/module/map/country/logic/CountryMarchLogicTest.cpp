@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/FPS.h"
-#include "game/common/HeartBeat.h"
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/datas/march/MarchInfoData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/datas/march/MarchTowerData.h"

@@ -10,7 +10,7 @@
 #include "engine/isolib/IsoMap.h"
 #include "engine/isolib/IsoUtils.h"
 #include "engine/loading/Resource.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/module/map/country/logic/CountryBuildLogic.h"
 #include "game/module/map/country/net/MapBuild.h"
 #include "game/module/map/country/net/MapDisappare.h"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "CountryMapFixture.h"
-#include "game/common/HeartBeat.h"
 #include "game/configs/AssetsPathConfig.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/datas/march/MarchInfoData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/datas/march/MarchTowerData.h"

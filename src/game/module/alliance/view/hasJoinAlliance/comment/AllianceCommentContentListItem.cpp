@@ -8,7 +8,7 @@
 #include "engine/display/SkinAssets.h"
 #include "game/common/CommentRules.h"
 #include "game/common/PlayerPageHook.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/module/alliance/data/AllianceQueryCommentInfoData.h"
 #include "game/module/alliance/logic/AllianceLogic.h"
 #include "game/module/alliance/view/AllianceSubManageMediator.h"

@@ -10,7 +10,7 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/Mediator.h"
 #include "engine/display/SkinAssets.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/others/RowParts.h"
 #include "game/module/alliance/logic/AllianceSubManagerAuthLogic.h"
 #include "game/module/alliance/view/hasJoinAlliance/manage/AllianceAuthMediator.h"

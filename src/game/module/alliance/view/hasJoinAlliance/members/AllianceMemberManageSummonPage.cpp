@@ -3,7 +3,7 @@
 #include "engine/core/Pools.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/RenderParams.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/PurpleButton.h"
 #include "game/customUI/button/RedButton.h"

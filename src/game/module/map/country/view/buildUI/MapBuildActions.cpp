@@ -3,7 +3,7 @@
 #include "engine/core/Pools.h"
 #include "engine/display/JAlert.h"
 #include "engine/display/Mediator.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
 #include "game/data/datas/IncrementData.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/display/JAlert.h"
-#include "game/core/PanelClass.h"
+#include "game/common/PanelClass.h"
 
 namespace game {
 

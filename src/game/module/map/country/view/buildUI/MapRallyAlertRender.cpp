@@ -4,7 +4,7 @@
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/Mediator.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/alert/JAlertBg.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"

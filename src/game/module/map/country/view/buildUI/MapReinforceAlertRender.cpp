@@ -9,7 +9,7 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/Mediator.h"
 #include "engine/display/RenderParams.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/progress/ProgressTime.h"

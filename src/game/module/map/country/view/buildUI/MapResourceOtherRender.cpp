@@ -2,9 +2,9 @@
 
 #include "game/module/map/country/view/buildUI/MapPopupDialogs.h"
 
-#include "game/common/HeartBeat.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/CityData.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/map/country/net/MapBuild.h"
 #include "game/module/map/country/net/MapResourceData.h"

@@ -1,7 +1,7 @@
 #include "game/module/map/country/view/buildUI/MarchSpeedUp.h"
 
 #include "engine/core/Pools.h"
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 #include "game/module/item/view/UseItemMediator.h"
 
 namespace game {

@@ -1,9 +1,9 @@
-#include "game/net/session/GameSocket.h"
+#include "game/core/session/GameSocket.h"
 
 #include "engine/core/GameConfig.h"
 #include "game/core/SocketLogic.h"
-#include "game/net/session/LoginNetLogic.h"
-#include "game/net/session/SocketErrors.h"
+#include "game/core/session/LoginNetLogic.h"
+#include "game/core/session/SocketErrors.h"
 #include "runtime/app/Log.h"
 
 namespace game {

@@ -1,12 +1,12 @@
-#include "game/net/session/LoginEntranceServer.h"
+#include "game/core/session/LoginEntranceServer.h"
 
 #include <fmt/format.h>
 
 #include "engine/core/GameConfig.h"
+#include "game/core/session/LoginNetLogic.h"
 #include "game/net/core/CommonNet.h"
 #include "game/net/core/ServerAddress.h"
 #include "game/net/core/WireReader.h"
-#include "game/net/session/LoginNetLogic.h"
 #include "runtime/app/Log.h"
 #include "runtime/codec/DecodeError.h"
 

@@ -1,12 +1,12 @@
-#include "game/net/playerstate/UserAttrExtInfo.h"
+#include "game/core/playerstate/UserAttrExtInfo.h"
 
 #include <algorithm>
 #include <string>
 
 #include "engine/core/Pools.h"
-#include "game/common/HeartBeat.h"
 #include "game/common/ResourceRecoverManager.h"
 #include "game/data/CityData.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/UserAttrInfoType.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"

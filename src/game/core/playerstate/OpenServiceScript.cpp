@@ -1,4 +1,4 @@
-#include "game/net/playerstate/OpenServiceScript.h"
+#include "game/core/playerstate/OpenServiceScript.h"
 
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"

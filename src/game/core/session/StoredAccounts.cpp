@@ -1,4 +1,4 @@
-#include "game/net/session/StoredAccounts.h"
+#include "game/core/session/StoredAccounts.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 
 #include "game/common/VIPLogic.h"
 #include "game/core/ShellFixture.h"
+#include "game/core/session/SystemInitCompleteReceive.h"
 #include "game/data/CityData.h"
-#include "game/net/session/SystemInitComplete.h"
 #include "game/net/support/LoopbackGameConnection.h"
 #include "peer/PeerFrames.h"
 #include "runtime/anim/Juggler.h"

@@ -30,6 +30,8 @@ public:
     static LoginNetLogic& getInstance();
     // Forgets the server in use, the suggestion and a pending server move (tests).
     static void resetForTests();
+    // Lets a channel adapter's SDK login start the account check (Platform::imeiHook).
+    static void enrollWithPlatform();
     ~LoginNetLogic();
 
     // The server record in use (undefined: none); what the local store keeps for the account.

@@ -1,4 +1,4 @@
-#include "game/net/session/SocketErrors.h"
+#include "game/core/session/SocketErrors.h"
 
 #include "game/core/ShowError.h"
 #include "game/core/SocketLogic.h"

@@ -1,4 +1,4 @@
-#include "game/core/ShowLoading.h"
+#include "game/common/ShowLoading.h"
 
 #include "engine/core/Pools.h"
 #include "game/data/type/EventType.h"

@@ -1,4 +1,4 @@
-#include "game/common/ResourceType.h"
+#include "game/data/type/ResourceType.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "game/net/session/LoginNetLogic.h"
+#include "game/core/session/LoginNetLogic.h"
 
 #include <memory>
 
@@ -6,6 +6,10 @@
 #include "engine/core/Pools.h"
 #include "engine/net/SocketCode.h"
 #include "game/common/LocalStore.h"
+#include "game/core/session/EntranceSocket.h"
+#include "game/core/session/GameSocket.h"
+#include "game/core/session/LoginEntranceServer.h"
+#include "game/core/session/SocketErrors.h"
 #include "game/data/type/EventType.h"
 #include "game/net/core/CommonNet.h"
 #include "game/net/core/LanguageText.h"
@@ -13,16 +17,13 @@
 #include "game/net/manager/HttpNetManager.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/net/session/EntranceSocket.h"
-#include "game/net/session/GameSocket.h"
 #include "game/net/session/GatewayValues.h"
 #include "game/net/session/LoginAlert.h"
 #include "game/net/session/LoginData.h"
-#include "game/net/session/LoginEntranceServer.h"
 #include "game/net/session/LoginGameServer.h"
 #include "game/net/session/LoginSelectCity.h"
 #include "game/net/session/ServerRecord.h"
-#include "game/net/session/SocketErrors.h"
+#include "game/platform/Platform.h"
 #include "game/platform/PlatformManager.h"
 #include "game/pusher/PusherConfig.h"
 #include "game/pusher/PusherFecade.h"
@@ -100,6 +101,10 @@ LoginNetLogic& LoginNetLogic::getInstance() {
 
 void LoginNetLogic::resetForTests() {
     slot().reset();
+}
+
+void LoginNetLogic::enrollWithPlatform() {
+    Platform::imeiHook = [](const std::string& userName) { getInstance().imei(userName); };
 }
 
 LoginNetLogic::LoginNetLogic() = default;

@@ -1,4 +1,4 @@
-#include "game/core/NativeManager.h"
+#include "game/platform/NativeManager.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
-#include "game/net/session/CityTempInfo.h"
+#include "game/core/session/CityTempInfo.h"
 
 #include <vector>
 
 #include "game/core/ShowError.h"
+#include "game/core/session/LoginNetLogic.h"
 #include "game/data/CityData.h"
 #include "game/net/core/WireReader.h"
-#include "game/net/session/LoginNetLogic.h"
 #include "runtime/app/Log.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/NativeManager.h"
 #include "game/core/ShellFixture.h"
+#include "game/platform/NativeManager.h"
 #include "game/platform/Platform.h"
 #include "game/platform/PlatformManager.h"
 #include "game/sound/SoundManager.h"

@@ -1,4 +1,4 @@
-#include "game/core/ViewManager.h"
+#include "game/common/ViewManager.h"
 
 #include "engine/core/Pools.h"
 #include "engine/display/JAlert.h"

@@ -1,12 +1,12 @@
-#include "game/net/playerstate/UserAttrInfo.h"
+#include "game/core/playerstate/UserAttrInfo.h"
 
 #include <utility>
 #include <vector>
 
-#include "game/common/HeartBeat.h"
 #include "game/common/ResourceRecoverManager.h"
 #include "game/common/VIPLogic.h"
 #include "game/data/CityData.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/UserAttrInfoType.h"
 #include "game/data/datas/VIPData.h"
 #include "game/interfaceCore/InterFaceManager.h"

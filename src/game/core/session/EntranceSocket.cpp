@@ -1,7 +1,7 @@
-#include "game/net/session/EntranceSocket.h"
+#include "game/core/session/EntranceSocket.h"
 
-#include "game/net/session/LoginNetLogic.h"
-#include "game/net/session/SocketErrors.h"
+#include "game/core/session/LoginNetLogic.h"
+#include "game/core/session/SocketErrors.h"
 #include "runtime/app/Log.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/net/playerstate/ItemAddEffect.h"
+#include "game/core/playerstate/ItemAddEffect.h"
 
 #include "engine/core/Pools.h"
 #include "game/data/datas/IncrementData.h"

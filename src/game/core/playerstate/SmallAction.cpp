@@ -1,4 +1,4 @@
-#include "game/net/playerstate/SmallAction.h"
+#include "game/core/playerstate/SmallAction.h"
 
 #include <string>
 

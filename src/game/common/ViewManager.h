@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/PanelClass.h"
+#include "game/common/PanelClass.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "game/net/playerstate/UserTmpData.h"
+#include "game/core/playerstate/UserTmpData.h"
 
 #include <algorithm>
 #include <stdexcept>

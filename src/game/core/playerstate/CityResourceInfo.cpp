@@ -1,4 +1,4 @@
-#include "game/net/playerstate/CityResourceInfo.h"
+#include "game/core/playerstate/CityResourceInfo.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "game/net/playerstate/Hint.h"
+#include "game/core/playerstate/Hint.h"
 
 #include "game/interfaces/ToastHooks.h"
 #include "game/net/core/Protocol.h"

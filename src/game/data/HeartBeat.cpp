@@ -1,4 +1,4 @@
-#include "game/common/HeartBeat.h"
+#include "game/data/HeartBeat.h"
 
 #include "engine/configs/StageConstants.h"
 #include "engine/core/Pools.h"

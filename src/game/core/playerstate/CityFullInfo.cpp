@@ -1,4 +1,4 @@
-#include "game/net/playerstate/CityFullInfo.h"
+#include "game/core/playerstate/CityFullInfo.h"
 
 #include <optional>
 #include <string>
