@@ -142,9 +142,10 @@ TEST_F(ForgeStockListsTest, AtEverySizeAnEmptyListSaysSoInsideIt) {
             SCOPED_TRACE(c.what);
             ASSERT_TRUE(finger->press(c.materials ? game::ForgeGemstoneInfoPage::MATERIAL_TAB
                                                   : game::ForgeGemstoneInfoPage::GEM_TAB));
-            if (!c.materials)
+            if (!c.materials) {
                 ASSERT_TRUE(finger->press(std::string(game::ForgeGemstoneDetailGemInfoPage::TAB_NAME) +
                                           std::to_string(c.category)));
+            }
             const auto& list = c.materials ? *page->materialPage()->list() : *page->gemPage()->list();
             const auto& hint = list.emptyText();
             ASSERT_TRUE(hint);
