@@ -52,13 +52,8 @@ constexpr int SEAM_THRESHOLD = 24;
 // The colours a text is drawn in: those of its runs that show a character, read the way the field reads
 // its text (as markup when it draws markup).
 std::vector<uint32_t> coloursOf(const rt::TextField& text) {
-    const rt::TextStyle base{text.fontSize(), text.color() & 0xFFFFFF, text.bold(), -1};
-    auto* field = dynamic_cast<const engine::JTextField*>(&text);
-    const rt::TextDocument document = field && field->rendersHtml()
-                                          ? rt::TextMarkup::parse(text.text(), base)
-                                          : rt::TextMarkup::plain(text.text(), base);
     std::vector<uint32_t> colours;
-    for (const rt::TextHardLine& line : document.lines)
+    for (const rt::TextHardLine& line : documentOf(text).lines)
         for (const rt::TextSpan& span : line.spans)
             if (span.text.find_first_not_of(" \n\t") != std::string::npos &&
                 std::find(colours.begin(), colours.end(), span.style.color & 0xFFFFFF) == colours.end())
@@ -435,16 +430,10 @@ std::vector<Finding> blankButtons(const Picture& picture) {
         // Under a later view its face shows what that view draws over it.
         if (coveredLater(views, seen.view, face)) continue;
         // The middle of the face, where a label or a symbol stands; its rim may hold a border and shading.
-        const double insetX = face.width * BLANK_RIM, insetY = face.height * BLANK_RIM;
-        const PixelBox px = innerPixelsOf(
-            {face.left() + insetX, face.top() + insetY, face.width - 2 * insetX, face.height - 2 * insetY},
-            full);
+        const PixelBox px = middlePixelsOf(face, BLANK_RIM, full);
         if (px.empty() || face.width < BLANK_MIN_SIZE || face.height < BLANK_MIN_SIZE) continue;
         const uint32_t first = rgbAt(full, px.x0, px.y0);
-        bool plain = true;
-        for (int y = px.y0; y < px.y1 && plain; ++y)
-            for (int x = px.x0; x < px.x1 && plain; ++x)
-                plain = nearColour(rgbAt(full, x, y), first, BLANK_TOLERANCE);
+        const bool plain = shareNear(full, px, first, BLANK_TOLERANCE) == 1.0;
         if (plain)
             out.push_back({Check::Blank, shortPath(pathOf(seen)),
                            fmt::format("at {} shows neither a text nor a picture: its middle is plain {:06x}",
@@ -652,19 +641,16 @@ struct BlankedText {
     std::string words;
     bool markup;
 
-    explicit BlankedText(rt::TextField& field) : text(&field), words(field.text()) {
-        auto* j = dynamic_cast<engine::JTextField*>(text);
-        markup = j && j->rendersHtml();
-        if (markup)
-            j->setHtmlText(blanks(words));
-        else
-            text->setText(blanks(words));
+    explicit BlankedText(rt::TextField& field)
+        : text(&field), words(field.text()), markup(rendersMarkup(field)) {
+        put(blanks(words));
     }
-    void restore() const {
+    void restore() const { put(words); }
+    void put(const std::string& value) const {
         if (markup)
-            static_cast<engine::JTextField*>(text)->setHtmlText(words);
+            static_cast<engine::JTextField*>(text)->setHtmlText(value);
         else
-            text->setText(words);
+            text->setText(value);
     }
 };
 

@@ -48,6 +48,21 @@ struct View {
         if (!label.empty()) made->setText(label);
         return made;
     }
+    // A picture of one colour, at (x, y) over what the view holds.
+    void addPicture(int width, int height, uint32_t rgba, double x, double y) const {
+        auto picture = std::make_shared<rt::Image>(rt::Texture::solid(width, height, rgba));
+        picture->setX(x);
+        picture->setY(y);
+        root->addChild(picture);
+    }
+    // A list of a panel's body size at the view's foot, holding nothing.
+    void addEmptyList() const {
+        auto list = std::make_shared<rt::ScrollContainer>();
+        list->setSize(300, 80);
+        list->setY(200);
+        root->addChild(list);
+        list->validate();
+    }
     std::vector<Finding> check() const {
         auto layer = std::make_shared<rt::Sprite>();
         layer->addChild(root);
@@ -218,14 +233,8 @@ TEST(GalleryChecksTest, EachCheckFindsItsPlantedDefectAndTheCleanViewPasses) {
          },
          "TextField"},
         {"a picture drawn over a text", Check::Cover,
-         [](View& v) {
-             // Over the middle of the label, where its centred word is drawn.
-             auto icon = std::make_shared<rt::Image>(rt::Texture::solid(40, 24, 0x3060A0FF));
-             icon->setX(100);
-             icon->setY(24);
-             v.root->addChild(icon);
-         },
-         "Image"},
+         // Over the middle of the label, where its centred word is drawn.
+         [](View& v) { v.addPicture(40, 24, 0x3060A0FF, 100, 24); }, "Image"},
         {"a button past its panel's frame", Check::Panel,
          [](View& v) {
              v.panel->readjustSize(300, 200);
@@ -240,15 +249,7 @@ TEST(GalleryChecksTest, EachCheckFindsItsPlantedDefectAndTheCleanViewPasses) {
              v.later.push_back(bar);
          },
          "TextField"},
-        {"an empty list with no word", Check::Empty,
-         [](View& v) {
-             auto list = std::make_shared<rt::ScrollContainer>();
-             list->setSize(300, 80);
-             list->setY(200);
-             v.root->addChild(list);
-             list->validate();
-         },
-         "ScrollContainer"},
+        {"an empty list with no word", Check::Empty, [](View& v) { v.addEmptyList(); }, "ScrollContainer"},
         {"a text drawn at 9 px", Check::Small, [](View& v) { v.label->setFontSize(9); }, "TextField"},
         {"a text drawn at 9 px by its parent's scale", Check::Small,
          [](View& v) {
@@ -257,13 +258,7 @@ TEST(GalleryChecksTest, EachCheckFindsItsPlantedDefectAndTheCleanViewPasses) {
          },
          "TextField"},
         {"a picture that draws as a plain grey box", Check::Placeholder,
-         [](View& v) {
-             auto blank = std::make_shared<rt::Image>(rt::Texture::solid(40, 40, 0xC8C8C8FF));
-             blank->setX(300);
-             blank->setY(20);
-             v.root->addChild(blank);
-         },
-         "Image"},
+         [](View& v) { v.addPicture(40, 40, 0xC8C8C8FF, 300, 20); }, "Image"},
     };
     for (const Planted& p : planted) {
         SCOPED_TRACE(p.name);
@@ -438,11 +433,7 @@ TEST(GalleryChecksTest, LegitimateBordersCoveredTextsAndPicturedButtonsPass) {
          [](View& v) { v.label->setText("VIP3 Lv.4 x2 2d 00:00:00 V1"); }},
         {"an empty list whose word says so",
          [](View& v) {
-             auto list = std::make_shared<rt::ScrollContainer>();
-             list->setSize(300, 80);
-             list->setY(200);
-             v.root->addChild(list);
-             list->validate();
+             v.addEmptyList();
              auto none = std::make_shared<rt::TextField>(200, 30, "No mail", "Verdana", 16, 0x202020);
              none->setX(20);
              none->setY(220);
@@ -456,10 +447,7 @@ TEST(GalleryChecksTest, LegitimateBordersCoveredTextsAndPicturedButtonsPass) {
              v.label->setY(0);
              v.label->setWidth(60);
              v.label->setText("12");
-             auto beside = std::make_shared<rt::Image>(rt::Texture::solid(30, 30, 0x3060A0FF));
-             beside->setX(250);
-             beside->setY(20);
-             v.root->addChild(beside);
+             v.addPicture(30, 30, 0x3060A0FF, 250, 20);
          }},
         {"a label keeping a blank line for a bar laid over it",
          [](View& v) {

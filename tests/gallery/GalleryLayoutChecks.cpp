@@ -60,6 +60,11 @@ bool related(const rt::DisplayObject& a, const rt::DisplayObject& b) {
     return button && button == buttonOf(b);
 }
 
+// A picture: a flat or textured rectangle, or a scale-9 plate.
+bool isPicture(const rt::DisplayObject& object) {
+    return dynamic_cast<const rt::Quad*>(&object) || dynamic_cast<const rt::Scale9Image*>(&object);
+}
+
 struct Ink {
     const Seen* seen;
     const rt::TextField* text;
@@ -124,8 +129,7 @@ std::optional<Covering> mostCovering(const Ink& text, const std::vector<Seen>& a
     std::optional<Covering> most;
     for (size_t k = size_t(text.seen - all.data()) + 1; k < all.size(); ++k) {
         const Seen& later = all[k];
-        auto* quad = dynamic_cast<const rt::Quad*>(later.object);
-        if ((!quad && !dynamic_cast<const rt::Scale9Image*>(later.object)) || later.view != text.seen->view ||
+        if (!isPicture(*later.object) || later.view != text.seen->view ||
             related(*later.object, *text.text) || drawnAlpha(*later.object) < OPAQUE_ALPHA)
             continue;
         const rt::Rectangle part =
@@ -170,7 +174,12 @@ bool inksMeet(const Picture& picture, WithoutText& without, const Ink& a, const 
 
 std::string quoted(const rt::TextField& text) {
     std::string words = text.text();
-    if (words.size() > 40) words = words.substr(0, 40) + "...";
+    if (words.size() > 40) {
+        // Cut at a character's first byte, not inside it.
+        size_t cut = 40;
+        while (cut > 0 && (static_cast<unsigned char>(words[cut]) & 0xC0) == 0x80) --cut;
+        words = words.substr(0, cut) + "...";
+    }
     return "\"" + words + "\"";
 }
 
@@ -225,16 +234,14 @@ std::vector<Finding> withinPanels(const Picture& picture) {
     const double stageArea = double(picture.width) * picture.height;
     // Each view's frame: the pictures it draws before its first text or button (a plate, or a plate of
     // strips, with its title ribbon), dims over the whole stage left out.
-    std::vector<std::pair<const rt::DisplayObject*, rt::Rectangle>> frames;
+    std::map<const rt::DisplayObject*, rt::Rectangle> frames;
     for (const auto& [view, bounds] : views) {
         std::optional<rt::Rectangle> frame;
         bool wholeStage = false;
         for (const Seen& seen : all) {
             if (seen.view != view || seen.clipped) continue;
             if (shownText(seen) || dynamic_cast<const rt::PackButton*>(seen.object)) break;
-            if (!dynamic_cast<const rt::Quad*>(seen.object) &&
-                !dynamic_cast<const rt::Scale9Image*>(seen.object))
-                continue;
+            if (!isPicture(*seen.object)) continue;
             const rt::Rectangle box = seen.object->getBounds(nullptr);
             if (area(box) >= STAGE_SHARE * stageArea) {
                 if (isDim(*seen.object)) continue;
@@ -245,13 +252,8 @@ std::vector<Finding> withinPanels(const Picture& picture) {
         }
         // A strip (the HUD's top bar) frames nothing: what hangs below it is its own.
         if (frame && !wholeStage && area(*frame) >= FRAME_SHARE * area(bounds) && !isBar(*frame, picture))
-            frames.emplace_back(view, *frame);
+            frames.emplace(view, *frame);
     }
-    auto frameOf = [&](const rt::DisplayObject* view) -> std::optional<rt::Rectangle> {
-        for (const auto& [v, box] : frames)
-            if (v == view) return box;
-        return std::nullopt;
-    };
     for (const Seen& seen : all) {
         rt::Rectangle box;
         if (const rt::TextField* text = shownText(seen); text && !buttonOf(*text))
@@ -263,14 +265,14 @@ std::vector<Finding> withinPanels(const Picture& picture) {
             continue;
         box = intersection(box, seen.visible);
         if (box.width <= FRAME_TOLERANCE || box.height <= FRAME_TOLERANCE) continue;
-        if (const auto frame = frameOf(seen.view);
-            frame &&
-            (box.left() < frame->left() - FRAME_TOLERANCE || box.top() < frame->top() - FRAME_TOLERANCE ||
-             box.right() > frame->right() + FRAME_TOLERANCE ||
-             box.bottom() > frame->bottom() + FRAME_TOLERANCE))
-            out.push_back(
-                {Check::Panel, shortPath(pathOf(seen)),
-                 fmt::format("at {} reaches past its panel's frame at {}", rectText(box), rectText(*frame))});
+        if (const auto frame = frames.find(seen.view);
+            frame != frames.end() && (box.left() < frame->second.left() - FRAME_TOLERANCE ||
+                                      box.top() < frame->second.top() - FRAME_TOLERANCE ||
+                                      box.right() > frame->second.right() + FRAME_TOLERANCE ||
+                                      box.bottom() > frame->second.bottom() + FRAME_TOLERANCE))
+            out.push_back({Check::Panel, shortPath(pathOf(seen)),
+                           fmt::format("at {} reaches past its panel's frame at {}", rectText(box),
+                                       rectText(frame->second))});
         // Under a bar of a view drawn later (the bottom bar, the HUD's strips).
         auto it =
             std::find_if(views.begin(), views.end(), [&](const auto& v) { return v.first == seen.view; });
@@ -296,9 +298,7 @@ std::vector<Finding> emptyLists(const Picture& picture) {
             intersection(globalRect(*list, {0, 0, list->actualWidth(), list->actualHeight()}), seen.visible);
         if (box.width < LIST_MIN_WIDTH || box.height < LIST_MIN_HEIGHT) continue;
         const bool holdsSomething = std::any_of(all.begin(), all.end(), [&](const Seen& inside) {
-            return isAncestor(*list, *inside.object) &&
-                   (shownText(inside) || dynamic_cast<const rt::Quad*>(inside.object) ||
-                    dynamic_cast<const rt::Scale9Image*>(inside.object));
+            return isAncestor(*list, *inside.object) && (shownText(inside) || isPicture(*inside.object));
         });
         if (holdsSomething) continue;
         const bool said = std::any_of(texts.begin(), texts.end(), [&](const Ink& text) {

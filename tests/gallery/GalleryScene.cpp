@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/display/JTextField.h"
 #include "runtime/assetpack/PackButton.h"
 #include "runtime/controls/ScrollContainer.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -99,6 +100,17 @@ rt::Rectangle globalRect(const rt::DisplayObject& object, const rt::Rectangle& l
     return {left, top, right - left, bottom - top};
 }
 
+bool rendersMarkup(const rt::TextField& text) {
+    auto* field = dynamic_cast<const engine::JTextField*>(&text);
+    return field && field->rendersHtml();
+}
+
+rt::TextDocument documentOf(const rt::TextField& text) {
+    const rt::TextStyle base{text.fontSize(), text.color() & 0xFFFFFF, text.bold(), -1};
+    return rendersMarkup(text) ? rt::TextMarkup::parse(text.text(), base)
+                               : rt::TextMarkup::plain(text.text(), base);
+}
+
 rt::Rectangle inkOf(const rt::TextField& text) {
     return globalRect(text, text.textBounds());
 }
@@ -152,6 +164,20 @@ PixelBox innerPixelsOf(const rt::Rectangle& box, const rt::PixelData& frame) {
 
 uint32_t rgbAt(const rt::PixelData& frame, int x, int y) {
     return frame.pixel(x, y) >> 8;
+}
+
+PixelBox middlePixelsOf(const rt::Rectangle& box, double rim, const rt::PixelData& frame) {
+    const double insetX = box.width * rim, insetY = box.height * rim;
+    return innerPixelsOf(
+        {box.left() + insetX, box.top() + insetY, box.width - 2 * insetX, box.height - 2 * insetY}, frame);
+}
+
+double shareNear(const rt::PixelData& frame, const PixelBox& px, uint32_t colour, int tolerance) {
+    if (px.empty()) return 0;
+    long near = 0;
+    for (int y = px.y0; y < px.y1; ++y)
+        for (int x = px.x0; x < px.x1; ++x) near += nearColour(rgbAt(frame, x, y), colour, tolerance) ? 1 : 0;
+    return double(near) / (double(px.x1 - px.x0) * double(px.y1 - px.y0));
 }
 
 bool meets(const rt::Rectangle& a, const rt::Rectangle& b) {

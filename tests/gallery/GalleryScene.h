@@ -10,6 +10,7 @@
 
 #include "GalleryChecks.h"
 #include "runtime/geom/Rectangle.h"
+#include "runtime/text/TextMarkup.h"
 
 namespace rt {
 class DisplayObject;
@@ -46,6 +47,9 @@ std::string rectText(const rt::Rectangle& r);
 
 // A text field that shows a character, or null.
 const rt::TextField* shownText(const Seen& seen);
+// Whether a field draws its text as markup, and its words as it shows them (its markup read when it does).
+bool rendersMarkup(const rt::TextField& text);
+rt::TextDocument documentOf(const rt::TextField& text);
 // The global box of a text's laid-out lines.
 rt::Rectangle inkOf(const rt::TextField& text);
 // The nearest button an object lies in, if any, and the face a player presses.
@@ -67,6 +71,10 @@ struct PixelBox {
 PixelBox pixelsOf(const rt::Rectangle& box, const rt::PixelData& frame);
 PixelBox innerPixelsOf(const rt::Rectangle& box, const rt::PixelData& frame);
 uint32_t rgbAt(const rt::PixelData& frame, int x, int y);
+// The pixels wholly inside the middle of a box: the box less `rim` of its width and height on each side.
+PixelBox middlePixelsOf(const rt::Rectangle& box, double rim, const rt::PixelData& frame);
+// The share of a box's pixels within `tolerance` (per channel) of `colour`.
+double shareNear(const rt::PixelData& frame, const PixelBox& px, uint32_t colour, int tolerance);
 double luminance(uint32_t rgb);
 // The picture drawn again with one text blank: where it differs from the frame, that text is inked.
 rt::PixelData drawnWithout(const Picture& picture, const rt::TextField& text);

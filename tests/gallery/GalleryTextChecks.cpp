@@ -10,10 +10,8 @@
 
 #include "GalleryChecks.h"
 #include "GalleryScene.h"
-#include "engine/display/JTextField.h"
 #include "runtime/display/Image.h"
 #include "runtime/text/TextField.h"
-#include "runtime/text/TextMarkup.h"
 
 namespace gallery {
 namespace {
@@ -27,18 +25,6 @@ constexpr double PLAIN_SHARE = 0.97;
 // Grey: its channels this close together; light enough to read as a blank, not a dark plate.
 constexpr int GREY_SPREAD = 16;
 constexpr double GREY_LUMINANCE = 0.3;
-
-bool rendersMarkup(const rt::TextField& text) {
-    auto* field = dynamic_cast<const engine::JTextField*>(&text);
-    return field && field->rendersHtml();
-}
-
-// The words of a text as it shows them: its markup read when it draws markup.
-rt::TextDocument documentOf(const rt::TextField& text) {
-    const rt::TextStyle base{text.fontSize(), text.color() & 0xFFFFFF, text.bold(), -1};
-    return rendersMarkup(text) ? rt::TextMarkup::parse(text.text(), base)
-                               : rt::TextMarkup::plain(text.text(), base);
-}
 
 bool isLower(char c) {
     return c >= 'a' && c <= 'z';
@@ -142,20 +128,13 @@ std::vector<Finding> plainPictures(const Picture& picture) {
         if (box.width < PLAIN_MIN_SIZE || box.height < PLAIN_MIN_SIZE || coveredLater(views, seen.view, box))
             continue;
         // As drawn, with what lies on it: a plain plate under a label is a tag, not a blank.
-        const double insetX = box.width * PLAIN_RIM, insetY = box.height * PLAIN_RIM;
-        const PixelBox px = innerPixelsOf(
-            {box.left() + insetX, box.top() + insetY, box.width - 2 * insetX, box.height - 2 * insetY},
-            picture.frame);
+        const PixelBox px = middlePixelsOf(box, PLAIN_RIM, picture.frame);
         if (px.empty()) continue;
         const uint32_t middle = rgbAt(picture.frame, (px.x0 + px.x1) / 2, (px.y0 + px.y1) / 2);
         const int r = int(middle >> 16 & 0xff), g = int(middle >> 8 & 0xff), b = int(middle & 0xff);
         if (std::max({r, g, b}) - std::min({r, g, b}) > GREY_SPREAD || luminance(middle) < GREY_LUMINANCE)
             continue;
-        long same = 0, all = 0;
-        for (int y = px.y0; y < px.y1; ++y)
-            for (int x = px.x0; x < px.x1; ++x, ++all)
-                same += nearColour(rgbAt(picture.frame, x, y), middle, PLAIN_TOLERANCE) ? 1 : 0;
-        if (double(same) >= PLAIN_SHARE * double(all))
+        if (shareNear(picture.frame, px, middle, PLAIN_TOLERANCE) >= PLAIN_SHARE)
             out.push_back({Check::Placeholder, shortPath(pathOf(seen)),
                            fmt::format("at {} draws as a plain {:06x} box", rectText(box), middle)});
     }
