@@ -25,37 +25,25 @@
 namespace gallery {
 namespace {
 
-// The sample world's objects as the test peer places them (kinds and models of its map).
-struct WorldObject {
-    uint64_t id;
-    uint32_t x, y, kind, model, type = 0, level = 1, life = 0;
-};
-
-// Around the player's city: the free farm below it to the right, the tutorial's wolves below it to the left,
-// the campaign's checkpoint, the sample monster and the holy land a few cells off.
-std::vector<WorldObject> worldAround(uint32_t x, uint32_t y) {
-    constexpr uint32_t RESOURCE = 1, MONSTER = 2, HOLY = 6, CHECKPOINT = 7;
-    return {
-        {testpeer::PeerMap::SAMPLE_FARM, x + 1, y + 1, RESOURCE, 200101,
-         testpeer::PeerMap::resourceKindOf(200101)},
-        {testpeer::PeerTutorial::NEAR_MONSTER, x - 1, y + 1, MONSTER, 400101, 12, 3, 600},
-        {2002, 86, 355, MONSTER, 400101, 3, 1, 800},
-        {testpeer::PeerCampaign::CHECKPOINT_ID, testpeer::PeerCampaign::CHECKPOINT_X,
-         testpeer::PeerCampaign::CHECKPOINT_Y, CHECKPOINT, 700100, 1},
-        {2003, 90, 360, HOLY, 600100},
-    };
+// The sample world's objects around the player's city as the test peer places them: the city, the free
+// farm, the monster, the holy land, the tutorial's wolves and the campaign's checkpoint.
+std::vector<testpeer::PeerMapObject> worldAround(const testpeer::PeerCity& home) {
+    std::vector<testpeer::PeerMapObject> objects = testpeer::PeerMap::sampleObjects(home);
+    objects.push_back(testpeer::PeerTutorial::monsterBesideCity(home, 0));
+    objects.push_back(testpeer::PeerCampaign::checkpointObject());
+    return objects;
 }
 
-std::shared_ptr<game::MapBuildReceiveVo> objectOf(const WorldObject& o, uint32_t kingdom) {
+std::shared_ptr<game::MapBuildReceiveVo> objectOf(const testpeer::PeerMapObject& o, uint32_t kingdom) {
     auto build = std::make_shared<game::MapBuildReceiveVo>();
     build->sAction = game::MapBuildActionType::MAP_BUILD_ACTION_ADD;
     build->sServerGroup = kingdom;
     build->sPosX = o.x;
     build->sPosY = o.y;
-    build->sObjType = o.kind;
-    build->nModeType = o.model;
+    build->sObjType = o.objType;
+    build->nModeType = o.modeType;
     build->sType = o.type;
-    build->sLev = o.level;
+    build->sLev = o.lev;
     build->nParam1 = build->nParam2 = o.life;
     build->i64MapDataID = game::UInt64::fromValue(o.id);
     return build;
@@ -106,15 +94,18 @@ std::shared_ptr<game::CountryMap> CountryUnderHud::layOut(const Size& size, rt::
         const uint32_t kingdom = player.serverGroup;
         testpeer::PeerCity home;
         home.cityId = game::CityData::cityDataFull->cityId;
-        constexpr uint32_t CITY = 3, CITY_MODEL = 300100;
-        auto city = objectOf({testpeer::PeerMap::cityObject(home), uint32_t(player.sPosX),
-                              uint32_t(player.sPosY), CITY, CITY_MODEL},
-                             kingdom);
-        city->sParam = kingdom;
-        city->sUserName = game::CityData::cityDataFull->cityName;
-        std::vector<std::shared_ptr<game::MapBuildReceiveVo>> objects = {city};
-        for (const WorldObject& o : worldAround(uint32_t(player.sPosX), uint32_t(player.sPosY)))
+        home.cityName = game::CityData::cityDataFull->cityName;
+        home.posX = player.sPosX;
+        home.posY = player.sPosY;
+        std::vector<std::shared_ptr<game::MapBuildReceiveVo>> objects;
+        for (const testpeer::PeerMapObject& o : worldAround(home)) {
             objects.push_back(objectOf(o, kingdom));
+            // A city names its kingdom and its owner's city.
+            if (o.id == testpeer::PeerMap::cityObject(home)) {
+                objects.back()->sParam = kingdom;
+                objects.back()->sUserName = o.userName;
+            }
+        }
         for (const auto& build : objects) {
             game::MapInfoData::getInstnace().add(build);
             _map->buildLayer()->refreshBuild(*build);

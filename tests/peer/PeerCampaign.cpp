@@ -15,13 +15,17 @@ constexpr uint32_t CHECKPOINT_OBJECT = 7, CHECKPOINT_MODEL = 700100, CAMPAIGN_TY
 
 }  // namespace
 
+PeerMapObject PeerCampaign::checkpointObject() {
+    return {.id = CHECKPOINT_ID,
+            .x = CHECKPOINT_X,
+            .y = CHECKPOINT_Y,
+            .objType = CHECKPOINT_OBJECT,
+            .modeType = CHECKPOINT_MODEL,
+            .type = CAMPAIGN_TYPE};
+}
+
 void PeerCampaign::giveSampleAccount(TestPeer& peer, PeerMap& map, PeerPlayerState& state) {
-    map.objects.push_back({.id = CHECKPOINT_ID,
-                           .x = CHECKPOINT_X,
-                           .y = CHECKPOINT_Y,
-                           .objType = CHECKPOINT_OBJECT,
-                           .modeType = CHECKPOINT_MODEL,
-                           .type = CAMPAIGN_TYPE});
+    map.objects.push_back(checkpointObject());
     // Chapter 1: four stages passed, the fifth fought and lost, the rest to come.
     map.stages = {{.id = 1001, .fights = 1, .passed = 1},
                   {.id = 1002, .fights = 1, .passed = 1},

@@ -5,6 +5,7 @@
 namespace testpeer {
 
 class PeerMap;
+struct PeerMapObject;
 class PeerPlayerState;
 class TestPeer;
 
@@ -24,6 +25,8 @@ public:
     static constexpr uint32_t SAMPLE_ENERGY = 60, SAMPLE_ENERGY_MOST = 100;
 
     static void giveSampleAccount(TestPeer& peer, PeerMap& map, PeerPlayerState& state);
+    // The checkpoint on the map that leads to the sample campaign.
+    static PeerMapObject checkpointObject();
 };
 
 }  // namespace testpeer

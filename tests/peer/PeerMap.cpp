@@ -239,30 +239,34 @@ void PeerMap::placeSampleCity(PeerCity& city) {
     city.homeServerGroup = 1;
 }
 
+std::vector<PeerMapObject> PeerMap::sampleObjects(const PeerCity& home) {
+    return {{.id = cityObject(home),
+             .x = uint32_t(home.posX),
+             .y = uint32_t(home.posY),
+             .objType = CITY,
+             .modeType = 300100,
+             .owner = home.cityId,
+             .userName = home.cityName},
+            {.id = SAMPLE_FARM,
+             .x = uint32_t(home.posX) + 1,
+             .y = uint32_t(home.posY) + 1,
+             .objType = RESOURCE,
+             .modeType = 200101,
+             .type = resourceKindOf(200101),
+             .amount = 5000},
+            {.id = 2002,
+             .x = 86,
+             .y = 355,
+             .objType = MONSTER,
+             .modeType = 400101,
+             .type = 3,
+             .life = 800,
+             .fullLife = 800},
+            {.id = 2003, .x = 90, .y = 360, .objType = HOLY, .modeType = 600100}};
+}
+
 void PeerMap::giveSampleAccount(const PeerCity& home) {
-    objects = {{.id = cityObject(home),
-                .x = uint32_t(home.posX),
-                .y = uint32_t(home.posY),
-                .objType = CITY,
-                .modeType = 300100,
-                .owner = home.cityId,
-                .userName = home.cityName},
-               {.id = SAMPLE_FARM,
-                .x = uint32_t(home.posX) + 1,
-                .y = uint32_t(home.posY) + 1,
-                .objType = RESOURCE,
-                .modeType = 200101,
-                .type = resourceKindOf(200101),
-                .amount = 5000},
-               {.id = 2002,
-                .x = 86,
-                .y = 355,
-                .objType = MONSTER,
-                .modeType = 400101,
-                .type = 3,
-                .life = 800,
-                .fullLife = 800},
-               {.id = 2003, .x = 90, .y = 360, .objType = HOLY, .modeType = 600100}};
+    objects = sampleObjects(home);
     // Around them a generated world, streamed as the client's camera moves.
     worldSeed = 1;
     kingdoms = sampleKingdoms(now());

@@ -153,6 +153,9 @@ public:
     // The sample world around that city: the city itself, a free farm on the next cell down to the right
     // (`SAMPLE_FARM`), a monster, the holy land, two kingdoms and a generated world around them.
     void giveSampleAccount(const PeerCity& home);
+    // The sample world's objects around that city: the city itself, the free farm, the monster, the holy
+    // land.
+    static std::vector<PeerMapObject> sampleObjects(const PeerCity& home);
     static constexpr uint64_t SAMPLE_FARM = 2001;
     // The sample world's two kingdoms on a clock at `today` (seconds).
     static std::vector<PeerKingdom> sampleKingdoms(uint32_t today);

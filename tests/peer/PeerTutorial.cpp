@@ -81,20 +81,24 @@ void PeerTutorial::growCity(PeerOptions& options) {
     options.account.resources = std::max(options.account.resources, RESOURCES);
 }
 
-void PeerTutorial::placeMonsterBesideCity() {
-    const PeerCity& home = _world.peer.options().account.cities.front();
+PeerMapObject PeerTutorial::monsterBesideCity(const PeerCity& home, uint32_t now) {
     constexpr uint32_t MONSTER = 2, WOLF_MODEL = 400101, WOLVES = 12, LEVEL = 3, LIFE = 600, DAY = 24 * 3600;
+    return {.id = NEAR_MONSTER,
+            .x = uint32_t(home.posX) - 1,
+            .y = uint32_t(home.posY) + 1,
+            .objType = MONSTER,
+            .modeType = WOLF_MODEL,
+            .type = WOLVES,
+            .lev = LEVEL,
+            .life = LIFE,
+            .fullLife = LIFE,
+            .leaveTime = now + DAY};
+}
+
+void PeerTutorial::placeMonsterBesideCity() {
     _world.map.objects.push_back(
-        {.id = NEAR_MONSTER,
-         .x = uint32_t(home.posX) - 1,
-         .y = uint32_t(home.posY) + 1,
-         .objType = MONSTER,
-         .modeType = WOLF_MODEL,
-         .type = WOLVES,
-         .lev = LEVEL,
-         .life = LIFE,
-         .fullLife = LIFE,
-         .leaveTime = static_cast<uint32_t>(_world.peer.options().serverTimeMs / 1000) + DAY});
+        monsterBesideCity(_world.peer.options().account.cities.front(),
+                          static_cast<uint32_t>(_world.peer.options().serverTimeMs / 1000)));
 }
 
 void PeerTutorial::idleAcademy() {

@@ -5,6 +5,8 @@
 namespace testpeer {
 
 struct PeerOptions;
+struct PeerCity;
+struct PeerMapObject;
 struct SampleWorld;
 
 // The sample world as the newcomer meets it while the tutorial runs: the
@@ -47,6 +49,8 @@ public:
 
     // A monster on the cell beside the newcomer's city (the monster sequence's trigger is a tap on one).
     void placeMonsterBesideCity();
+    // The wolves beside the city the tutorial's march goes to, leaving the map a day after `now` (seconds).
+    static PeerMapObject monsterBesideCity(const PeerCity& home, uint32_t now);
     static constexpr uint64_t NEAR_MONSTER = 2010;
 
     // No research under way, so that the academy's sequence can start one.
