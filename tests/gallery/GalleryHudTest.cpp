@@ -1,7 +1,7 @@
 // The gallery's HUD over the home city: the HUD with every column button
 // shown, as the HUD's own pictures show it, over the city scene of the
 // sample app folder, at every size of the gallery, kept on the gallery's
-// page and put through its four checks.
+// page and put through its checks.
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ protected:
     CityUnderHud _city;
 };
 
-TEST_F(GalleryHudTest, TheHudOverTheCityAtEverySizePassesTheFourChecks) {
+TEST_F(GalleryHudTest, TheHudOverTheCityAtEverySizePassesTheChecks) {
     ASSERT_TRUE(_city.loadSample());
     const std::string folder = testsupport::galleryDir();
     std::filesystem::create_directories(folder);

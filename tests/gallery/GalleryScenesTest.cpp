@@ -61,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(GalleryScenesTest, EverySceneAtEverySizePassesTheFourChecks) {
+TEST_F(GalleryScenesTest, EverySceneAtEverySizePassesTheChecks) {
     const std::string folder = testsupport::galleryDir();
     std::filesystem::create_directories(folder);
     std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());

@@ -1,7 +1,7 @@
 // The gallery: every view of the client the fixtures reach, opened at every
 // aspect class and on an upright phone over the sample UI pack and the
 // sample language tables, kept as a picture under build/gallery with a page
-// of them all, put through the four checks, and closed by its own back or
+// of them all, put through the checks, and closed by its own back or
 // close button. A view joins by one line of `views()`; a defect not fixed
 // yet is named in `kKnownDefects`.
 
@@ -2487,7 +2487,7 @@ protected:
     }
 };
 
-TEST_P(GalleryTest, EveryViewPassesTheFourChecks) {
+TEST_P(GalleryTest, EveryViewPassesTheChecks) {
     const Size& size = kSizes[GetParam()];
     // Pictures loaded by address (troops, generals, portraits) come from the sample app's item folder.
     const std::string itemFolder = engine::GameConfig::ITEM_ASSETS_PATH;

@@ -1,6 +1,6 @@
 // The gallery's pictures of the tutorial's steps: a step presented as the
 // tutorial presents it, its picture kept on the gallery's page and put
-// through the gallery's four checks and, for a highlighted control, through
+// through the gallery's checks and, for a highlighted control, through
 // the check of the tutorial's own framing.
 #pragma once
 
@@ -39,7 +39,7 @@ struct StepPicture {
 };
 
 // Draws the step's picture over the gallery's backdrop, keeps it in `folder`
-// and its shot on `shots`, and returns the findings of the four checks and,
+// and its shot on `shots`, and returns the findings of the checks and,
 // while a control is framed, of the framing: the hole and its arrow lie on
 // the stage, and a finger at the hole's centre reaches what lies under the
 // highlight. The layers are off every stage afterwards.

@@ -4,7 +4,7 @@
 // panel of a run of steps opens as the player opens it, each later one is
 // reached by a finger's tap in the middle of the step before's hole. Each
 // step is presented as the tutorial presents it, at every size of the
-// gallery, kept on the gallery's page and put through its four checks and
+// gallery, kept on the gallery's page and put through its checks and
 // the check of the tutorial's framing.
 //
 // Step 207 is left out: it waits for the research's end and frames nothing
@@ -301,7 +301,7 @@ protected:
     std::unique_ptr<testsupport::TouchDriver> _driver;
 };
 
-TEST_P(GalleryTutorialPanelsTest, EveryStepInAPanelPassesTheFourChecksAndFramesItsControl) {
+TEST_P(GalleryTutorialPanelsTest, EveryStepInAPanelPassesTheChecksAndFramesItsControl) {
     const Size& size = kSizes[GetParam()];
     const std::string folder = testsupport::galleryDir();
     std::filesystem::create_directories(folder);

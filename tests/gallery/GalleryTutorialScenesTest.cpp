@@ -1,7 +1,7 @@
 // The gallery's tutorial over the maps: every step of the sample's tutorial
 // whose highlight frames a building of the home city's scene, an object of
 // the country map or its pop-up, in the state the road reaches it, presented as the tutorial presents it at
-// every size of the gallery, kept on the gallery's page and put through its four checks and the check of the
+// every size of the gallery, kept on the gallery's page and put through its checks and the check of the
 // tutorial's framing.
 //
 // The monster's step 400 frames nothing: its picture is its dialog, in
@@ -113,7 +113,7 @@ protected:
     std::shared_ptr<rt::Sprite> _layer = std::make_shared<rt::Sprite>();
 };
 
-TEST_F(GalleryTutorialScenesTest, EveryStepOverAMapPassesTheFourChecksAndFramesItsObject) {
+TEST_F(GalleryTutorialScenesTest, EveryStepOverAMapPassesTheChecksAndFramesItsObject) {
     const std::string folder = testsupport::galleryDir();
     std::filesystem::create_directories(folder);
     std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());

@@ -2,7 +2,7 @@
 // over the home city can present, as the tutorial presents it (the
 // adviser's dialog with the step's text, or the highlight around the HUD's
 // control, a row of its queue strip among them), at every size of the
-// gallery, kept on the gallery's page and put through its four checks and,
+// gallery, kept on the gallery's page and put through its checks and,
 // for a highlight, the check of its framing.
 
 #include <gtest/gtest.h>
@@ -126,7 +126,7 @@ protected:
     bool _switchOnTheMap = false;
 };
 
-TEST_F(GalleryTutorialTest, EveryStepTheHudPresentsPassesTheFourChecksAtEverySize) {
+TEST_F(GalleryTutorialTest, EveryStepTheHudPresentsPassesTheChecksAtEverySize) {
     const std::string folder = testsupport::galleryDir();
     std::filesystem::create_directories(folder);
     std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());
@@ -173,7 +173,7 @@ TEST_F(GalleryTutorialTest, EveryStepTheHudPresentsPassesTheFourChecksAtEverySiz
 }
 
 // The queue strip's rows over the home city, and the map switch over the country map.
-TEST_F(GalleryTutorialTest, EveryStepOnTheQueueStripPassesTheFourChecksAndFramesItsButton) {
+TEST_F(GalleryTutorialTest, EveryStepOnTheQueueStripPassesTheChecksAndFramesItsButton) {
     const std::string folder = testsupport::galleryDir();
     std::filesystem::create_directories(folder);
     std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());
@@ -241,7 +241,7 @@ TEST_F(GalleryTutorialTest, EveryStepOnTheQueueStripPassesTheFourChecksAndFrames
 }
 
 // The intro of a first sign-in, then the step-0 dialog that a finger's tap on it opens over it.
-TEST_F(GalleryTutorialTest, TheIntroAndItsDialogPassTheFourChecksAtEverySize) {
+TEST_F(GalleryTutorialTest, TheIntroAndItsDialogPassTheChecksAtEverySize) {
     const std::string folder = testsupport::galleryDir();
     std::filesystem::create_directories(folder);
     std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());
