@@ -56,6 +56,22 @@ std::shared_ptr<game::MailListInfoVo> header(uint32_t id, uint32_t subType) {
     return vo;
 }
 
+// The box holding the one mail `id` of `subType` in the list of `type`, the one the reader shows.
+void readTheOnlyMail(uint32_t id, uint32_t subType, uint32_t type) {
+    auto& box = game::MailData::getInstance();
+    box.clearAll();
+    box.add(header(id, subType), true);
+    box.currentType = type;
+    box.currentList = box.getCurrentList(type);
+    box.currentIndex = 0;
+}
+
+// The open reader, or none.
+std::shared_ptr<game::ReadMailMediator> reader() {
+    return std::dynamic_pointer_cast<game::ReadMailMediator>(
+        engine::PanelManager::instance().getPanel(engine::Mediator::classNameOf<game::ReadMailMediator>()));
+}
+
 // range(0): mails in the received list; range(1): pixels scrolled per frame.
 void scrollTheBox(benchmark::State& state) {
     Screen screen;
@@ -115,12 +131,7 @@ void layOutABattle(benchmark::State& state) {
     Screen screen;
     if (!screen.open(state)) return;
     const auto parts = size_t(state.range(0));
-    auto& box = game::MailData::getInstance();
-    box.clearAll();
-    box.add(header(900, 61), true);
-    box.currentType = 2;
-    box.currentList = box.getCurrentList(2);
-    box.currentIndex = 0;
+    readTheOnlyMail(900, 61, 2);
     const game::MailFightSides sides{side(1, parts), side(2, parts)};
     game::MailReadWriteReceiveVo read;
     read.sAction = 1;
@@ -140,10 +151,7 @@ void layOutABattle(benchmark::State& state) {
                          std::any(sides));
         screen.frame();
         state.PauseTiming();
-        if (auto reader =
-                std::dynamic_pointer_cast<game::ReadMailMediator>(engine::PanelManager::instance().getPanel(
-                    engine::Mediator::classNameOf<game::ReadMailMediator>())))
-            blocks = reader->skin()->blocks().size();
+        if (auto open = reader()) blocks = open->skin()->blocks().size();
         engine::PanelManager::instance().removeAllPanel();
         screen.frame();
         state.ResumeTiming();
@@ -159,12 +167,7 @@ void layOutABattle(benchmark::State& state) {
 void showAMailsItems(benchmark::State& state) {
     Screen screen;
     if (!screen.open(state)) return;
-    auto& box = game::MailData::getInstance();
-    box.clearAll();
-    box.add(header(900, 1), true);
-    box.currentType = 1;
-    box.currentList = box.getCurrentList(1);
-    box.currentIndex = 0;
+    readTheOnlyMail(900, 1, 1);
     game::MiniItemsReceiveVo items;
     items.sAction = game::MiniItemsActionType::ACTION_MAIL_ITEM;
     items.i64RelatioID = game::UInt64(900, 0);
@@ -180,10 +183,8 @@ void showAMailsItems(benchmark::State& state) {
                                                           game::PanelClass::of<game::ReadMailMediator>());
         game::InterFaceManager::getInstance().update(&game::IMiniItems::updateMiniItems, items);
         screen.frame();
-        if (auto reader =
-                std::dynamic_pointer_cast<game::ReadMailMediator>(engine::PanelManager::instance().getPanel(
-                    engine::Mediator::classNameOf<game::ReadMailMediator>())))
-            for (const auto& block : reader->skin()->blocks())
+        if (auto open = reader())
+            for (const auto& block : open->skin()->blocks())
                 if (auto shown = std::dynamic_pointer_cast<game::ItemMailModel>(block.model);
                     shown && shown->list()) {
                     rows = shown->list()->items().size();

@@ -1,7 +1,6 @@
 #include "runtime/render/ScaledCopies.h"
 
 #include <functional>
-#include <vector>
 
 namespace rt {
 
@@ -131,26 +130,24 @@ SDL_Texture* ScaledCopies::make(SDL_Texture* source, const SDL_Rect& src, int w,
     return copy;
 }
 
-void ScaledCopies::trim() {
-    std::vector<Key> stale;
-    for (const auto& [key, copy] : _copies)
-        if (copy.frame != _frame) stale.push_back(key);
-    for (const Key& key : stale) {
-        auto found = _copies.find(key);
-        drop(found->second);
-        _copies.erase(found);
-    }
-}
-
-void ScaledCopies::dropOrphans() {
+template <typename Gone>
+void ScaledCopies::dropWhere(Gone gone) {
     for (auto it = _copies.begin(); it != _copies.end();) {
-        if (it->second.owner.expired()) {
+        if (gone(it->second)) {
             drop(it->second);
             it = _copies.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+void ScaledCopies::trim() {
+    dropWhere([this](const Copy& copy) { return copy.frame != _frame; });
+}
+
+void ScaledCopies::dropOrphans() {
+    dropWhere([](const Copy& copy) { return copy.owner.expired(); });
 }
 
 void ScaledCopies::endFrame() {

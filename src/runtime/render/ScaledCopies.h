@@ -67,6 +67,9 @@ private:
     // Whether every pixel of the piece is opaque; false when its pixels cannot be read.
     static bool opaquePiece(SDL_Texture* source, const SDL_Rect& src);
     static SDL_Texture* drawnAs(Copy& copy, bool untinted);
+    // Drops the pieces for which `gone(copy)` holds.
+    template <typename Gone>
+    void dropWhere(Gone gone);
     void trim();
     void dropOrphans();
     void drop(Copy& copy);

@@ -124,6 +124,17 @@ TEST(LabelGaugeTest, LabelUnderOrOverTheGauge) {
     EXPECT_DOUBLE_EQ(over.label()->height(), 20);
 }
 
+// A thin bar's label stays readable; a tall bar's keeps the size its height gives.
+TEST(LabelGaugeTest, LabelIsNeverSmallerThanReadable) {
+    const std::pair<int, double> cases[] = {{8, LabelGauge::MIN_LABEL_SIZE}, {60, 22}};
+    for (const auto& [height, size] : cases) {
+        for (int type : {1, 2}) {
+            LabelGauge gauge(solid(200, height), solid(190, height), type);
+            EXPECT_DOUBLE_EQ(gauge.label()->fontSize(), size) << height << " type " << type;
+        }
+    }
+}
+
 TEST(LabelGaugeTest, KeepsTheLastText) {
     LabelGauge gauge(solid(200, 20), solid(190, 12));
     gauge.setRatio(0.5, "loading");

@@ -50,6 +50,25 @@ PixelData drawScene(Renderer& r, const Texture& texture, std::optional<Rectangle
     return last;
 }
 
+// A software renderer on a 64 x 64 surface and an 8 x 8 texture of it, freed in turn whatever the test ends
+// with.
+struct SoftwareTarget {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    SDL_Texture* source =
+        renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 8, 8)
+                 : nullptr;
+
+    SoftwareTarget() = default;
+    SoftwareTarget(const SoftwareTarget&) = delete;
+    SoftwareTarget& operator=(const SoftwareTarget&) = delete;
+    ~SoftwareTarget() {
+        if (source) SDL_DestroyTexture(source);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
 }  // namespace
 
 TEST(ScaledCopiesTest, AFrameDrawnFromKeptCopiesLooksAsOneScaledAsItIsDrawn) {
@@ -107,63 +126,49 @@ TEST(ScaledCopiesTest, NewPixelsOfATextureAreScaledAnew) {
 }
 
 TEST(ScaledCopiesTest, KeepsWithinItsBudget) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(renderer, nullptr);
-    {
-        SDL_Texture* source =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 8, 8);
-        auto owner = std::make_shared<int>(0);
-        // Room for two 16 x 16 copies (1 KiB each).
-        ScaledCopies copies(renderer, 2048);
-        const SDL_Rect whole{0, 0, 8, 8};
-        EXPECT_NE(copies.get(source, owner, 1, whole, 16, 16, true), nullptr);
-        EXPECT_NE(copies.get(source, owner, 1, whole, 16, 15, true), nullptr);
-        // A third in the same frame goes over: drawn as before, nothing dropped.
-        EXPECT_EQ(copies.get(source, owner, 1, whole, 15, 16, true), nullptr);
-        EXPECT_EQ(copies.count(), 2u);
-        copies.endFrame();
-        // The next frame keeps what it draws and lets the rest go.
-        EXPECT_NE(copies.get(source, owner, 1, whole, 16, 16, true), nullptr);
-        EXPECT_NE(copies.get(source, owner, 1, whole, 15, 16, true), nullptr);
-        EXPECT_EQ(copies.count(), 2u);
-        EXPECT_EQ(copies.bytes(), size_t(16 * 16 * 4 + 15 * 16 * 4));
-        EXPECT_EQ(copies.get(nullptr, owner, 1, whole, 16, 16, true), nullptr);
-        EXPECT_EQ(copies.get(source, owner, 1, whole, ScaledCopies::MAX_SIDE + 1, 4, true), nullptr);
-        SDL_DestroyTexture(source);
-    }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    SoftwareTarget target;
+    ASSERT_NE(target.source, nullptr);
+    SDL_Texture* source = target.source;
+    auto owner = std::make_shared<int>(0);
+    // Room for two 16 x 16 copies (1 KiB each).
+    ScaledCopies copies(target.renderer, 2048);
+    const SDL_Rect whole{0, 0, 8, 8};
+    EXPECT_NE(copies.get(source, owner, 1, whole, 16, 16, true), nullptr);
+    EXPECT_NE(copies.get(source, owner, 1, whole, 16, 15, true), nullptr);
+    // A third in the same frame goes over: drawn as before, nothing dropped.
+    EXPECT_EQ(copies.get(source, owner, 1, whole, 15, 16, true), nullptr);
+    EXPECT_EQ(copies.count(), 2u);
+    copies.endFrame();
+    // The next frame keeps what it draws and lets the rest go.
+    EXPECT_NE(copies.get(source, owner, 1, whole, 16, 16, true), nullptr);
+    EXPECT_NE(copies.get(source, owner, 1, whole, 15, 16, true), nullptr);
+    EXPECT_EQ(copies.count(), 2u);
+    EXPECT_EQ(copies.bytes(), size_t(16 * 16 * 4 + 15 * 16 * 4));
+    EXPECT_EQ(copies.get(nullptr, owner, 1, whole, 16, 16, true), nullptr);
+    EXPECT_EQ(copies.get(source, owner, 1, whole, ScaledCopies::MAX_SIDE + 1, 4, true), nullptr);
 }
 
 TEST(ScaledCopiesTest, ThePiecesOfATextureGoneGoWithIt) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(renderer, nullptr);
-    {
-        SDL_Texture* source =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 8, 8);
-        auto kept = std::make_shared<int>(0);
-        auto closed = std::make_shared<int>(1);
-        ScaledCopies copies(renderer);
-        const SDL_Rect whole{0, 0, 8, 8};
-        ASSERT_NE(copies.get(source, kept, 1, whole, 16, 16, true), nullptr);
-        ASSERT_NE(copies.get(source, closed, 1, whole, 16, 16, true), nullptr);
-        ASSERT_NE(copies.get(source, closed, 1, whole, 12, 12, true), nullptr);
-        copies.endFrame();
-        // A panel closes: its picture goes, and the next piece made lets its pieces go, well within the
-        // budget.
-        closed.reset();
-        copies.endFrame();
-        EXPECT_EQ(copies.count(), 3u) << "no piece made: nothing looked at";
-        ASSERT_NE(copies.get(source, kept, 1, whole, 20, 20, true), nullptr);
-        copies.endFrame();
-        EXPECT_EQ(copies.count(), 2u);
-        EXPECT_EQ(copies.bytes(), size_t(16 * 16 * 4 + 20 * 20 * 4));
-        EXPECT_NE(copies.get(source, kept, 1, whole, 16, 16, true), nullptr)
-            << "the living picture's piece stays";
-        SDL_DestroyTexture(source);
-    }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    SoftwareTarget target;
+    ASSERT_NE(target.source, nullptr);
+    SDL_Texture* source = target.source;
+    auto kept = std::make_shared<int>(0);
+    auto closed = std::make_shared<int>(1);
+    ScaledCopies copies(target.renderer);
+    const SDL_Rect whole{0, 0, 8, 8};
+    ASSERT_NE(copies.get(source, kept, 1, whole, 16, 16, true), nullptr);
+    ASSERT_NE(copies.get(source, closed, 1, whole, 16, 16, true), nullptr);
+    ASSERT_NE(copies.get(source, closed, 1, whole, 12, 12, true), nullptr);
+    copies.endFrame();
+    // A panel closes: its picture goes, and the next piece made lets its pieces go, well within the
+    // budget.
+    closed.reset();
+    copies.endFrame();
+    EXPECT_EQ(copies.count(), 3u) << "no piece made: nothing looked at";
+    ASSERT_NE(copies.get(source, kept, 1, whole, 20, 20, true), nullptr);
+    copies.endFrame();
+    EXPECT_EQ(copies.count(), 2u);
+    EXPECT_EQ(copies.bytes(), size_t(16 * 16 * 4 + 20 * 20 * 4));
+    EXPECT_NE(copies.get(source, kept, 1, whole, 16, 16, true), nullptr)
+        << "the living picture's piece stays";
 }
