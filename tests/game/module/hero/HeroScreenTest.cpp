@@ -269,9 +269,7 @@ TEST_F(HeroScreenTest, TheHeroViewsDrawAtTheWideTheTabletAndTheUprightAspects) {
 // At every size, the upright phone's too: the seven slots stand no higher than the background's top,
 // between the level bar and the power bars, and the name stands inside its plate.
 TEST_F(HeroScreenTest, AtEverySizeTheSlotsAndBarsStandOnTheBackgroundAndTheNameInsideItsPlate) {
-    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
-    aspects.push_back(citypanel::kUprightPhone);
-    for (const auto& aspect : aspects) {
+    for (const auto& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
         useAspect(aspect);
         open(engine::Mediator::create<game::HeroMediator>());
@@ -477,9 +475,7 @@ TEST_F(HeroScreenTest, AFigureWithoutItsPortraitRowStaysEmptyAndSaysNothing) {
 }  // namespace
 
 TEST_F(HeroScreenTest, AtEverySizeTheFigureStandsBelowTheLevelBar) {
-    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
-    aspects.push_back(citypanel::kUprightPhone);
-    for (const auto& aspect : aspects) {
+    for (const auto& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
         useAspect(aspect);
         open(engine::Mediator::create<game::HeroMediator>());

@@ -576,9 +576,7 @@ TEST_F(WallsPanelTest, ARefusedRepairCancelBringsTheRepairBarBack) {
 // The lock's text and its button stand whole inside the cover, in the short rooms of the wide screens too.
 TEST_F(WallsPanelTest, AtEverySizeTheRepairLocksTextAndButtonStandInsideItsCover) {
     damaged(TRAP, 30);
-    std::vector<citypanel::Aspect> sizes = citypanel::kAspects;
-    sizes.push_back(citypanel::kUprightPhone);
-    for (const citypanel::Aspect& aspect : sizes) {
+    for (const citypanel::Aspect& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::string(aspect.code) + " " + std::to_string(int(aspect.width)));
         useAspect(aspect);
         auto panel = open();
