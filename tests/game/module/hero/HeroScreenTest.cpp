@@ -51,7 +51,15 @@ namespace {
 using Bar = game::SkillTreePage::Bar;
 using Joint = game::SkillTreePage::Joint;
 
-class HeroScreenTest : public herotest::HeroScreenFixture {};
+class HeroScreenTest : public herotest::HeroScreenFixture {
+protected:
+    // The hero screen opened, its pictures loaded and its figure's frames arrived.
+    auto openSettled() {
+        open(engine::Mediator::create<game::HeroMediator>());
+        settle();
+        return openPanel<game::HeroMediator>();
+    }
+};
 
 TEST_F(HeroScreenTest, TheOwnScreenOpensWithItsPartsAndItsBackButtonClosesIt) {
     open(engine::Mediator::create<game::HeroMediator>());
@@ -272,9 +280,7 @@ TEST_F(HeroScreenTest, AtEverySizeTheSlotsAndBarsStandOnTheBackgroundAndTheNameI
     for (const auto& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
         useAspect(aspect);
-        open(engine::Mediator::create<game::HeroMediator>());
-        settle();
-        auto panel = openPanel<game::HeroMediator>();
+        auto panel = openSettled();
         ASSERT_TRUE(panel);
         const auto& skin = *panel->heroView();
         const auto* container = skin.container().get();
@@ -478,9 +484,7 @@ TEST_F(HeroScreenTest, AtEverySizeTheFigureStandsBelowTheLevelBar) {
     for (const auto& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
         useAspect(aspect);
-        open(engine::Mediator::create<game::HeroMediator>());
-        settle();
-        auto panel = openPanel<game::HeroMediator>();
+        auto panel = openSettled();
         ASSERT_TRUE(panel);
         const auto& skin = *panel->heroView();
         const auto& body = skin.bgPage()->body();
@@ -499,9 +503,7 @@ TEST_F(HeroScreenTest, TheBodyStandsOnTheBackgroundAndTheButtonAboveItsHead) {
     for (const char* code : {"169", "43"}) {
         SCOPED_TRACE(code);
         useAspect(aspectOf(code));
-        open(engine::Mediator::create<game::HeroMediator>());
-        settle();
-        auto panel = openPanel<game::HeroMediator>();
+        auto panel = openSettled();
         ASSERT_TRUE(panel);
         const auto& page = *panel->heroView()->bgPage();
         ASSERT_TRUE(page.body());
