@@ -850,4 +850,25 @@ TEST_F(WallsPanelTest, TheRepairHeadersFeeCellsGoBackToZeroWhenARepairIsSent) {
     header.dispose();
 }
 
+// A page wider than the header's background leaves it centred: the cells, the bar and the chosen total stay
+// inside its frame.
+TEST_F(WallsPanelTest, TheRepairHeadersPartsStayInsideItsBackgroundOnAWidePage) {
+    for (double width : {600.0, 614.0, 720.0}) {
+        SCOPED_TRACE(width);
+        game::WallHospitalItemPage header(width, game::HospitalFeeBlock::Title::Banner);
+        auto background = std::dynamic_pointer_cast<rt::Image>(header.getChildAt(0));
+        ASSERT_TRUE(background);
+        const double left = background->x(), right = background->x() + background->width();
+        const auto inside = [&](const rt::DisplayObject& part, const char* what) {
+            const rt::Rectangle at = part.getBounds(&header);
+            EXPECT_GE(at.left() + 0.5, left) << what;
+            EXPECT_LE(at.right(), right + 0.5) << what;
+        };
+        for (const auto& cell : header.ttList()) inside(*cell, "a fee cell");
+        inside(*header.probarTime(), "the bar");
+        inside(*header.tt1(), "the chosen total");
+        header.dispose();
+    }
+}
+
 }  // namespace
