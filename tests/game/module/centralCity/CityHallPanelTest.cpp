@@ -373,9 +373,7 @@ TEST_F(CityHallPanelTest, TheOverviewTilesReadTheStoresAndFollowThemEverySecond)
 }
 
 TEST_F(CityHallPanelTest, AtEverySizeEachTileKeepsItsLinesAboveTheRowBelowAndThePageEndsAboveTheButtons) {
-    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
-    aspects.push_back(citypanel::kUprightPhone);
-    for (const auto& aspect : aspects) {
+    for (const auto& aspect : citypanel::kEverySize) {
         useAspect(aspect);
         auto panel = open();
         ASSERT_TRUE(panel) << aspect.code;

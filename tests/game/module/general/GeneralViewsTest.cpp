@@ -275,9 +275,7 @@ TEST_F(GeneralViewsTest, AFragmentTileCountsHeldAgainstNeededAndOffersCompositio
 // that starts with three stars at level 1 shows its first three in colour.
 TEST_F(GeneralViewsTest, AtEverySizeTheExperienceFiguresStandInTheMiddleOfTheirBar) {
     auto owned = generaltest::own(103, 603, 31, 3);
-    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
-    aspects.push_back(citypanel::kUprightPhone);
-    for (const auto& aspect : aspects) {
+    for (const auto& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
         useAspect(aspect);
         auto card = showCard(103);
@@ -831,9 +829,7 @@ TEST_F(GeneralViewsTest, TheTileOpensTheStationPickerWhoseRowsStationOrWithdraw)
 // so its names and figures keep their sizes) and whole on the stage.
 TEST_F(GeneralViewsTest, AtEverySizeTheStationPickerOpensUnshrunkAndWholeOnTheStage) {
     generaltest::own(103, 603, 31, 3);
-    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
-    aspects.push_back(citypanel::kUprightPhone);
-    for (const auto& aspect : aspects) {
+    for (const auto& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
         useAspect(aspect);
         JAlert::showRender<game::GeneralStationAlertRender>(

@@ -373,9 +373,7 @@ TEST_F(GymnosPanelTest, TheOverlayLaysOutOneTileOrFourFourAndTwoThenTheAgainButt
 }
 
 TEST_F(GymnosPanelTest, AtEverySizeTheResultsTitleStandsUnderThePanelsTitleBarAndOverTheTiles) {
-    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
-    aspects.push_back(citypanel::kUprightPhone);
-    for (const auto& aspect : aspects) {
+    for (const auto& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::string(aspect.code) + " " + std::to_string(int(aspect.width)) + "x" +
                      std::to_string(int(aspect.height)));
         useAspect(aspect);

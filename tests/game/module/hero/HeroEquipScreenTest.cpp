@@ -157,9 +157,7 @@ TEST_F(HeroEquipScreenTest, TheDetailSplitsEconomyFromWarAttributes) {
 
 TEST_F(HeroEquipScreenTest, AtEverySizeTheLevelNeededReadsOnOneLineBetweenTheNameAndTheQuality) {
     piece(1, WEAPON);
-    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
-    aspects.push_back(citypanel::kUprightPhone);
-    for (const auto& aspect : aspects) {
+    for (const auto& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
         useAspect(aspect);
         open();

@@ -51,7 +51,15 @@ namespace {
 using Bar = game::SkillTreePage::Bar;
 using Joint = game::SkillTreePage::Joint;
 
-class HeroScreenTest : public herotest::HeroScreenFixture {};
+class HeroScreenTest : public herotest::HeroScreenFixture {
+protected:
+    // The hero screen opened, its pictures loaded and its figure's frames arrived.
+    auto openSettled() {
+        open(engine::Mediator::create<game::HeroMediator>());
+        settle();
+        return openPanel<game::HeroMediator>();
+    }
+};
 
 TEST_F(HeroScreenTest, TheOwnScreenOpensWithItsPartsAndItsBackButtonClosesIt) {
     open(engine::Mediator::create<game::HeroMediator>());
@@ -269,14 +277,10 @@ TEST_F(HeroScreenTest, TheHeroViewsDrawAtTheWideTheTabletAndTheUprightAspects) {
 // At every size, the upright phone's too: the seven slots stand no higher than the background's top,
 // between the level bar and the power bars, and the name stands inside its plate.
 TEST_F(HeroScreenTest, AtEverySizeTheSlotsAndBarsStandOnTheBackgroundAndTheNameInsideItsPlate) {
-    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
-    aspects.push_back(citypanel::kUprightPhone);
-    for (const auto& aspect : aspects) {
+    for (const auto& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
         useAspect(aspect);
-        open(engine::Mediator::create<game::HeroMediator>());
-        settle();
-        auto panel = openPanel<game::HeroMediator>();
+        auto panel = openSettled();
         ASSERT_TRUE(panel);
         const auto& skin = *panel->heroView();
         const auto* container = skin.container().get();
@@ -477,14 +481,10 @@ TEST_F(HeroScreenTest, AFigureWithoutItsPortraitRowStaysEmptyAndSaysNothing) {
 }  // namespace
 
 TEST_F(HeroScreenTest, AtEverySizeTheFigureStandsBelowTheLevelBar) {
-    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
-    aspects.push_back(citypanel::kUprightPhone);
-    for (const auto& aspect : aspects) {
+    for (const auto& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
         useAspect(aspect);
-        open(engine::Mediator::create<game::HeroMediator>());
-        settle();
-        auto panel = openPanel<game::HeroMediator>();
+        auto panel = openSettled();
         ASSERT_TRUE(panel);
         const auto& skin = *panel->heroView();
         const auto& body = skin.bgPage()->body();
@@ -503,9 +503,7 @@ TEST_F(HeroScreenTest, TheBodyStandsOnTheBackgroundAndTheButtonAboveItsHead) {
     for (const char* code : {"169", "43"}) {
         SCOPED_TRACE(code);
         useAspect(aspectOf(code));
-        open(engine::Mediator::create<game::HeroMediator>());
-        settle();
-        auto panel = openPanel<game::HeroMediator>();
+        auto panel = openSettled();
         ASSERT_TRUE(panel);
         const auto& page = *panel->heroView()->bgPage();
         ASSERT_TRUE(page.body());

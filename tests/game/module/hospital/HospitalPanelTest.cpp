@@ -229,9 +229,7 @@ TEST_F(HospitalPanelTest, TheListHoldsARowOfTilesBesideOrAboveTheButtonsAtEveryA
 
 // The fee title's words stand clear of the fee cells, whether the title is over them or beside them.
 TEST_F(HospitalPanelTest, AtEverySizeTheFeeTitleStandsClearOfTheFeeCells) {
-    std::vector<citypanel::Aspect> sizes = citypanel::kAspects;
-    sizes.push_back(citypanel::kUprightPhone);
-    for (const citypanel::Aspect& aspect : sizes) {
+    for (const citypanel::Aspect& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::string(aspect.code) + " " + std::to_string(int(aspect.width)));
         useAspect(aspect);
         auto panel = open();

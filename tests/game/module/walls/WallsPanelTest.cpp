@@ -576,9 +576,7 @@ TEST_F(WallsPanelTest, ARefusedRepairCancelBringsTheRepairBarBack) {
 // The lock's text and its button stand whole inside the cover, in the short rooms of the wide screens too.
 TEST_F(WallsPanelTest, AtEverySizeTheRepairLocksTextAndButtonStandInsideItsCover) {
     damaged(TRAP, 30);
-    std::vector<citypanel::Aspect> sizes = citypanel::kAspects;
-    sizes.push_back(citypanel::kUprightPhone);
-    for (const citypanel::Aspect& aspect : sizes) {
+    for (const citypanel::Aspect& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::string(aspect.code) + " " + std::to_string(int(aspect.width)));
         useAspect(aspect);
         auto panel = open();
@@ -850,6 +848,27 @@ TEST_F(WallsPanelTest, TheRepairHeadersFeeCellsGoBackToZeroWhenARepairIsSent) {
     header.changeTTlist();
     for (const auto& cell : header.ttList()) EXPECT_EQ(cell->text(), "0");
     header.dispose();
+}
+
+// A page wider than the header's background leaves it centred: the cells, the bar and the chosen total stay
+// inside its frame.
+TEST_F(WallsPanelTest, TheRepairHeadersPartsStayInsideItsBackgroundOnAWidePage) {
+    for (double width : {600.0, 614.0, 720.0}) {
+        SCOPED_TRACE(width);
+        game::WallHospitalItemPage header(width, game::HospitalFeeBlock::Title::Banner);
+        auto background = std::dynamic_pointer_cast<rt::Image>(header.getChildAt(0));
+        ASSERT_TRUE(background);
+        const double left = background->x(), right = background->x() + background->width();
+        const auto inside = [&](const rt::DisplayObject& part, const char* what) {
+            const rt::Rectangle at = part.getBounds(&header);
+            EXPECT_GE(at.left() + 0.5, left) << what;
+            EXPECT_LE(at.right(), right + 0.5) << what;
+        };
+        for (const auto& cell : header.ttList()) inside(*cell, "a fee cell");
+        inside(*header.probarTime(), "the bar");
+        inside(*header.tt1(), "the chosen total");
+        header.dispose();
+    }
 }
 
 }  // namespace

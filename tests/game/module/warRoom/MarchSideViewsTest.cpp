@@ -418,9 +418,7 @@ TEST_F(MarchSideViewsTest, TheEmbassyCountsTroopsAndSendsAllBackOnlyOnSuccess) {
 // from it inside the page.
 TEST_F(MarchSideViewsTest, AtEverySizeTheEmbassyListShowsAWholeRowBesideItsButton) {
     game::CityData::player->userAtts.set(game::UserAttrInfoType::HELP_ARMY_CAPACITY, 1000);
-    std::vector<citypanel::Aspect> sizes = citypanel::kAspects;
-    sizes.push_back(citypanel::kUprightPhone);
-    for (const citypanel::Aspect& aspect : sizes) {
+    for (const citypanel::Aspect& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::string(aspect.code) + " " + std::to_string(int(aspect.width)));
         useAspect(aspect);
         auto panel = openBuilding<game::EmbassyMediator>(16, EMBASSY_SLOT);

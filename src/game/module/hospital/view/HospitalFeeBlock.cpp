@@ -107,23 +107,26 @@ void HospitalFeeBlock::buildBanner(double width, double side) {
     _title->setX((width - RIBBON_WIDTH) / 2);
     _title->setY((BANNER_HEIGHT - _title->height()) / 2);
     addChild(_title);
-    const double stripWidth = std::max(1.0, width - 2 * side);
+    // The strip keeps inside the background's frame, which a page wider than it leaves centred.
+    const double stripX = std::max(side, background->x());
+    const double stripWidth =
+        std::max(1.0, std::min(width - side, background->x() + background->width()) - stripX);
     const double stripY = BANNER_HEIGHT + BANNER_STRIP_GAP;
     auto strip = std::make_shared<rt::Quad>(stripWidth, STRIP_HEIGHT, 0x000000);
     strip->setAlpha(0.3);
-    strip->setX(side);
+    strip->setX(stripX);
     strip->setY(stripY);
     strip->setTouchable(false);
     addChild(strip);
-    buildCells(side, stripY, stripWidth, STRIP_HEIGHT, 18);
+    buildCells(stripX, stripY, stripWidth, STRIP_HEIGHT, 18);
     _barY = stripY + STRIP_HEIGHT + BAR_GAP;
     const double cell = stripWidth / 5;
     const double totalWidth = cell + 40;
-    buildBar(side, std::max(1.0, stripWidth - totalWidth - BAR_GAP));
+    buildBar(stripX, std::max(1.0, stripWidth - totalWidth - BAR_GAP));
     _tt1 = std::make_shared<TitleIconText>(totalWidth, 1, std::nullopt, "img_RType_", "s9_shuzhixianshi",
                                            true, false);
     _tt1->setUrl("pic/cure.img");
-    _tt1->setX(side + stripWidth - totalWidth);
+    _tt1->setX(stripX + stripWidth - totalWidth);
     _tt1->setY(_barY - 4);
     _tt1->setValue(0);
     addChild(_tt1);

@@ -325,9 +325,7 @@ protected:
 };
 
 TEST_F(OneKeyCaptionTest, AtEverySizeTheCaptionIsReadableAndStaysInItsBoxAboveTheCheck) {
-    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
-    aspects.push_back(citypanel::kUprightPhone);
-    for (const citypanel::Aspect& aspect : aspects) {
+    for (const citypanel::Aspect& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::to_string(aspect.width) + " x " + std::to_string(aspect.height));
         useAspect(aspect);
         auto panel = upgrade(6);

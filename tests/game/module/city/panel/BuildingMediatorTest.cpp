@@ -254,9 +254,7 @@ TEST_F(BuildingMediatorTest, TheDemolitionDialogOffersTheImmediateAndTheTimedCho
 // The line between the two choices stands at the middle of the content, as
 // high as the content, at every aspect class.
 TEST_F(BuildingMediatorTest, AtEverySizeTheDemolitionDividerStandsBetweenTheTwoHalves) {
-    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
-    aspects.push_back(citypanel::kUprightPhone);
-    for (const citypanel::Aspect& aspect : aspects) {
+    for (const citypanel::Aspect& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::to_string(aspect.width) + " x " + std::to_string(aspect.height));
         useAspect(aspect);
         const double width = aspect.width * 0.95 - 60;

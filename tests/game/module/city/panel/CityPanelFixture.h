@@ -77,6 +77,12 @@ inline const std::vector<Aspect> kAspects = {
 // An upright phone (an 800 x 1280 window): its ratio is of the 16:10 class,
 // its stage the window divided by the class's scale (800 / 640).
 inline const Aspect kUprightPhone = {"1610", 640, 1024};
+// Every stage a layout must hold at: each of `kAspects`, then the upright phone.
+inline const std::vector<Aspect> kEverySize = [] {
+    std::vector<Aspect> sizes = kAspects;
+    sizes.push_back(kUprightPhone);
+    return sizes;
+}();
 
 // The aspect of a code of `kAspects` ("169", "43", ...).
 inline const Aspect& aspectOf(const std::string& code) {

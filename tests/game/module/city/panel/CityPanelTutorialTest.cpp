@@ -42,9 +42,7 @@ TEST_F(CityPanelTutorialTest, TheBuildPanelServesItsStepsWhileItLives) {
 }
 
 TEST_F(CityPanelTutorialTest, StepFivesPointerLandsOnTheBuildButtonAtEveryAspectAndOnAnUprightPhone) {
-    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
-    aspects.push_back(citypanel::kUprightPhone);
-    for (const citypanel::Aspect& aspect : aspects) {
+    for (const citypanel::Aspect& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::to_string(int(aspect.width)) + " x " + std::to_string(int(aspect.height)));
         useAspect(aspect);
         testsupport::TouchDriver driver(aspect.width, aspect.height);

@@ -131,9 +131,7 @@ TEST_F(ForgeStockListsTest, AtEverySizeAnEmptyListSaysSoInsideIt) {
         {"attack gems: held", false, 1, nullptr},
         {"materials: none held", true, 0, "forge.emptyMaterials"},
     };
-    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
-    aspects.push_back(citypanel::kUprightPhone);
-    for (const auto& aspect : aspects) {
+    for (const auto& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
         useAspect(aspect);
         auto page = openLists();

@@ -63,9 +63,7 @@ TEST_F(ForgeWindowTest, EachTypeShowsItsPageAndThePagesNeedingTheListAskOnceBefo
 TEST_F(ForgeWindowTest, TheBagsTabsStayOnTheStageAtEveryAspectAndOnAnUprightPhone) {
     // The tab row overhangs the grid on the right; on the upright phone's narrow frame there is no room
     // for the overhang, and the last tab would lie past the stage's edge, out of a finger's reach.
-    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
-    aspects.push_back(citypanel::kUprightPhone);
-    for (const citypanel::Aspect& aspect : aspects) {
+    for (const citypanel::Aspect& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::to_string(int(aspect.width)) + " x " + std::to_string(int(aspect.height)));
         useAspect(aspect);
         game::EquipInfoData::getInstance().isGetListBo = true;

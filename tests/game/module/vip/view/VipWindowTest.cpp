@@ -215,10 +215,8 @@ TEST_F(VipWindowTest, AtEverySizeNoPageCoversTheGridAndTheScrollEndsAboveTheButt
             if (at == &ancestor) return true;
         return false;
     };
-    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
-    aspects.push_back(citypanel::kUprightPhone);
     vipRecord(800, uint32_t(citypanel::kNow + 26 * 3600), 4, 50);
-    for (const auto& aspect : aspects) {
+    for (const auto& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::string(aspect.code) + " " + std::to_string(int(aspect.width)) + "x" +
                      std::to_string(int(aspect.height)));
         useAspect(aspect);
