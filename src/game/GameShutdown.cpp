@@ -125,7 +125,6 @@ void GameShutdown::releaseProcessState() {
     LoginData::resetForTests();
     LoginNetLogic::resetForTests();
     SocketLogic::resetForTests();
-    SocketLogic::mapHooks = {};
     CoreLogic::resetForTests();
     HeartBeat::resetForTests();
     NativeManager::resetForTests();

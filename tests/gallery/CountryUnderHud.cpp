@@ -9,12 +9,10 @@
 #include "game/data/CountryData.h"
 #include "game/module/map/city/CityScene.h"
 #include "game/module/map/country/data/MapInfoData.h"
-#include "game/module/map/country/logic/CountryMapLogic.h"
-#include "game/module/map/country/logic/CountryNetLogic.h"
 #include "game/module/map/country/net/MapBuild.h"
 #include "game/module/map/country/view/CountryBuildLayer.h"
 #include "game/module/map/country/view/CountryMap.h"
-#include "game/module/map/pools/CountryPools.h"
+#include "game/module/map/country/view/CountryStores.h"
 #include "peer/PeerCampaign.h"
 #include "peer/PeerMap.h"
 #include "peer/PeerOptions.h"
@@ -47,17 +45,6 @@ std::shared_ptr<game::MapBuildReceiveVo> objectOf(const testpeer::PeerMapObject&
     build->nParam1 = build->nParam2 = o.life;
     build->i64MapDataID = game::UInt64::fromValue(o.id);
     return build;
-}
-
-void emptyMapStores() {
-    game::MapInfoData::getInstnace().dataDispose();
-    game::CountryData::resetForTests();
-    game::CountryNetLogic::resetForTests();
-    game::CountryMapLogic::resetForTests();
-    game::CountryFloorPool::resetForTests();
-    game::CountryBuildPool::resetForTests();
-    game::CountryBuildLevelPool::resetForTests();
-    game::CountryBuildStatePool::resetForTests();
 }
 
 }  // namespace
@@ -139,7 +126,7 @@ void CountryUnderHud::drop() {
     _map.reset();
     _window->removeChildren();
     _window->removeFromParent();
-    emptyMapStores();
+    countrytest::emptyCountryStores();
 }
 
 }  // namespace gallery

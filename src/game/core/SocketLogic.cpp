@@ -47,6 +47,7 @@ SocketLogic& SocketLogic::getInstance() {
 
 void SocketLogic::resetForTests() {
     slot().reset();
+    mapHooks = {};
 }
 
 SocketLogic::SocketLogic() {

@@ -43,7 +43,7 @@ public:
     static inline MapHooks mapHooks;
 
     static SocketLogic& getInstance();
-    // A fresh instance: no timer, no bus listener (tests).
+    // A fresh instance: no timer, no bus listener, no map hooks (tests).
     static void resetForTests();
     ~SocketLogic() override;
 

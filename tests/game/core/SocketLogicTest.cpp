@@ -276,4 +276,14 @@ TEST_F(SocketLogicTest, ARefusedGameConnectFailsTheAttemptAtOnce) {
     EXPECT_EQ(SocketLogic::getInstance().count(), 2u);
 }
 
+// A test that enrolls the map, as the start-up does, leaves nothing of it to the next: a fresh
+// reconnection cycle calls no map of an earlier test.
+TEST(SocketLogicResetTest, AFreshCycleForTestsCarriesNoMapHooksOfAnEarlierTest) {
+    game::CountryNetLogic::enrollWithSocket();
+    ASSERT_TRUE(SocketLogic::mapHooks.reconnected);
+    SocketLogic::resetForTests();
+    EXPECT_FALSE(SocketLogic::mapHooks.reconnected);
+    EXPECT_FALSE(SocketLogic::mapHooks.serverMoved);
+}
+
 }  // namespace

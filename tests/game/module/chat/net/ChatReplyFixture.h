@@ -22,6 +22,7 @@
 #include "game/module/chat/interfaces/IRoom.h"
 #include "game/module/chat/interfaces/IRoomList.h"
 #include "game/net/core/FieldsWrite.h"
+#include "game/net/support/MessageRows.h"
 #include "game/net/support/ReplyFrames.h"
 
 namespace chattest {
@@ -33,10 +34,7 @@ using Calls = std::vector<std::string>;
 // A reply of the action and result header, then the body `vo`'s field table writes.
 template <class Vo>
 Bytes replyOf(uint32_t action, uint32_t result, const Vo& vo) {
-    Bytes frame = WireBytes().u16(action).u16(result);
-    const Bytes body = game::FieldsWrite::bytesOf(vo);
-    frame.insert(frame.end(), body.begin(), body.end());
-    return frame;
+    return nettest::join(nettest::header(action, result), game::FieldsWrite::bytesOf(vo));
 }
 
 constexpr uint32_t OWN_CITY = 100;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../city/CitySceneFixture.h"
+#include "CountryStores.h"
 #include "SampleCountry.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/CityData.h"
@@ -84,16 +85,7 @@ protected:
         engine::GameConfig::resetForTests();
         CitySceneFixture::TearDown();
     }
-    static void resetCountry() {
-        game::MapInfoData::getInstnace().dataDispose();
-        game::CountryData::resetForTests();
-        game::CountryNetLogic::resetForTests();
-        game::CountryMapLogic::resetForTests();
-        game::CountryFloorPool::resetForTests();
-        game::CountryBuildPool::resetForTests();
-        game::CountryBuildLevelPool::resetForTests();
-        game::CountryBuildStatePool::resetForTests();
-    }
+    static void resetCountry() { emptyCountryStores(); }
 
     // Loads the map; it starts itself once built.
     void buildCountry() {
