@@ -149,7 +149,7 @@ std::optional<std::string> assign(Settings& settings, std::string_view name, Con
 }
 
 std::optional<std::string> checkProblem(const Settings& s) {
-    return GameData::packageCheckProblem(s.checkMultiplier, s.checkAddend, s.checkModulus);
+    return FrameCheck::problem(s.checkMultiplier, s.checkAddend, s.checkModulus);
 }
 
 }  // namespace
@@ -226,16 +226,7 @@ void GameData::initialize() {
     PlatformConfig::PELLAM_APP_ID = static_cast<int32_t>(_settings.publisherAppId);
     PlatformConfig::PELLAM_APP_KEY = _settings.publisherAppKey;
     LoadZip::maxPackageBytes = _settings.maxPackageBytes;
-    setPackageCheck(_settings.checkMultiplier, _settings.checkAddend, _settings.checkModulus);
-}
-
-std::optional<std::string> GameData::packageCheckProblem(uint64_t multiplier, uint64_t addend,
-                                                         uint64_t modulus) {
-    return FrameCheck::problem(multiplier, addend, modulus);
-}
-
-void GameData::setPackageCheck(uint64_t multiplier, uint64_t addend, uint64_t modulus) {
-    FrameCheck::set(multiplier, addend, modulus, "GameData");
+    FrameCheck::set(_settings.checkMultiplier, _settings.checkAddend, _settings.checkModulus);
 }
 
 void GameData::resetForTests() {

@@ -42,9 +42,6 @@ struct BuildSettings {
 // settings. Nothing secret is built in: the check constants' defaults are the local test peer's.
 class GameData {
 public:
-    static constexpr uint64_t DEFAULT_PACKAGE_CHECK_MULTIPLIER = kDefaultCheckMultiplier;
-    static constexpr uint64_t DEFAULT_PACKAGE_CHECK_ADDEND = kDefaultCheckAddend;
-    static constexpr uint64_t DEFAULT_PACKAGE_CHECK_MODULUS = kDefaultCheckModulus;
     // The settings file's name in the app folder.
     static constexpr const char* SETTINGS_FILE = "settings.json";
 
@@ -73,20 +70,6 @@ public:
 
     // The gateway server's web root as written by `initialize`.
     static const std::string& webRoot() { return _webRoot; }
-
-    // The three constants, which the protocol keeps (FrameCheck).
-    static uint64_t packageCheckMultiplier() { return FrameCheck::multiplier(); }
-    static uint64_t packageCheckAddend() { return FrameCheck::addend(); }
-    static uint64_t packageCheckModulus() { return FrameCheck::modulus(); }
-
-    // Replaces the three constants. The modulus must lie in 1 .. 2^32 - 1 and
-    // the largest sum of a protocol id and a counter value, times the
-    // multiplier, plus the addend, must fit in 64 bits; otherwise
-    // std::invalid_argument and nothing changes.
-    static void setPackageCheck(uint64_t multiplier, uint64_t addend, uint64_t modulus);
-    // Why the three constants cannot be used, or nothing.
-    static std::optional<std::string> packageCheckProblem(uint64_t multiplier, uint64_t addend,
-                                                          uint64_t modulus);
 
     static void resetForTests();
 

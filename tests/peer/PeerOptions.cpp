@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
-#include "game/GameData.h"
+#include "game/net/core/FrameCheck.h"
 #include "peer/PeerRules.h"
 
 namespace testpeer {
 
 CheckConstants defaultCheckConstants() {
     // The constants only, from the header: the peer shares none of the client's code.
-    return CheckConstants{game::GameData::DEFAULT_PACKAGE_CHECK_MULTIPLIER,
-                          game::GameData::DEFAULT_PACKAGE_CHECK_ADDEND,
-                          game::GameData::DEFAULT_PACKAGE_CHECK_MODULUS};
+    return CheckConstants{game::kDefaultCheckMultiplier, game::kDefaultCheckAddend,
+                          game::kDefaultCheckModulus};
 }
 
 PeerOptions PeerOptions::standard() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameConfig.h"
 #include "game/GameData.h"
+#include "game/net/core/FrameCheck.h"
 #include "game/platform/PlatformConfig.h"
 #include "game/pusher/zip/LoadZip.h"
 #include "runtime/app/Log.h"
@@ -31,7 +32,7 @@ TEST_F(GameDataTest, DefaultsAreTheBuildsOwnValues) {
     EXPECT_TRUE(engine::GameConfig::SPLASH);
     EXPECT_FALSE(engine::GameConfig::DEBUG);
     EXPECT_EQ(engine::GameConfig::HTTP_URL, "");
-    EXPECT_EQ(GameData::packageCheckModulus(), GameData::DEFAULT_PACKAGE_CHECK_MODULUS);
+    EXPECT_EQ(game::FrameCheck::modulus(), game::kDefaultCheckModulus);
 }
 
 TEST_F(GameDataTest, SettingsFileThenCommandLineReachTheRunSettings) {
@@ -59,9 +60,9 @@ TEST_F(GameDataTest, SettingsFileThenCommandLineReachTheRunSettings) {
     EXPECT_EQ(game::PlatformConfig::PELLAM_APP_ID, 317);
     EXPECT_EQ(game::PlatformConfig::PELLAM_APP_KEY, "00112233445566778899aabbccddeeff");
     EXPECT_EQ(game::LoadZip::maxPackageBytes, 1048576u);
-    EXPECT_EQ(GameData::packageCheckMultiplier(), 48271u);
-    EXPECT_EQ(GameData::packageCheckAddend(), 11u);
-    EXPECT_EQ(GameData::packageCheckModulus(), 2147483629u);
+    EXPECT_EQ(game::FrameCheck::multiplier(), 48271u);
+    EXPECT_EQ(game::FrameCheck::addend(), 11u);
+    EXPECT_EQ(game::FrameCheck::modulus(), 2147483629u);
 }
 
 // Each bad entry is refused by name and the good ones around it are taken.
@@ -96,7 +97,7 @@ TEST_F(GameDataTest, BadEntriesOfTheFileAreRefusedOneByOne) {
         ASSERT_EQ(log.lines().size(), 1u) << c.entry;
         EXPECT_NE(log.lines()[0].find("[ERROR] "), std::string::npos) << c.entry;
         EXPECT_NE(log.lines()[0].find(c.reason), std::string::npos) << log.lines()[0];
-        EXPECT_EQ(GameData::settings().checkModulus, GameData::DEFAULT_PACKAGE_CHECK_MODULUS) << c.entry;
+        EXPECT_EQ(GameData::settings().checkModulus, game::kDefaultCheckModulus) << c.entry;
         EXPECT_EQ(GameData::settings().os, "android") << c.entry;
         EXPECT_EQ(GameData::settings().gatewayUrl, "") << c.entry;
     }
@@ -158,8 +159,7 @@ TEST_F(GameDataTest, CommandLineValuesAreCheckedAndRefusedWhole) {
         if (!c.taken) {
             // Nothing of a refused assignment is kept.
             EXPECT_FALSE(GameData::settings().debug) << c.assignment;
-            EXPECT_EQ(GameData::settings().checkAddend, GameData::DEFAULT_PACKAGE_CHECK_ADDEND)
-                << c.assignment;
+            EXPECT_EQ(GameData::settings().checkAddend, game::kDefaultCheckAddend) << c.assignment;
             EXPECT_EQ(GameData::settings().os, "android") << c.assignment;
         }
     }

@@ -105,15 +105,8 @@ namespace {
 [[maybe_unused]] const bool toastHooksSet = [] {
     ToastHooks::hintHook() = [](const std::string& words, std::optional<std::vector<ToastHooks::Icon>> icons,
                                 const std::string& title, uint32_t type) {
-        if (!icons) {
-            HintView::hint(words, {}, title, type);
-            return;
-        }
-        std::vector<HintView::HintIcon> list;
-        list.reserve(icons->size());
-        for (auto& entry : *icons)
-            list.push_back(HintView::HintIcon{std::move(entry.icon), entry.num, entry.data});
-        HintView::hint(words, HintView::IconList(std::move(list)), title, type);
+        HintView::hint(words, icons ? HintView::IconList(std::move(*icons)) : HintView::IconList(), title,
+                       type);
     };
     ToastHooks::announcementHook() = [](const std::string& text) { HintView::showAnnouncement(text); };
     return true;
@@ -121,7 +114,7 @@ namespace {
 
 }  // namespace
 
-HintView::HintIcon HintView::HintIcon::fromValue(const rt::Value& entry) {
+HintView::HintIcon HintView::iconFromValue(const rt::Value& entry) {
     HintIcon icon;
     icon.icon = entry["icon"].asString();
     icon.num = wholeNumber(entry["num"]).value_or(0);
@@ -134,7 +127,7 @@ HintView::IconList HintView::IconList::fromValue(const rt::Value& list) {
     std::vector<HintIcon> icons;
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].isNull() || list[i].isUndefined()) break;
-        icons.push_back(HintIcon::fromValue(list[i]));
+        icons.push_back(iconFromValue(list[i]));
     }
     return IconList(std::move(icons));
 }

@@ -12,6 +12,7 @@
 
 #include "engine/display/ViewBaseSkin.h"
 #include "game/customUI/hint/ItemHint.h"
+#include "game/interfaces/ToastHooks.h"
 
 namespace rt {
 class DisplayObjectContainer;
@@ -39,17 +40,12 @@ class HintBg;
 // stage with the message in its middle.
 class HintView : public engine::ViewBaseSkin {
 public:
-    // One entry of an item-gain flight.
-    struct HintIcon {
-        std::string icon;  // image address
-        int64_t num = 0;
-        std::optional<int64_t> data;
-
-        // An entry of a dynamic object with the fields "icon", "num" and
-        // optionally "data": the numbers are cut to whole numbers, and an
-        // amount that is missing or not a number reads as 0.
-        static HintIcon fromValue(const rt::Value& entry);
-    };
+    // One entry of an item-gain flight, as the ground's toasts ask for it too.
+    using HintIcon = ToastHooks::Icon;
+    // An entry of a dynamic object with the fields "icon", "num" and
+    // optionally "data": the numbers are cut to whole numbers, and an
+    // amount that is missing or not a number reads as 0.
+    static HintIcon iconFromValue(const rt::Value& entry);
     // The arguments of one `hint` call.
     struct HintRequest {
         std::string words;

@@ -21,8 +21,9 @@ std::optional<std::string> FrameCheck::problem(uint64_t multiplier, uint64_t add
     return std::nullopt;
 }
 
-void FrameCheck::set(uint64_t multiplier, uint64_t addend, uint64_t modulus, const std::string& who) {
-    if (auto found = problem(multiplier, addend, modulus)) throw std::invalid_argument(who + ": " + *found);
+void FrameCheck::set(uint64_t multiplier, uint64_t addend, uint64_t modulus) {
+    if (auto found = problem(multiplier, addend, modulus))
+        throw std::invalid_argument("FrameCheck: " + *found);
     _multiplier = multiplier;
     _addend = addend;
     _modulus = modulus;

@@ -24,10 +24,9 @@ public:
     // lie in 1 .. 2^32 - 1 and the largest sum of a protocol id and a counter
     // value, times the multiplier, plus the addend, must fit in 64 bits.
     static std::optional<std::string> problem(uint64_t multiplier, uint64_t addend, uint64_t modulus);
-    // Replaces the three constants; std::invalid_argument (prefixed with
-    // `who`) and nothing changes when `problem` names one.
-    static void set(uint64_t multiplier, uint64_t addend, uint64_t modulus,
-                    const std::string& who = "FrameCheck");
+    // Replaces the three constants; std::invalid_argument and nothing
+    // changes when `problem` names one.
+    static void set(uint64_t multiplier, uint64_t addend, uint64_t modulus);
 
     static void resetForTests();
 

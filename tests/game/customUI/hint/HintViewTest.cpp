@@ -260,7 +260,7 @@ TEST_F(HintViewTest, DynamicEntriesGiveWholeAmountsAndAMissingEntryEndsTheList) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const HintView::HintIcon icon = HintView::HintIcon::fromValue(c.entry);
+        const HintView::HintIcon icon = HintView::iconFromValue(c.entry);
         EXPECT_EQ(icon.icon, "item/1.img");
         EXPECT_EQ(icon.num, c.num);
         EXPECT_EQ(icon.data, c.data);

@@ -5,10 +5,10 @@
 #include <limits>
 #include <stdexcept>
 
-#include "game/GameData.h"
 #include "game/core/playerstate/SmallAction.h"
 #include "game/core/session/LoginEntranceServer.h"
 #include "game/net/core/CommonNet.h"
+#include "game/net/core/FrameCheck.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/ZlibProtocol.h"
 #include "game/net/manager/SendAction.h"
@@ -107,16 +107,15 @@ TEST_F(SendActionTest, CheckValueIsComputedIn64Bits) {
         uint32_t protocol, count;
     };
     const Case cases[] = {
-        {game::GameData::DEFAULT_PACKAGE_CHECK_MULTIPLIER, game::GameData::DEFAULT_PACKAGE_CHECK_ADDEND,
-         game::GameData::DEFAULT_PACKAGE_CHECK_MODULUS, 101, 0},
-        {game::GameData::DEFAULT_PACKAGE_CHECK_MULTIPLIER, game::GameData::DEFAULT_PACKAGE_CHECK_ADDEND,
-         game::GameData::DEFAULT_PACKAGE_CHECK_MODULUS, 5240, 0xFFFFFFFF},
+        {game::kDefaultCheckMultiplier, game::kDefaultCheckAddend, game::kDefaultCheckModulus, 101, 0},
+        {game::kDefaultCheckMultiplier, game::kDefaultCheckAddend, game::kDefaultCheckModulus, 5240,
+         0xFFFFFFFF},
         // A product far beyond 32 bits: wrapping at 2^32 would give another value.
         {4294901759, 4294967295, 4294967291, 65535, 0xFFFFFFFF},
         {3, 1, 1, 5008, 9},
     };
     for (const auto& c : cases) {
-        game::GameData::setPackageCheck(c.multiplier, c.addend, c.modulus);
+        game::FrameCheck::set(c.multiplier, c.addend, c.modulus);
         unsigned __int128 exact =
             (static_cast<unsigned __int128>(c.protocol) + c.count) * c.multiplier + c.addend;
         EXPECT_EQ(game::SendAction::checkValue(c.protocol, c.count), static_cast<uint32_t>(exact % c.modulus))
@@ -135,9 +134,8 @@ TEST_F(SendActionTest, CheckConstantsThatCannotWorkAreRefused) {
         {4294901759, 4294967296 * 65536ull, 7},  // so does the addend on top
     };
     for (const auto& c : cases) {
-        EXPECT_THROW(game::GameData::setPackageCheck(c.multiplier, c.addend, c.modulus),
-                     std::invalid_argument);
-        EXPECT_EQ(game::GameData::packageCheckModulus(), game::GameData::DEFAULT_PACKAGE_CHECK_MODULUS);
+        EXPECT_THROW(game::FrameCheck::set(c.multiplier, c.addend, c.modulus), std::invalid_argument);
+        EXPECT_EQ(game::FrameCheck::modulus(), game::kDefaultCheckModulus);
     }
 }
 
