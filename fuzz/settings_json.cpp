@@ -7,6 +7,7 @@
 
 #include "FuzzSupport.h"
 #include "game/GameData.h"
+#include "game/net/core/FrameCheck.h"
 #include "runtime/app/Log.h"
 
 namespace {
@@ -35,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game::GameData::resetForTests();
     game::GameData::applySettings(std::string_view(reinterpret_cast<const char*>(data), size), "fuzzed");
     const auto& settings = game::GameData::settings();
-    if (game::GameData::packageCheckProblem(settings.checkMultiplier, settings.checkAddend,
-                                            settings.checkModulus))
+    if (game::FrameCheck::problem(settings.checkMultiplier, settings.checkAddend, settings.checkModulus))
         __builtin_trap();
     return 0;
 }
