@@ -2404,9 +2404,12 @@ protected:
         for (const auto& entry : sample.*table)
             if (overOwn || !((*store).*table).has(entry.key)) ((*store).*table).add(entry.key, *entry.row);
     }
-    // The sample's troop types beside the fixture's first three: the wall's traps, the tactical cavalry
-    // and the siege engine, as the sample world's barracks and walls list them.
-    void sampleTroopTypes() { sampleRows(&game::MyStaticData::armyType, false); }
+    // The sample world's troop types and what counters what, over the fixture's first three types: the
+    // wall's traps, the tactical cavalry and the siege engine, as the barracks and walls list them.
+    void sampleTroopTypes() {
+        sampleRows(&game::MyStaticData::armyType, true);
+        sampleRows(&game::MyStaticData::armyRestrain, true);
+    }
     std::shared_ptr<game::BarbackSkin> barracks() {
         game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
                                  engine::StageConstants::stageHeight);
