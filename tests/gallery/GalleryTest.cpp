@@ -661,10 +661,23 @@ protected:
                  panel<game::AllianceDetailPageContentMediator>(
                      game::AllianceDetailPageContentMediator::HELP_PAGE, 3u);
              }},
+            // A won battle of the sample campaign's second chapter against 吕布's troops, as the report
+            // list opens it: each side's losses, the troops left and the stage's rewards.
             {"campaign-report",
-             [] {
+             [this] {
+                 sampleCampaign();
+                 auto won = std::make_shared<game::CheckPointWarReceiveVo>();
+                 won->sResult = game::CheckPointWarReceiveVo::RESULT_WON;
+                 won->nPassType = 2008;
+                 won->nFightTime = uint32_t(citypanel::kNow - 600);
+                 won->stUserArmy = {{{1, 500, 60}, {2, 300, 40}, {3, 200, 20}, {}}};
+                 won->totalUserHurtArmy = 120;
+                 won->stBossArmy = {{{1, 280, 280}, {2, 160, 160}, {3, 100, 100}, {}}};
+                 won->totalBossHurtArmy = 540;
+                 won->stItemInfo = {{30001, 0, 0, 2}, {30002, 0, 0, 1}};
+                 game::CheckPointWarData::getInstance().updateWar(won);
                  JAlert::showRender<game::WarResultSuccessAlertRender>(RenderParams{
-                     {"data", std::string("none")}, {"renderWidth", 620.0}, {"renderHeight", 690.0}});
+                     {"data", won->key()}, {"renderWidth", 620.0}, {"renderHeight", 690.0}});
              }},
             // The campaign's report list, opened by the HUD's report button, over the first chapter's
             // stages fought by the sample generals: won, lost and swept.
