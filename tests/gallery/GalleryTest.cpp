@@ -540,8 +540,11 @@ protected:
                  game::ItemCfgVo card;
                  card.id = card.icon = game::ChangeNameView::PlayerChangeNameCardType;
                  card.name = "itemName700045";
+                 card.des = "itemDes700045";
                  card.catalog = "item";
                  store->item.add(card.id, card);
+                 // Sold in the gold shop as the sample world sells it.
+                 shopbagtest::addOffer(card.id, 0, testpeer::SampleWorld::RENAME_PRICE);
                  game::CityLogic::showBuildUi(1, 1);
                  frame();
                  game::RenameEntry::city().open();

@@ -227,6 +227,8 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     economy.shop.goods.push_back({.shopType = PeerShop::GOLD_SHOP, .itemType = 600020, .price = 30});
     economy.shop.goods.push_back(
         {.shopType = PeerShop::GOLD_SHOP, .itemType = DEMOLITION_ITEM, .price = DEMOLITION_PRICE});
+    economy.shop.goods.push_back(
+        {.shopType = PeerShop::GOLD_SHOP, .itemType = RENAME_CARD, .price = RENAME_PRICE});
     items.bag.push_back({53, 700003, 1, 0, 0, 86400});
     const auto nowSeconds = static_cast<uint32_t>(peer.options().serverTimeMs / 1000);
     {

@@ -47,6 +47,8 @@ struct SampleWorld {
     static constexpr uint32_t SAMPLE_VIP_POINTS = 800, SAMPLE_VIP_LEVEL = 3;
     // The demolition item of the gold shop and its price, which the demolition dialog shows.
     static constexpr uint32_t DEMOLITION_ITEM = 700036, DEMOLITION_PRICE = 100;
+    // The city's rename card and its price, which the city hall's rename button shows.
+    static constexpr uint32_t RENAME_CARD = 700045, RENAME_PRICE = 200;
 
     // Moves the peer's clock and ends the marches and the jobs that are due.
     void tick();
