@@ -124,6 +124,7 @@
 #include "peer/PeerEconomy.h"
 #include "peer/PeerEquipment.h"
 #include "peer/PeerMap.h"
+#include "peer/PeerProduction.h"
 // The more menu's panels.
 #include "engine/display/JTabButtonGroup.h"
 #include "engine/display/JTabButtonPage.h"
@@ -2546,6 +2547,9 @@ TEST_P(GalleryTest, EveryViewPassesTheChecks) {
     game::CityData::player->serverGroup = game::CityData::player->oldServerGroup = 1;
     game::CityData::player->sPosX = 80;
     game::CityData::player->sPosY = 350;
+    // What the city may store of each resource, as the sample world tells it (attributes 1 to 5).
+    for (uint32_t attribute = 1; attribute <= 5; ++attribute)
+        game::CityData::player->userAtts.set(attribute, testpeer::PeerProduction::SAMPLE_CAPACITY);
     record(9, 9, 2, 1009);
     // The sample world's gold shop sells the demolition item, whose price the demolition dialog shows.
     shopbagtest::addItem(*store, {testpeer::SampleWorld::DEMOLITION_ITEM, 1, 0});

@@ -27,7 +27,8 @@ public:
     PeerProduction& operator=(const PeerProduction&) = delete;
 
     // What each resource (by code) may hold.
-    uint32_t capacity = 200000;
+    static constexpr uint32_t SAMPLE_CAPACITY = 200000;
+    uint32_t capacity = SAMPLE_CAPACITY;
     // Set before the sign-in: the buildings make nothing (a road that counts resources to the unit
     // while minutes pass); the client is told incomes of 0.
     void pause();
