@@ -2347,9 +2347,12 @@ protected:
     void sampleCampaign() {
         sampleTable(&game::MyStaticData::checkPointInfo);
         sampleTable(&game::MyStaticData::checkPointDetailInfo);
-        // The chapters' and stages' rewards.
+        // The chapters' and stages' rewards, and the items the chapters' awards name.
         for (uint32_t item = 30001; item <= 30005; ++item)
             if (auto row = sampleData().item.get(item)) store->item.add(item, *row);
+        for (const auto& chapter : store->checkPointInfo)
+            for (const auto& award : chapter.row->awardItemArr())
+                if (auto row = sampleData().item.get(award.itemType)) store->item.add(award.itemType, *row);
         checkpointObject(kObject, 120, 400, kSampleCampaign);
     }
     // The hero as the sample server answers it: level 5, 40 of 500 experience, two skill points, 80 of 100
