@@ -680,8 +680,8 @@ protected:
                  won->totalBossHurtArmy = 540;
                  won->stItemInfo = {{30001, 0, 0, 2}, {30002, 0, 0, 1}};
                  game::CheckPointWarData::getInstance().updateWar(won);
-                 JAlert::showRender<game::WarResultSuccessAlertRender>(RenderParams{
-                     {"data", won->key()}, {"renderWidth", 620.0}, {"renderHeight", 690.0}});
+                 JAlert::showRender<game::WarResultSuccessAlertRender>(
+                     RenderParams{{"data", won->key()}, {"renderWidth", 620.0}, {"renderHeight", 690.0}});
              }},
             // The campaign's report list, opened by the HUD's report button, over the first chapter's
             // stages fought by the sample generals: won, lost and swept.
