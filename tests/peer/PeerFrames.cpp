@@ -3,6 +3,7 @@
 #include "game/core/playerstate/ItemAddEffect.h"
 #include "game/core/playerstate/SmallAction.h"
 #include "game/core/playerstate/UserTmpData.h"
+#include "game/module/city/net/TimeQueue.h"
 #include "game/net/core/FieldsWrite.h"
 #include "peer/Wire.h"
 
@@ -84,14 +85,25 @@ PeerFrames::Bytes PeerFrames::timeQueueReply(uint16_t action, uint16_t result) {
 }
 
 PeerFrames::Bytes PeerFrames::timeQueues(uint16_t action, const std::vector<Queue>& queues) {
-    FrameWriter frame(TIME_QUEUE);
-    frame.u16(action).u16(0).u32(0).u32(0).u32(0).u32(static_cast<uint32_t>(queues.size()));
+    game::TimeQueueReceiveVo vo;
     for (const auto& q : queues) {
-        frame.u64(q.id).u64(q.targetId).u32(q.type).u32(q.subType).u32(q.playerId);
-        frame.u32(q.startTime).u32(q.endTime).u32(q.speedUpTime).u32(q.isUseHelp);
-        frame.u32(q.data1).u32(q.data2).u32(q.data3).u32(q.data4);
+        game::TimeQueueRecord& record = vo.queues.emplace_back();
+        game::TimeQueueVo& job = record.job;
+        job.id = game::UInt64::fromValue(q.id);
+        job.targetId = game::UInt64::fromValue(q.targetId);
+        job.type = q.type;
+        job.subType = q.subType;
+        job.playerId = q.playerId;
+        job.startTime = q.startTime;
+        job.endTime = static_cast<int32_t>(q.endTime);
+        job.speedUpTime = static_cast<int32_t>(q.speedUpTime);
+        record.isUseHelp = q.isUseHelp;
+        job.data1 = q.data1;
+        job.data2 = q.data2;
+        job.data3 = q.data3;
+        job.data4 = q.data4;
     }
-    return frame.bytes();
+    return FrameWriter(TIME_QUEUE).u16(action).u16(0).raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 PeerFrames::Bytes PeerFrames::itemInfo(uint16_t action, uint16_t result, const std::vector<Item>& items) {

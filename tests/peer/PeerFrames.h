@@ -47,7 +47,7 @@ public:
         uint32_t itemType = 0, data1 = 0, data2 = 0, startTime = 0, endTime = 0;
     };
 
-    // One job of 5082, laid out in the 60 bytes of its record.
+    // One job of 5082 (the peer's ids are plain 64-bit numbers).
     struct Queue {
         uint64_t id = 0, targetId = 0;
         uint32_t type = 0, subType = 0, playerId = 0, startTime = 0, endTime = 0, speedUpTime = 0;
@@ -92,7 +92,7 @@ public:
     // 5081 or 5082 with an action and a result and nothing after them.
     static Bytes cityBuildReply(uint16_t action, uint16_t result);
     static Bytes timeQueueReply(uint16_t action, uint16_t result);
-    // 5082 with result 0: three zero words, the count and the jobs.
+    // 5082 with result 0 from the table of TimeQueueReceiveVo: zero lead-in words and the jobs.
     static Bytes timeQueues(uint16_t action, const std::vector<Queue>& queues);
     // 5031: action and result; with result 0 the head, the count and the items.
     static Bytes itemInfo(uint16_t action, uint16_t result, const std::vector<Item>& items,
