@@ -4,6 +4,7 @@
 #include "game/core/playerstate/SmallAction.h"
 #include "game/core/playerstate/UserTmpData.h"
 #include "game/module/city/net/TimeQueue.h"
+#include "game/module/item/net/ItemInfo.h"
 #include "game/net/core/FieldsWrite.h"
 #include "peer/Wire.h"
 
@@ -115,12 +116,24 @@ PeerFrames::Bytes PeerFrames::itemInfo(uint16_t action, uint16_t result, const s
     FrameWriter frame(ITEM_INFO);
     frame.u16(action).u16(result);
     if (result != 0) return frame.bytes();
-    frame.u32(head.userId).u64(head.itemId).u32(head.itemType).u32(head.count);
-    frame.u32(head.param1).u32(head.param2).u32(head.configCount);
-    frame.u16(0).u16(static_cast<uint32_t>(items.size()));
-    for (const auto& i : items)
-        frame.u64(i.id).u32(i.itemType).u32(i.amount).u32(i.liftTime).u32(i.data1).u32(i.data2);
-    return frame.bytes();
+    game::ItemInfoReceiveVo vo;
+    vo.nUserID = head.userId;
+    vo.i64ItemID = game::UInt64::fromValue(head.itemId);
+    vo.nItemType = head.itemType;
+    vo.nCount = head.count;
+    vo.nParam1 = head.param1;
+    vo.nParam2 = head.param2;
+    vo.nConfigCount = head.configCount;
+    for (const auto& i : items) {
+        game::ItemVo& item = vo.vos.emplace_back();
+        item.id = game::UInt64::fromValue(i.id);
+        item.itemType = i.itemType;
+        item.amount = i.amount;
+        item.liftTime = i.liftTime;
+        item.nData1 = i.data1;
+        item.nData2 = i.data2;
+    }
+    return frame.raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 PeerFrames::Bytes PeerFrames::serverTime(uint64_t millis) {

@@ -53,7 +53,7 @@ public:
         uint32_t type = 0, subType = 0, playerId = 0, startTime = 0, endTime = 0, speedUpTime = 0;
         uint32_t isUseHelp = 0, data1 = 0, data2 = 0, data3 = 0, data4 = 0;
     };
-    // One bag item of 5031, in the 28 bytes of its record.
+    // One bag item of 5031.
     struct Item {
         uint64_t id = 0;
         uint32_t itemType = 0, amount = 0, liftTime = 0, data1 = 0, data2 = 0;
@@ -94,7 +94,7 @@ public:
     static Bytes timeQueueReply(uint16_t action, uint16_t result);
     // 5082 with result 0 from the table of TimeQueueReceiveVo: zero lead-in words and the jobs.
     static Bytes timeQueues(uint16_t action, const std::vector<Queue>& queues);
-    // 5031: action and result; with result 0 the head, the count and the items.
+    // 5031 from the table of ItemInfoReceiveVo: action and result; with result 0 the head and the items.
     static Bytes itemInfo(uint16_t action, uint16_t result, const std::vector<Item>& items,
                           const ItemHead& head);
     // The same with an empty head.
