@@ -38,7 +38,7 @@ public:
     static constexpr uint16_t OPEN_SERVICE_SCRIPT = 5116;
     static constexpr uint16_t GAME_HINT = 5215;
 
-    // One resource amount of 5004: resource code, amount, server time stamp (Unix seconds).
+    // One resource amount of 5004.
     struct Amount {
         uint32_t type = 0, value = 0, time = 0;
     };
@@ -72,14 +72,16 @@ public:
     static constexpr uint16_t BUILD_PAGE = 14;
     static constexpr uint16_t BUILD_END = 15;
 
-    // 101: the line, the game server's address (16-byte text) and port.
+    // 101 from the table of LoginEntranceServerReceiveVo: the line, the game server's address and port.
     static Bytes entranceReply(uint32_t line, std::string_view gameHost, uint32_t gamePort);
-    // 1005 or 5005: code, time, the other entrance's port and address (64-byte text).
+    // 1005 or 5005 from the table of KickReasonReceiveVo: code, time, the other entrance's port and
+    // address.
     static Bytes kick(uint16_t protocol, uint32_t code, uint32_t port = 0, std::string_view address = {},
                       uint32_t time = 0);
-    // 1003: the player id and a 132-byte summary per city.
+    // 1003 from the table of CityTempInfoReceiveVo: the player id and a summary per city.
     static Bytes cityList(const PeerAccount& account);
-    // 5002: the 116-byte fixed part for the city.
+    // 5002 from the table of CityFullInfoReceiveVo, then the city's signature and home server group
+    // when set.
     static Bytes cityFullInfo(const PeerAccount& account, const PeerCity& city);
     // 5081 action 1: one page of building records (result 14).
     static Bytes buildingPage(const std::vector<PeerBuilding>& buildings);
@@ -104,9 +106,9 @@ public:
     // 5001 with an action and a result and nothing after them.
     static Bytes systemReply(uint16_t action, uint16_t result);
 
-    // 5003: a word the client does not read, the count and (attribute index, value) entries.
+    // 5003 from the table of UserAttrInfoReceiveVo: a zero word and the (attribute index, value) entries.
     static Bytes userAttrs(const std::vector<std::pair<uint32_t, uint32_t>>& entries);
-    // 5004: u32 action, u32 0, the count and the amounts.
+    // 5004 from the table of CityResourceInfoReceiveVo: the action, a zero word and the amounts.
     static Bytes resources(uint32_t action, const std::vector<Amount>& amounts);
     // 5099: action and result; with result 0 the count (the number of values
     // unless given) and the 64-bit values.
@@ -121,10 +123,11 @@ public:
     // the effects.
     static Bytes itemEffects(uint16_t action, uint16_t result, uint32_t userId,
                              const std::vector<Effect>& effects);
-    // 5116: result; with result 0 the data word, the action id and five values.
+    // 5116: result; with result 0 the table of OpenServiceScriptReceiveVo: the data word, the action id
+    // and five values.
     static Bytes openServiceScript(uint16_t result, uint16_t data, uint32_t id,
                                    const std::array<uint32_t, 5>& params);
-    // 5215: type, u16 parameter, u32 parameter, a 64-bit parameter and the text to the end.
+    // 5215: the table of HintReceiveVo (type and parameters), then the text to the end.
     static Bytes gameHint(int16_t type, std::string_view text, int16_t param = 0, int32_t nParam = 0,
                           uint64_t i64Param = 0);
 };
