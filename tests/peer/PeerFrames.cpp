@@ -11,6 +11,7 @@
 #include "game/core/session/CityTempInfo.h"
 #include "game/core/session/KickReason.h"
 #include "game/core/session/LoginEntranceServer.h"
+#include "game/module/city/net/CityBuildInfo.h"
 #include "game/module/city/net/TimeQueue.h"
 #include "game/module/item/net/ItemInfo.h"
 #include "game/net/core/FieldsWrite.h"
@@ -84,14 +85,22 @@ PeerFrames::Bytes PeerFrames::cityFullInfo(const PeerAccount& account, const Pee
 
 namespace {
 
-// A 5081 page: the action, the result, six zero words, the count and the 20-byte buildings.
+// A 5081 page from the table of CityBuildInfoReceiveVo: zero lead-in words and the buildings.
 PeerFrames::Bytes buildings(uint16_t action, uint16_t result, const std::vector<PeerBuilding>& list) {
-    FrameWriter frame(PeerFrames::CITY_BUILD_INFO);
-    frame.u16(action).u16(result);
-    for (int i = 0; i < 6; ++i) frame.u32(0);
-    frame.u32(static_cast<uint32_t>(list.size()));
-    for (const auto& b : list) frame.u64(b.id).u32(b.type).u16(b.level).u16(b.index).u32(b.status);
-    return frame.bytes();
+    game::CityBuildInfoReceiveVo vo;
+    for (const auto& b : list) {
+        game::BuildDataVo& build = vo.buildings.emplace_back();
+        build.id = game::UInt64::fromValue(b.id);
+        build.type = b.type;
+        build.level = b.level;
+        build.index = b.index;
+        build.status = b.status;
+    }
+    return FrameWriter(PeerFrames::CITY_BUILD_INFO)
+        .u16(action)
+        .u16(result)
+        .raw(game::FieldsWrite::bytesOf(vo))
+        .bytes();
 }
 
 }  // namespace

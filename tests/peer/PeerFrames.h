@@ -83,7 +83,7 @@ public:
     // 5002 from the table of CityFullInfoReceiveVo, then the city's signature and home server group
     // when set.
     static Bytes cityFullInfo(const PeerAccount& account, const PeerCity& city);
-    // 5081 action 1: one page of building records (result 14).
+    // 5081 action 1 from the table of CityBuildInfoReceiveVo: one page of building records (result 14).
     static Bytes buildingPage(const std::vector<PeerBuilding>& buildings);
     // 5081 action 1 with result 15: the end of the city stream.
     static Bytes buildingEnd();
