@@ -1,60 +1,106 @@
 #include "peer/PeerFrames.h"
 
+#include "game/core/playerstate/CityFullInfo.h"
+#include "game/core/playerstate/CityResourceInfo.h"
+#include "game/core/playerstate/Hint.h"
 #include "game/core/playerstate/ItemAddEffect.h"
+#include "game/core/playerstate/OpenServiceScript.h"
 #include "game/core/playerstate/SmallAction.h"
+#include "game/core/playerstate/UserAttrInfo.h"
 #include "game/core/playerstate/UserTmpData.h"
+#include "game/core/session/CityTempInfo.h"
+#include "game/core/session/KickReason.h"
+#include "game/core/session/LoginEntranceServer.h"
+#include "game/module/city/net/CityBuildInfo.h"
+#include "game/module/city/net/TimeQueue.h"
+#include "game/module/item/net/ItemInfo.h"
 #include "game/net/core/FieldsWrite.h"
 #include "peer/Wire.h"
 
 namespace testpeer {
 
 PeerFrames::Bytes PeerFrames::entranceReply(uint32_t line, std::string_view gameHost, uint32_t gamePort) {
-    return FrameWriter(ENTRANCE).u32(line).fixedStr(gameHost, 16).u32(gamePort).bytes();
+    game::LoginEntranceServerReceiveVo vo;
+    vo.line = line;
+    vo.host = gameHost;
+    vo.port = gamePort;
+    return FrameWriter(ENTRANCE).raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 PeerFrames::Bytes PeerFrames::kick(uint16_t protocol, uint32_t code, uint32_t port, std::string_view address,
                                    uint32_t time) {
-    return FrameWriter(protocol).u32(code).u32(time).u32(port).fixedStr(address, 64).bytes();
+    game::KickReasonReceiveVo vo;
+    vo.code = code;
+    vo.time = time;
+    vo.port = port;
+    vo.host = address;
+    return FrameWriter(protocol).raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 PeerFrames::Bytes PeerFrames::cityList(const PeerAccount& account) {
-    FrameWriter frame(CITY_LIST);
-    frame.u32(account.playerId).u32(static_cast<uint32_t>(account.cities.size()));
+    game::CityTempInfoReceiveVo vo;
+    vo.playerId = account.playerId;
     for (const auto& city : account.cities) {
-        frame.u32(city.cityId).fixedStr(city.cityName, 32).u32(city.heroId).fixedStr(city.heroName, 32);
-        frame.u32(0);                                               // last login
-        frame.u32(city.mainBuildLevel).u32(city.heroLevel).u32(0);  // hero experience
-        frame.u32(city.cash).u32(city.coins).u32(city.stone).u32(city.wood).u32(city.mineral).u32(city.food);
-        frame.u32(city.vipExp).u32(city.vipEndTime).u32(city.loyalty);
-        frame.u64(city.score);
+        game::CityDataCopyVo& summary = vo.cities.emplace_back();
+        summary.cityId = city.cityId;
+        summary.cityName = city.cityName;
+        summary.heroId = city.heroId;
+        summary.heroName = city.heroName;
+        summary.mainBuildLevel = city.mainBuildLevel;
+        summary.heroLevel = city.heroLevel;
+        summary.cash = city.cash;
+        summary.coins = city.coins;
+        summary.stone = city.stone;
+        summary.wood = city.wood;
+        summary.mineral = city.mineral;
+        summary.food = city.food;
+        summary.vipExp = city.vipExp;
+        summary.vipEndTime = city.vipEndTime;
+        summary.loyalty = city.loyalty;
+        summary.score = game::UInt64::fromValue(city.score);
     }
-    return frame.bytes();
+    return FrameWriter(CITY_LIST).raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 PeerFrames::Bytes PeerFrames::cityFullInfo(const PeerAccount& account, const PeerCity& city) {
+    game::CityFullInfoReceiveVo vo;
+    vo.cityId = city.cityId;
+    vo.playerId = account.playerId;
+    vo.serverGroup = city.serverGroup;
+    vo.serverLine = 1;
+    vo.posX = city.posX;
+    vo.posY = city.posY;
+    vo.cityName = city.cityName;
+    vo.allianceId = city.allianceId;
+    vo.allianceInitials = city.allianceInitials;
+    vo.allianceName = city.allianceName;
+    vo.userTitle = city.userTitle;
     FrameWriter frame(CITY_FULL_INFO);
-    frame.u32(city.cityId).u32(account.playerId).u32(0);  // type
-    frame.u32(0).u32(0).u32(0);                           // last login, creation, last logout
-    frame.u16(city.serverGroup).u16(1).i16(city.posX).i16(city.posY);
-    frame.fixedStr(city.cityName, 32);
-    frame.u32(0).u32(city.allianceId);  // chat ban end, alliance id
-    frame.fixedStr(city.allianceInitials, 8).fixedStr(city.allianceName, 32);
-    frame.u32(city.userTitle);
-    if (city.signature) frame.fixedStr(*city.signature, 64);
+    frame.raw(game::FieldsWrite::bytesOf(vo));
+    // The optional tail, which the table leaves to the reader.
+    if (city.signature) frame.fixedStr(*city.signature, game::CityFullInfoReceiveVo::SIGNATURE_SIZE);
     if (city.signature && city.homeServerGroup) frame.u16(*city.homeServerGroup);
     return frame.bytes();
 }
 
 namespace {
 
-// A 5081 page: the action, the result, six zero words, the count and the 20-byte buildings.
+// A 5081 page from the table of CityBuildInfoReceiveVo: zero lead-in words and the buildings.
 PeerFrames::Bytes buildings(uint16_t action, uint16_t result, const std::vector<PeerBuilding>& list) {
-    FrameWriter frame(PeerFrames::CITY_BUILD_INFO);
-    frame.u16(action).u16(result);
-    for (int i = 0; i < 6; ++i) frame.u32(0);
-    frame.u32(static_cast<uint32_t>(list.size()));
-    for (const auto& b : list) frame.u64(b.id).u32(b.type).u16(b.level).u16(b.index).u32(b.status);
-    return frame.bytes();
+    game::CityBuildInfoReceiveVo vo;
+    for (const auto& b : list) {
+        game::BuildDataVo& build = vo.buildings.emplace_back();
+        build.id = game::UInt64::fromValue(b.id);
+        build.type = b.type;
+        build.level = b.level;
+        build.index = b.index;
+        build.status = b.status;
+    }
+    return FrameWriter(PeerFrames::CITY_BUILD_INFO)
+        .u16(action)
+        .u16(result)
+        .raw(game::FieldsWrite::bytesOf(vo))
+        .bytes();
 }
 
 }  // namespace
@@ -84,14 +130,25 @@ PeerFrames::Bytes PeerFrames::timeQueueReply(uint16_t action, uint16_t result) {
 }
 
 PeerFrames::Bytes PeerFrames::timeQueues(uint16_t action, const std::vector<Queue>& queues) {
-    FrameWriter frame(TIME_QUEUE);
-    frame.u16(action).u16(0).u32(0).u32(0).u32(0).u32(static_cast<uint32_t>(queues.size()));
+    game::TimeQueueReceiveVo vo;
     for (const auto& q : queues) {
-        frame.u64(q.id).u64(q.targetId).u32(q.type).u32(q.subType).u32(q.playerId);
-        frame.u32(q.startTime).u32(q.endTime).u32(q.speedUpTime).u32(q.isUseHelp);
-        frame.u32(q.data1).u32(q.data2).u32(q.data3).u32(q.data4);
+        game::TimeQueueRecord& record = vo.queues.emplace_back();
+        game::TimeQueueVo& job = record.job;
+        job.id = game::UInt64::fromValue(q.id);
+        job.targetId = game::UInt64::fromValue(q.targetId);
+        job.type = q.type;
+        job.subType = q.subType;
+        job.playerId = q.playerId;
+        job.startTime = q.startTime;
+        job.endTime = static_cast<int32_t>(q.endTime);
+        job.speedUpTime = static_cast<int32_t>(q.speedUpTime);
+        record.isUseHelp = q.isUseHelp;
+        job.data1 = q.data1;
+        job.data2 = q.data2;
+        job.data3 = q.data3;
+        job.data4 = q.data4;
     }
-    return frame.bytes();
+    return FrameWriter(TIME_QUEUE).u16(action).u16(0).raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 PeerFrames::Bytes PeerFrames::itemInfo(uint16_t action, uint16_t result, const std::vector<Item>& items) {
@@ -103,12 +160,24 @@ PeerFrames::Bytes PeerFrames::itemInfo(uint16_t action, uint16_t result, const s
     FrameWriter frame(ITEM_INFO);
     frame.u16(action).u16(result);
     if (result != 0) return frame.bytes();
-    frame.u32(head.userId).u64(head.itemId).u32(head.itemType).u32(head.count);
-    frame.u32(head.param1).u32(head.param2).u32(head.configCount);
-    frame.u16(0).u16(static_cast<uint32_t>(items.size()));
-    for (const auto& i : items)
-        frame.u64(i.id).u32(i.itemType).u32(i.amount).u32(i.liftTime).u32(i.data1).u32(i.data2);
-    return frame.bytes();
+    game::ItemInfoReceiveVo vo;
+    vo.nUserID = head.userId;
+    vo.i64ItemID = game::UInt64::fromValue(head.itemId);
+    vo.nItemType = head.itemType;
+    vo.nCount = head.count;
+    vo.nParam1 = head.param1;
+    vo.nParam2 = head.param2;
+    vo.nConfigCount = head.configCount;
+    for (const auto& i : items) {
+        game::ItemVo& item = vo.vos.emplace_back();
+        item.id = game::UInt64::fromValue(i.id);
+        item.itemType = i.itemType;
+        item.amount = i.amount;
+        item.liftTime = i.liftTime;
+        item.nData1 = i.data1;
+        item.nData2 = i.data2;
+    }
+    return frame.raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 PeerFrames::Bytes PeerFrames::serverTime(uint64_t millis) {
@@ -120,17 +189,16 @@ PeerFrames::Bytes PeerFrames::systemReply(uint16_t action, uint16_t result) {
 }
 
 PeerFrames::Bytes PeerFrames::userAttrs(const std::vector<std::pair<uint32_t, uint32_t>>& entries) {
-    FrameWriter frame(USER_ATTR);
-    frame.u16(0).u16(static_cast<uint32_t>(entries.size()));
-    for (const auto& [index, value] : entries) frame.u32(index).u32(value);
-    return frame.bytes();
+    game::UserAttrInfoReceiveVo vo;
+    for (const auto& [index, value] : entries) vo.entries.push_back({index, value});
+    return FrameWriter(USER_ATTR).raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 PeerFrames::Bytes PeerFrames::resources(uint32_t action, const std::vector<Amount>& amounts) {
-    FrameWriter frame(RESOURCES);
-    frame.u32(action).u32(0).u32(static_cast<uint32_t>(amounts.size()));
-    for (const auto& a : amounts) frame.u32(a.type).u32(a.value).u32(a.time);
-    return frame.bytes();
+    game::CityResourceInfoReceiveVo vo;
+    vo.action = action;
+    for (const auto& a : amounts) vo.entries.push_back({a.type, a.value, a.time});
+    return FrameWriter(RESOURCES).raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 PeerFrames::Bytes PeerFrames::userAttrExt(uint16_t action, uint16_t result,
@@ -181,15 +249,27 @@ PeerFrames::Bytes PeerFrames::openServiceScript(uint16_t result, uint16_t data, 
     FrameWriter frame(OPEN_SERVICE_SCRIPT);
     frame.u16(result);
     if (result != 0) return frame.bytes();
-    frame.u16(data).u32(id);
-    for (uint32_t p : params) frame.u32(p);
-    return frame.bytes();
+    game::OpenServiceScriptReceiveVo vo;
+    vo.sData = data;
+    vo.idAction = id;
+    vo.nParam1 = params[0];
+    vo.nParam2 = params[1];
+    vo.nParam3 = params[2];
+    vo.nParam4 = params[3];
+    vo.nParam5 = params[4];
+    return frame.raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 PeerFrames::Bytes PeerFrames::gameHint(int16_t type, std::string_view text, int16_t param, int32_t nParam,
                                        uint64_t i64Param) {
+    game::HintReceiveVo vo;
+    vo.sTextType = type;
+    vo.sParam = param;
+    vo.nParam = nParam;
+    vo.i64Param = game::UInt64::fromValue(i64Param);
     FrameWriter frame(GAME_HINT);
-    frame.i16(type).i16(param).u32(static_cast<uint32_t>(nParam)).u64(i64Param);
+    frame.raw(game::FieldsWrite::bytesOf(vo));
+    // The text runs to the end of the frame, which the table leaves to the reader.
     frame.raw(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     return frame.bytes();
 }

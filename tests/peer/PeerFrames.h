@@ -38,7 +38,7 @@ public:
     static constexpr uint16_t OPEN_SERVICE_SCRIPT = 5116;
     static constexpr uint16_t GAME_HINT = 5215;
 
-    // One resource amount of 5004: resource code, amount, server time stamp (Unix seconds).
+    // One resource amount of 5004.
     struct Amount {
         uint32_t type = 0, value = 0, time = 0;
     };
@@ -47,13 +47,13 @@ public:
         uint32_t itemType = 0, data1 = 0, data2 = 0, startTime = 0, endTime = 0;
     };
 
-    // One job of 5082, laid out in the 60 bytes of its record.
+    // One job of 5082 (the peer's ids are plain 64-bit numbers).
     struct Queue {
         uint64_t id = 0, targetId = 0;
         uint32_t type = 0, subType = 0, playerId = 0, startTime = 0, endTime = 0, speedUpTime = 0;
         uint32_t isUseHelp = 0, data1 = 0, data2 = 0, data3 = 0, data4 = 0;
     };
-    // One bag item of 5031, in the 28 bytes of its record.
+    // One bag item of 5031.
     struct Item {
         uint64_t id = 0;
         uint32_t itemType = 0, amount = 0, liftTime = 0, data1 = 0, data2 = 0;
@@ -72,16 +72,18 @@ public:
     static constexpr uint16_t BUILD_PAGE = 14;
     static constexpr uint16_t BUILD_END = 15;
 
-    // 101: the line, the game server's address (16-byte text) and port.
+    // 101 from the table of LoginEntranceServerReceiveVo: the line, the game server's address and port.
     static Bytes entranceReply(uint32_t line, std::string_view gameHost, uint32_t gamePort);
-    // 1005 or 5005: code, time, the other entrance's port and address (64-byte text).
+    // 1005 or 5005 from the table of KickReasonReceiveVo: code, time, the other entrance's port and
+    // address.
     static Bytes kick(uint16_t protocol, uint32_t code, uint32_t port = 0, std::string_view address = {},
                       uint32_t time = 0);
-    // 1003: the player id and a 132-byte summary per city.
+    // 1003 from the table of CityTempInfoReceiveVo: the player id and a summary per city.
     static Bytes cityList(const PeerAccount& account);
-    // 5002: the 116-byte fixed part for the city.
+    // 5002 from the table of CityFullInfoReceiveVo, then the city's signature and home server group
+    // when set.
     static Bytes cityFullInfo(const PeerAccount& account, const PeerCity& city);
-    // 5081 action 1: one page of building records (result 14).
+    // 5081 action 1 from the table of CityBuildInfoReceiveVo: one page of building records (result 14).
     static Bytes buildingPage(const std::vector<PeerBuilding>& buildings);
     // 5081 action 1 with result 15: the end of the city stream.
     static Bytes buildingEnd();
@@ -92,9 +94,9 @@ public:
     // 5081 or 5082 with an action and a result and nothing after them.
     static Bytes cityBuildReply(uint16_t action, uint16_t result);
     static Bytes timeQueueReply(uint16_t action, uint16_t result);
-    // 5082 with result 0: three zero words, the count and the jobs.
+    // 5082 with result 0 from the table of TimeQueueReceiveVo: zero lead-in words and the jobs.
     static Bytes timeQueues(uint16_t action, const std::vector<Queue>& queues);
-    // 5031: action and result; with result 0 the head, the count and the items.
+    // 5031 from the table of ItemInfoReceiveVo: action and result; with result 0 the head and the items.
     static Bytes itemInfo(uint16_t action, uint16_t result, const std::vector<Item>& items,
                           const ItemHead& head);
     // The same with an empty head.
@@ -104,9 +106,9 @@ public:
     // 5001 with an action and a result and nothing after them.
     static Bytes systemReply(uint16_t action, uint16_t result);
 
-    // 5003: a word the client does not read, the count and (attribute index, value) entries.
+    // 5003 from the table of UserAttrInfoReceiveVo: a zero word and the (attribute index, value) entries.
     static Bytes userAttrs(const std::vector<std::pair<uint32_t, uint32_t>>& entries);
-    // 5004: u32 action, u32 0, the count and the amounts.
+    // 5004 from the table of CityResourceInfoReceiveVo: the action, a zero word and the amounts.
     static Bytes resources(uint32_t action, const std::vector<Amount>& amounts);
     // 5099: action and result; with result 0 the count (the number of values
     // unless given) and the 64-bit values.
@@ -121,10 +123,11 @@ public:
     // the effects.
     static Bytes itemEffects(uint16_t action, uint16_t result, uint32_t userId,
                              const std::vector<Effect>& effects);
-    // 5116: result; with result 0 the data word, the action id and five values.
+    // 5116: result; with result 0 the table of OpenServiceScriptReceiveVo: the data word, the action id
+    // and five values.
     static Bytes openServiceScript(uint16_t result, uint16_t data, uint32_t id,
                                    const std::array<uint32_t, 5>& params);
-    // 5215: type, u16 parameter, u32 parameter, a 64-bit parameter and the text to the end.
+    // 5215: the table of HintReceiveVo (type and parameters), then the text to the end.
     static Bytes gameHint(int16_t type, std::string_view text, int16_t param = 0, int32_t nParam = 0,
                           uint64_t i64Param = 0);
 };

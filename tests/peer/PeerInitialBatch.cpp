@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 
+#include "game/module/vip/net/VipInfo.h"
+#include "game/net/core/FieldsWrite.h"
 #include "peer/PeerFrames.h"
 #include "peer/PeerHero.h"
 #include "peer/PeerPlayerState.h"
@@ -51,7 +53,9 @@ const std::map<uint16_t, Answer>& answers() {
         // 8-bit result and count 0 in the result's place) without troops
         {5207, {0, [](FrameWriter& f, const PeerOptions&) { zeros(f, 40); }}},
         // VIP record without VIP time
-        {5021, {0, [](FrameWriter& f, const PeerOptions&) { zeros(f, 6 * 4); }}},
+        {5021,
+         {0, [](FrameWriter& f,
+                const PeerOptions&) { f.raw(game::FieldsWrite::bytesOf(game::VIPReceiveVo())); }}},
         // chest times, data, and no chests
         {5135, {0, [](FrameWriter& f, const PeerOptions&) { zeros(f, 12 + 2 + 2); }}},
         // no technologies (the refresh flag 0 sits in the result's place)

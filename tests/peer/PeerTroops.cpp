@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/module/barback/net/ArmyInfo.h"
+#include "game/net/core/FieldsWrite.h"
 #include "peer/PeerBuildings.h"
 #include "peer/PeerOptions.h"
 #include "peer/PeerPlayerState.h"
@@ -101,9 +103,9 @@ void PeerTroops::endTraining(PeerConnection& connection, const PeerFrames::Queue
     if (job.subType == TROOP_TRAINING_SUB && _troopJobs > 0) --_troopJobs;
     if (!finished || (job.subType != WALL_TRAINING_SUB && job.subType != TROOP_TRAINING_SUB)) return;
     troops[job.data1] += static_cast<int32_t>(job.data2);
-    FrameWriter reply = PeerRequest::reply(ARMY_INFO, TRAIN, 0);
-    reply.u32(1).u32(job.data1).u32(static_cast<uint32_t>(troops[job.data1]));
-    connection.send(reply.bytes());
+    game::ArmyInfoReceiveVo vo;
+    vo.stArmyInfo.emplace_back(job.data1, troops[job.data1]);
+    connection.send(PeerRequest::reply(ARMY_INFO, TRAIN, 0).raw(game::FieldsWrite::bytesOf(vo)).bytes());
 }
 
 void PeerTroops::endRecovery(PeerConnection& connection, bool walls, bool finished) {
@@ -136,10 +138,9 @@ void PeerTroops::sendEntries(PeerConnection& connection, uint16_t action,
 }
 
 void PeerTroops::pushTroops(PeerConnection& connection) {
-    FrameWriter push = PeerRequest::reply(ARMY_INFO, PUSH, 0);
-    push.u32(static_cast<uint32_t>(troops.size()));
-    for (auto [type, number] : troops) push.u32(type).u32(static_cast<uint32_t>(number));
-    connection.send(push.bytes());
+    game::ArmyInfoReceiveVo vo;
+    for (auto [type, number] : troops) vo.stArmyInfo.emplace_back(type, number);
+    connection.send(PeerRequest::reply(ARMY_INFO, PUSH, 0).raw(game::FieldsWrite::bytesOf(vo)).bytes());
 }
 
 void PeerTroops::barracksSampleCity(PeerCity& city) {

@@ -1,5 +1,7 @@
 #include "peer/PeerVip.h"
 
+#include "game/module/vip/net/VipInfo.h"
+#include "game/net/core/FieldsWrite.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerRequest.h"
 #include "peer/TestPeer.h"
@@ -26,8 +28,11 @@ void PeerVip::answerVip(PeerConnection& connection, const ReceivedFrame& frame) 
     body.expectEnd();
     PeerRequest::requireLogin(connection);
     FrameWriter reply = PeerRequest::reply(VIP_INFO, action, action == REQUEST_VIP ? 0 : NOT_SUPPORTED);
-    if (action == REQUEST_VIP)
-        for (uint32_t value : vip) reply.u32(value);
+    if (action == REQUEST_VIP) {
+        game::VIPReceiveVo vo;
+        vo.vip = {vip[0], vip[1], vip[2], vip[3], vip[4], vip[5]};
+        reply.raw(game::FieldsWrite::bytesOf(vo));
+    }
     connection.send(reply.bytes());
 }
 

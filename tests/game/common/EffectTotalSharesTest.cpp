@@ -18,19 +18,22 @@
 #include "game/data/type/BuildType.h"
 #include "game/data/vo/CityDataFull.h"
 #include "game/data/vo/ResourceUpVo.h"
-#include "game/module/city/logic/CityNetLogic.h"
 #include "game/module/information/logic/InformationDetailLogic.h"
 #include "game/module/map/country/view/buildUI/HeroAttackMonsterRender.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/support/NetTest.h"
 #include "game/net/support/WireBytes.h"
+#include "peer/PeerFrames.h"
+#include "peer/PeerOptions.h"
 #include "runtime/codec/ByteArray.h"
 
 namespace {
 
 using game::BuildType;
 using nettest::WireBytes;
+using testpeer::PeerBuilding;
+using testpeer::PeerFrames;
 
 constexpr uint32_t OWN = 7;
 constexpr uint32_t TRAIN_TROOPS = 2054, TRAIN_PERCENT = 2055, FARM_OUTPUT = 2019, ATTACK_COST = 2205;
@@ -72,15 +75,14 @@ protected:
 
     // The own city's buildings as a page of the city stream: (type, level) on slots 1, 2, ...
     static void buildings(const std::vector<std::pair<uint32_t, uint32_t>>& held) {
-        WireBytes body;
-        body.u16(1).u16(game::CityNetLogic::RESULT_PAGE).zeros(game::CityNetLogic::LEAD_IN_SIZE);
-        body.u32(uint32_t(held.size()));
-        uint32_t index = 0;
+        std::vector<PeerBuilding> page;
         for (auto [type, level] : held) {
-            ++index;
-            body.u64(100 + index, 0).u32(type).u16(level).u16(index).u32(0);
+            const auto index = static_cast<uint16_t>(page.size() + 1);
+            page.push_back({100u + index, type, static_cast<uint16_t>(level), index, 0});
         }
-        reply(game::Protocol::CITY_BUILD_INFO, body);
+        const nettest::Bytes frame = PeerFrames::buildingPage(page);
+        rt::ByteArray bytes(nettest::Bytes(frame.begin() + 2, frame.end()), rt::Endian::Little);
+        game::ReceiveActionManger::getInstance().receiveMsg(bytes);
     }
     // The own hero's learned skill, as the skill reply names it.
     static void skill(uint32_t id, uint32_t level) {

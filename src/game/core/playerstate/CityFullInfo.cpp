@@ -1,10 +1,10 @@
 #include "game/core/playerstate/CityFullInfo.h"
 
-#include <optional>
 #include <string>
 
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/WireReader.h"
 #include "runtime/app/Log.h"
@@ -13,38 +13,10 @@ namespace game {
 
 namespace {
 
-struct CityFullInfo {
-    uint32_t cityId = 0, playerId = 0, type = 0;
-    uint32_t lastLoginTime = 0, createTime = 0, lastLogouttime = 0;
-    uint16_t serverGroup = 0, serverLine = 0;
-    int16_t posX = 0, posY = 0;
-    std::string cityName;
-    uint32_t stopTalkTime = 0, allianceId = 0;
-    std::string allianceInitials, allianceName;
-    uint32_t userTitle = 0;
-    std::optional<std::string> signature;
-    std::optional<uint16_t> oldServerGroup;
-};
-
-CityFullInfo decode(WireReader& in) {
-    CityFullInfo info;
-    info.cityId = in.u32();
-    info.playerId = in.u32();
-    info.type = in.u32();
-    info.lastLoginTime = in.u32();
-    info.createTime = in.u32();
-    info.lastLogouttime = in.u32();
-    info.serverGroup = in.u16();
-    info.serverLine = in.u16();
-    info.posX = in.i16();
-    info.posY = in.i16();
-    info.cityName = in.fixedStr(CityFullInfoReceive::NAME_WIDTH);
-    info.stopTalkTime = in.u32();
-    info.allianceId = in.u32();
-    info.allianceInitials = in.fixedStr(CityFullInfoReceive::INITIALS_WIDTH);
-    info.allianceName = in.fixedStr(CityFullInfoReceive::NAME_WIDTH);
-    info.userTitle = in.u32();
-    if (in.hasMore()) info.signature = in.fixedStr(CityFullInfoReceive::SIGNATURE_SIZE);
+// The table's fixed part, then the optional tail.
+CityFullInfoReceiveVo decode(WireReader& in) {
+    auto info = FieldsRead::record<CityFullInfoReceiveVo>(in);
+    if (in.hasMore()) info.signature = in.fixedStr(CityFullInfoReceiveVo::SIGNATURE_SIZE);
     if (in.hasMore()) info.oldServerGroup = in.u16();
     return info;
 }
@@ -68,7 +40,7 @@ void copySummary(PlayerVo& player, const CityDataCopyVo& city) {
 
 void CityFullInfoReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
-    const CityFullInfo info = decode(in);
+    const CityFullInfoReceiveVo info = decode(in);
     const std::shared_ptr<PlayerVo> player = CityData::player;
     if (!player) {
         rt::traceError("city information 5002 before the player record: dropped");

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/ReceiveAction.h"
 #include "game/net/manager/SendAction.h"
+#include "game/net/vo/ReceiveVo.h"
 #include "game/net/vo/SendVo.h"
 
 namespace game {
@@ -37,13 +38,38 @@ public:
     void processor(const rt::Value& obj) override;
 };
 
-// Reply 5004: u32 action, u32 (unused), u32 count, then per entry u32 resource
-// code, u32 amount and u32 time stamp. Actions 1 and 2 apply every entry in
-// order; other actions read the entries and drop them.
+// Reply record of 5004, no action and result header: a u32 action, a word the
+// client does not use and the amounts.
+class CityResourceInfoReceiveVo : public ReceiveVo {
+public:
+    // One amount: the resource code, the amount and the server's time stamp (Unix seconds).
+    struct Entry {
+        uint32_t type = 0;
+        uint32_t value = 0;
+        uint32_t time = 0;
+
+        template <class Fields, class Vo>
+        static void fields(Fields& f, Vo& vo) {
+            f.n("type", vo.type).n("value", vo.value).n("time", vo.time);
+        }
+    };
+
+    CityResourceInfoReceiveVo() : ReceiveVo(Protocol::CITY_RESOURECE_INFO) {}
+
+    uint32_t action = 0;
+    uint32_t param = 0;
+    std::vector<Entry> entries;
+
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("action", vo.action).n("param", vo.param).list32("entries", vo.entries);
+    }
+};
+
+// Reply 5004: the body of CityResourceInfoReceiveVo. Actions 1 and 2 apply
+// every entry in order; other actions read the entries and drop them.
 class CityResourceInfoReceive : public ReceiveAction {
 public:
-    static constexpr size_t ENTRY_SIZE = 12;
-
     void processor(rt::ByteArray& bytes) override;
 };
 

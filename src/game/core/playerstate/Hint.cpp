@@ -1,6 +1,7 @@
 #include "game/core/playerstate/Hint.h"
 
 #include "game/interfaces/ToastHooks.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "game/net/manager/ReplyView.h"
@@ -8,18 +9,12 @@
 
 namespace game {
 
-HintReceiveVo::HintReceiveVo() : ReceiveVo(Protocol::GAME_HINT) {}
-
 std::string HintReceiveVo::text() const {
     return ConfigTxtUtil::operateStringToConfigTxt(szText);
 }
 
 HintReceiveVo HintReceive::decodeHint(WireReader& in) {
-    HintReceiveVo vo;
-    vo.sTextType = in.i16();
-    vo.sParam = in.i16();
-    vo.nParam = in.i32();
-    vo.i64Param = in.u64Pair();
+    auto vo = FieldsRead::record<HintReceiveVo>(in);
     vo.szText = in.textToEnd();
     return vo;
 }

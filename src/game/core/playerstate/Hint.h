@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/ReceiveAction.h"
 #include "game/net/vo/ReceiveVo.h"
@@ -19,13 +20,22 @@ public:
     static constexpr int32_t ANNOUNCEMENT = 3;
     static constexpr int32_t QUEUED_TOAST = 1;
 
-    HintReceiveVo();
+    HintReceiveVo() : ReceiveVo(Protocol::GAME_HINT) {}
 
     int32_t sTextType = 0;
     int32_t sParam = 0;
     int32_t nParam = 0;
     UInt64 i64Param;
     std::string szText;
+
+    // The fixed part; `szText` is the rest of the frame, which the reader takes.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.s("sTextType", vo.sTextType)
+            .s("sParam", vo.sParam)
+            .n("nParam", vo.nParam)
+            .i64("i64Param", vo.i64Param);
+    }
 
     // `szText` expanded through its configuration template; as it came when
     // the template is missing.
@@ -34,14 +44,11 @@ public:
 
 class WireReader;
 
-// Reply 5215 (`GAME_HINT`), no action and result header: i16 `sTextType`,
-// i16 `sParam`, i32 `nParam`, U64Pair `i64Param`, then the rest of the frame
-// as the UTF-8 text `szText`. The expanded text is shown as an announcement
-// (kind 3) or as a toast of kind `sTextType` - 1.
+// Reply 5215 (`GAME_HINT`), no action and result header: the fixed part of
+// HintReceiveVo, then the rest of the frame as the UTF-8 text `szText`. The expanded text is shown as an
+// announcement (kind 3) or as a toast of kind `sTextType` - 1.
 class HintReceive : public ReceiveAction {
 public:
-    static constexpr size_t FIXED_SIZE = 16;
-
     void processor(rt::ByteArray& bytes) override;
 
     static HintReceiveVo decodeHint(WireReader& in);

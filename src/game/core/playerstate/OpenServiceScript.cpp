@@ -1,5 +1,6 @@
 #include "game/core/playerstate/OpenServiceScript.h"
 
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -18,15 +19,8 @@ WireLayout openServiceScriptLayout() {
 
 OpenServiceScriptSend::OpenServiceScriptSend() : FieldsSend(openServiceScriptLayout()) {}
 
-OpenServiceScriptReceiveVo::OpenServiceScriptReceiveVo() : ReceiveVo(Protocol::OPEN_SERVICE_SCRIPT) {}
-
 OpenServiceScriptReceiveVo OpenServiceScriptReceive::decodeScript(WireReader& in) {
-    OpenServiceScriptReceiveVo vo;
-    vo.sData = in.u16();
-    vo.idAction = in.u32();
-    for (uint32_t* param : {&vo.nParam1, &vo.nParam2, &vo.nParam3, &vo.nParam4, &vo.nParam5})
-        *param = in.u32();
-    return vo;
+    return FieldsRead::record<OpenServiceScriptReceiveVo>(in);
 }
 
 void OpenServiceScriptReceive::processor(rt::ByteArray& bytes) {

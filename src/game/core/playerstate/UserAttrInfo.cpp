@@ -1,8 +1,5 @@
 #include "game/core/playerstate/UserAttrInfo.h"
 
-#include <utility>
-#include <vector>
-
 #include "game/common/ResourceRecoverManager.h"
 #include "game/common/VIPLogic.h"
 #include "game/data/CityData.h"
@@ -12,6 +9,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IVip.h"
 #include "game/interfaces/Itask.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/WireReader.h"
 #include "runtime/app/Log.h"
 
@@ -43,21 +41,15 @@ const Predicted* predictedBy(uint32_t index) {
 
 void UserAttrInfoReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
-    in.u16();  // not used by the client
-    const uint32_t count = in.countU16(ENTRY_SIZE);
-    std::vector<std::pair<uint32_t, uint32_t>> entries;
-    for (uint32_t i = 0; i < count; ++i) {
-        const uint32_t index = in.u32();
-        entries.emplace_back(index, in.u32());
-    }
-    if (entries.empty()) return;
+    const auto vo = FieldsRead::record<UserAttrInfoReceiveVo>(in);
+    if (vo.entries.empty()) return;
     const std::shared_ptr<PlayerVo> player = CityData::player;
     if (!player) {
         rt::traceError("attributes 5003 before the player record: dropped");
         return;
     }
     const auto now = static_cast<uint32_t>(HeartBeat::getInstance().systemDate() / 1000);
-    for (const auto& [index, value] : entries) apply(*player, index, value, now);
+    for (const auto& entry : vo.entries) apply(*player, entry.index, entry.value, now);
 }
 
 void UserAttrInfoReceive::apply(PlayerVo& player, uint32_t index, uint32_t value, uint32_t now) {

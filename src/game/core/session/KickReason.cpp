@@ -8,6 +8,7 @@
 #include "game/data/CountryData.h"
 #include "game/data/datas/map/ServerListData.h"
 #include "game/data/type/EventType.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/ServerAddress.h"
 #include "game/net/core/WireReader.h"
@@ -40,10 +41,8 @@ void KickReasonReceive::dataDispose() {
 
 void KickReasonReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
-    const uint32_t code = in.u32();
-    in.u32();  // time: not used by the client
-    const uint32_t port = in.u32();
-    const std::string host = in.fixedStr(ADDRESS_WIDTH);
+    const auto vo = FieldsRead::record<KickReasonReceiveVo>(in);
+    const uint32_t code = vo.code;
     rt::tracef("kick: code {}", code);
 
     LoginData& login = LoginData::getInstance();
@@ -55,7 +54,7 @@ void KickReasonReceive::processor(rt::ByteArray& bytes) {
         case KickReasonActionType::KICK_REASON_DEFAULT:
             return;
         case KickReasonActionType::KICK_REASON_TRANSPORT_OTHER_SERVER:
-            moveToOtherServer(host, port);
+            moveToOtherServer(vo.host, vo.port);
             return;
         case KickReasonActionType::KICK_REASON_RECONNECT:
             rt::trace("kick: the account signed in elsewhere; reconnecting");

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "game/interfaceCore/InterFaceRegistration.h"
 #include "game/interfaces/IDataDispose.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/manager/ReceiveAction.h"
+#include "game/net/vo/ReceiveVo.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace game {
@@ -47,6 +50,25 @@ namespace game {
 
 // The kick message (1005 during the login, 5005 in the game): u32 code, u32
 // time, u32 port and a 64-byte address (the other server's entrance, code 14).
+// Reply record of 1005 and 5005, no action and result header: the kick's code,
+// its time (not used by the client) and the other server's entrance.
+class KickReasonReceiveVo : public ReceiveVo {
+public:
+    static constexpr size_t ADDRESS_WIDTH = 64;
+
+    KickReasonReceiveVo() : ReceiveVo(Protocol::KICK_REASON) {}
+
+    uint32_t code = 0;
+    uint32_t time = 0;
+    uint32_t port = 0;
+    std::string host;
+
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("code", vo.code).n("time", vo.time).n("port", vo.port).sz("host", vo.host, ADDRESS_WIDTH);
+    }
+};
+
 // Every kick marks the player as kicked. Code 0 does nothing more; 14 moves to
 // the other server's entrance when the country map shows a foreign kingdom and
 // the address is plausible; 15 drops both connections and logs in again from
@@ -55,7 +77,6 @@ namespace game {
 // a pending login of code 15.
 class KickReasonReceive : public ReceiveAction, public IDataDispose {
 public:
-    static constexpr size_t ADDRESS_WIDTH = 64;
     static constexpr double RECONNECT_DELAY_MS = 3000;
 
     KickReasonReceive();

@@ -5,6 +5,7 @@
 #include "engine/core/GameConfig.h"
 #include "game/core/session/LoginNetLogic.h"
 #include "game/net/core/CommonNet.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/ServerAddress.h"
 #include "game/net/core/WireReader.h"
 #include "runtime/app/Log.h"
@@ -20,16 +21,15 @@ void LoginEntranceServerSend::processor(const rt::Value& obj) {
 
 void LoginEntranceServerReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
-    const uint32_t line = in.u32();
-    std::string host = in.fixedStr(ADDRESS_WIDTH);
-    const uint32_t port = in.u32();
+    auto vo = FieldsRead::record<LoginEntranceServerReceiveVo>(in);
     // The address goes straight to a connect: refuse one that cannot be a server.
-    if (!ServerAddress::isPlausible(host, port))
-        throw rt::DecodeError(fmt::format("game server address \"{}\" port {} is not usable", host, port));
-    engine::GameConfig::SERVER_LINE = line;
-    engine::GameConfig::GAME_SERVER_IP = std::move(host);
-    engine::GameConfig::GAME_SERVER_PORT = port;
-    rt::tracef("entrance: game server {}:{}, line {}", engine::GameConfig::GAME_SERVER_IP, port, line);
+    if (!ServerAddress::isPlausible(vo.host, vo.port))
+        throw rt::DecodeError(
+            fmt::format("game server address \"{}\" port {} is not usable", vo.host, vo.port));
+    engine::GameConfig::SERVER_LINE = vo.line;
+    engine::GameConfig::GAME_SERVER_IP = std::move(vo.host);
+    engine::GameConfig::GAME_SERVER_PORT = vo.port;
+    rt::tracef("entrance: game server {}:{}, line {}", engine::GameConfig::GAME_SERVER_IP, vo.port, vo.line);
     LoginNetLogic::getInstance().closeEntranceServerAndConnectGameServer();
 }
 

@@ -61,6 +61,7 @@
 #include "game/platform/PlatformManager.h"
 #include "game/pusher/PusherConfig.h"
 #include "game/utils/TimeUtils.h"
+#include "peer/PeerFrames.h"
 #include "peer/Wire.h"
 
 namespace {
@@ -365,9 +366,7 @@ TEST_F(ShopBagPanelTest, BuyingFourThroughTheFingerSendsActionFiveAndHoldsBuyUnt
         EXPECT_TRUE(locks.isCoolDown(game::CdFlag::BUY));
         EXPECT_FALSE(buyEnabled());
     }
-    testpeer::FrameWriter items(5031);
-    items.u16(5).u16(2);
-    receive(items.bytes());
+    receive(testpeer::PeerFrames::itemInfo(5, 2));
     EXPECT_FALSE(locks.isCoolDown(game::CdFlag::BUY)) << "any item message ends it";
     EXPECT_TRUE(buyEnabled());
 }

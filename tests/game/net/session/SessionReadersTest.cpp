@@ -110,12 +110,12 @@ TEST_F(SessionReadersTest, ShortBodiesAreRefusedBeforeAnyStateChanges) {
          [] { return std::make_unique<game::LoginEntranceServerReceive>(); },
          FrameWriter(101).u32(1).fixedStr("10.0.0.1", 16).bytes()},
         {"entrance reply naming port 0", [] { return std::make_unique<game::LoginEntranceServerReceive>(); },
-         FrameWriter(101).u32(1).fixedStr("10.0.0.1", 16).u32(0).bytes()},
+         PeerFrames::entranceReply(1, "10.0.0.1", 0)},
         {"entrance reply naming a port above 65535",
          [] { return std::make_unique<game::LoginEntranceServerReceive>(); },
-         FrameWriter(101).u32(1).fixedStr("10.0.0.1", 16).u32(70000).bytes()},
+         PeerFrames::entranceReply(1, "10.0.0.1", 70000)},
         {"entrance reply naming no host", [] { return std::make_unique<game::LoginEntranceServerReceive>(); },
-         FrameWriter(101).u32(1).fixedStr("", 16).u32(7000).bytes()},
+         PeerFrames::entranceReply(1, "", 7000)},
         {"city list one byte short", [] { return std::make_unique<game::CityTempInfoReceive>(); }, cityList},
         {"city list counting more cities than bytes",
          [] { return std::make_unique<game::CityTempInfoReceive>(); },
@@ -157,20 +157,8 @@ TEST_F(SessionReadersTest, ResourceAmountsAreAppliedForUpdatesAndQueriesOnly) {
     game::CityData::player = std::make_shared<game::PlayerVo>();
     game::CityResourceInfoReceive reader;
     auto amounts = [](uint32_t action) {
-        return FrameWriter(5004)
-            .u32(action)
-            .u32(0)
-            .u32(3)
-            .u32(998)
-            .u32(120)
-            .u32(1000)
-            .u32(106)
-            .u32(75)
-            .u32(1000)
-            .u32(500)
-            .u32(1)
-            .u32(1000)  // no such resource: stored nowhere, still told
-            .bytes();
+        // The last: no such resource, stored nowhere, still told.
+        return PeerFrames::resources(action, {{998, 120, 1000}, {106, 75, 1000}, {500, 1, 1000}});
     };
     feed(reader, amounts(3));
     EXPECT_EQ(game::CityData::player->cash, 0u);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/data/datas/ArmyInfoData.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "game/net/vo/SendList.h"
@@ -34,18 +35,11 @@ WireLayout ArmyInfoSendVo::entryLayout() {
     return game::entryLayout<ArmyInfoVo>(declareEntry);
 }
 
-ArmyInfoReceiveVo::ArmyInfoReceiveVo() : ReceiveVo(Protocol::ARMY_INFO) {}
-
 ArmyInfoReceiveVo ArmyInfoReceive::decodeArmy(uint16_t action, uint16_t result, WireReader& in) {
-    ArmyInfoReceiveVo vo;
+    auto vo = FieldsRead::record<ArmyInfoReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.nCount = in.countI32(ENTRY_SIZE);
-    vo.stArmyInfo.reserve(vo.nCount);  // bounded by the bytes left
-    for (uint32_t i = 0; i < vo.nCount; ++i) {
-        uint32_t type = in.u32();
-        vo.stArmyInfo.emplace_back(type, in.i32());
-    }
+    vo.nCount = static_cast<uint32_t>(vo.stArmyInfo.size());
     return vo;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/data/vo/ArmyInfoVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/manager/ListSend.h"
 #include "game/net/vo/ActionSendVo.h"
@@ -49,22 +50,34 @@ using ArmyInfoSend = ListSendOf<ArmyInfoSendVo>;
 // Reply record of 5086: the troop counts of one reply.
 class ArmyInfoReceiveVo : public ReceiveVo {
 public:
-    ArmyInfoReceiveVo();
+    // One troop entry; the entry is the troop store's record too, so its table stands beside the message.
+    struct EntryFields {
+        template <class Fields, class Entry>
+        void operator()(Fields& f, Entry& entry) const {
+            f.n("idArmy", entry.idArmy).n("nNum", entry.nNum);
+        }
+    };
+
+    ArmyInfoReceiveVo() : ReceiveVo(Protocol::ARMY_INFO) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
     uint32_t nCount = 0;
     std::vector<ArmyInfoVo> stArmyInfo;
+
+    // The body behind the action and result header: the i32 `nCount` and the entries.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.listI32("stArmyInfo", vo.stArmyInfo, EntryFields{});
+    }
 };
 
 // Reply reader of 5086 (`ARMY_INFO`), read alike for every action. A result
 // other than 0 is shown in the error dialog and nothing is read. Otherwise
-// an i32 count of entries (u32 troop type, i32 number), each handed to the
+// the entries of ArmyInfoReceiveVo (troop type, number), each handed to the
 // troop store, which tells the barracks and the walls per entry.
 class ArmyInfoReceive : public HeaderReceive {
 public:
-    static constexpr size_t ENTRY_SIZE = 8;
-
     static ArmyInfoReceiveVo decodeArmy(uint16_t action, uint16_t result, WireReader& in);
 
 protected:

@@ -16,6 +16,7 @@
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/logic/NoobNetLogic.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/WireReader.h"
 #include "game/net/manager/ReplyView.h"
 #include "game/net/manager/SendActionManager.h"
@@ -129,17 +130,7 @@ void CityNetLogic::cityBuildDestroyImmediately(const UInt64& id) {
 
 std::vector<BuildDataVo> CityNetLogic::readBuildings(rt::ByteArray& bytes) {
     WireReader in(bytes);
-    in.skip(LEAD_IN_SIZE);
-    const uint32_t count = in.countU32(BUILD_RECORD_SIZE);
-    std::vector<BuildDataVo> page(count);  // bounded by the bytes left
-    for (auto& record : page) {
-        record.id = in.u64Pair();
-        record.type = in.u32();
-        record.level = in.u16();
-        record.index = in.u16();
-        record.status = in.u32();
-    }
-    return page;
+    return FieldsRead::record<CityBuildInfoReceiveVo>(in).buildings;
 }
 
 void CityNetLogic::setBuildInfo(uint16_t result, rt::ByteArray& bytes) {

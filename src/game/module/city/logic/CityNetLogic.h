@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -22,10 +21,6 @@ public:
     // Result codes of the city stream.
     static constexpr uint16_t RESULT_PAGE = 14;
     static constexpr uint16_t RESULT_END = 15;
-    // One building record: 64-bit id, u32 type, u16 level, u16 slot index, u32 status.
-    static constexpr size_t BUILD_RECORD_SIZE = 20;
-    // The parameter words of a reply that come before its record count.
-    static constexpr size_t LEAD_IN_SIZE = 24;
 
     static CityNetLogic& getInstance();
 
@@ -39,7 +34,7 @@ public:
     void cityBuildDestroyImmediately(const UInt64& id);
 
     // With result 14 a page of building records (behind the action and
-    // result words): six skipped u32, a u32 count and the records, each
+    // result words, a CityBuildInfoReceiveVo), each
     // setting the slot of its index (a new slot is appended; a known one
     // keeps its last non-zero status in `oldStatus` and is announced by
     // "cityBuildUpdateInfo" with the slot index). The page is decoded whole

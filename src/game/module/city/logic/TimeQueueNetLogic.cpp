@@ -13,6 +13,7 @@
 #include "game/data/type/TypeTexts.h"
 #include "game/module/city/logic/TimeQueueLogic.h"
 #include "game/module/city/net/TimeQueue.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/WireReader.h"
 #include "game/net/manager/SendActionManager.h"
 #include "game/pusher/PusherFecade.h"
@@ -138,27 +139,13 @@ void TimeQueueNetLogic::helpQueue(const UInt64& queueId) {
 
 std::vector<TimeQueueNetLogic::Record> TimeQueueNetLogic::readQueues(rt::ByteArray& bytes) {
     WireReader in(bytes);
-    in.skip(LEAD_IN_SIZE);
-    const uint32_t count = in.countU32(QUEUE_RECORD_SIZE);
+    auto body = FieldsRead::record<TimeQueueReceiveVo>(in);
     std::vector<Record> records;
-    records.reserve(count);  // bounded by the bytes left
-    for (uint32_t i = 0; i < count; ++i) {
-        auto job = std::make_shared<TimeQueueVo>();
-        job->id = in.u64Pair();
-        job->targetId = in.u64Pair();
-        job->type = in.u32();
-        job->subType = in.u32();
-        job->playerId = in.u32();
-        job->startTime = in.u32();
-        job->endTime = in.i32();
-        job->speedUpTime = in.i32();
-        const uint32_t helpFlag = in.u32();
-        job->setIsUseHelp(helpFlag);  // after the type, which the rule reads
-        job->data1 = in.u32();
-        job->data2 = in.u32();
-        job->data3 = in.u32();
-        job->data4 = in.u32();
-        records.push_back({std::move(job), helpFlag});
+    records.reserve(body.queues.size());
+    for (TimeQueueRecord& read : body.queues) {
+        auto job = std::make_shared<TimeQueueVo>(std::move(read.job));
+        job->setIsUseHelp(read.isUseHelp);  // after the type, which the rule reads
+        records.push_back({std::move(job), read.isUseHelp});
     }
     return records;
 }

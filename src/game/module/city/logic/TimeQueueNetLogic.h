@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,11 +18,6 @@ namespace game {
 // request changes nothing here; only the server's answers do.
 class TimeQueueNetLogic {
 public:
-    // One job record: two u64 ids and eleven u32.
-    static constexpr size_t QUEUE_RECORD_SIZE = 60;
-    // The parameter words of a reply that come before its record count.
-    static constexpr size_t LEAD_IN_SIZE = 12;
-
     static TimeQueueNetLogic& getInstance();
 
     // Speeds a job up by a kind of `SpeedupType`: asking the alliance (3) is
@@ -35,9 +29,8 @@ public:
     // Helps another player's job.
     void helpQueue(const UInt64& queueId);
 
-    // Each body, behind the action and result words: three skipped u32, a
-    // u32 count and that many job records, decoded whole before anything
-    // changes. Each fires "task_time_queue_update" for every task job (type
+    // Each body, behind the action and result words, is a TimeQueueReceiveVo,
+    // decoded whole before anything changes. Each fires "task_time_queue_update" for every task job (type
     // 3) and "main_time_queue_update" at its end.
     // The full list: replaces the store's list.
     void synchroAllQueue(rt::ByteArray& bytes);

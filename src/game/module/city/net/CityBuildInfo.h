@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "game/data/vo/BuildDataVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/manager/SendAction.h"
+#include "game/net/vo/ReceiveVo.h"
 #include "game/net/vo/SendVo.h"
 
 namespace game {
@@ -64,6 +68,39 @@ public:
 // ends the reading. The bodies go to the city logic: the stream (action 1,
 // with its result), the demolished building (4) and the changed buildings
 // (8); the other actions carry nothing more.
+// One building as 5081 carries it; the building record is the city's too, so
+// its table stands beside the message.
+struct BuildDataFields {
+    template <class Fields, class Build>
+    void operator()(Fields& f, Build& build) const {
+        f.i64("id", build.id).n("type", build.type).s("level", build.level).s("index", build.index);
+        f.n("status", build.status);
+    }
+};
+
+// Reply record of a page of buildings of 5081 (the city stream's pages and the
+// changed buildings): six words the client does not use and the buildings.
+class CityBuildInfoReceiveVo : public ReceiveVo {
+public:
+    CityBuildInfoReceiveVo() : ReceiveVo(Protocol::CITY_BUILD_INFO) {}
+
+    uint32_t nParam1 = 0;
+    uint32_t nParam2 = 0;
+    uint32_t nParam3 = 0;
+    uint32_t nParam4 = 0;
+    uint32_t nParam5 = 0;
+    uint32_t nParam6 = 0;
+    std::vector<BuildDataVo> buildings;
+
+    // The body behind the action and result header.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nParam1", vo.nParam1).n("nParam2", vo.nParam2).n("nParam3", vo.nParam3);
+        f.n("nParam4", vo.nParam4).n("nParam5", vo.nParam5).n("nParam6", vo.nParam6);
+        f.list32("buildings", vo.buildings, BuildDataFields{});
+    }
+};
+
 class CityBuildInfoReceive : public HeaderReceive {
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;

@@ -2,10 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
+#include "game/data/vo/TimeQueueVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
+#include "game/net/vo/ReceiveVo.h"
 #include "game/net/vo/SendVo.h"
 
 namespace game {
@@ -52,6 +56,42 @@ protected:
 
 // Its writer sends the record's fields in the order and widths of its layout.
 using TimeQueueSend = FieldsSendOf<TimeQueueSendVo>;
+
+// One job of a 5082 list: the store's record and its help flag as sent. The
+// store keeps the flag by a rule on the job's type (TimeQueueVo::setIsUseHelp),
+// applied once the whole record is read.
+struct TimeQueueRecord {
+    TimeQueueVo job;
+    uint32_t isUseHelp = 0;
+
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        auto& job = vo.job;
+        f.i64("id", job.id).i64("targetId", job.targetId).n("type", job.type).n("subType", job.subType);
+        f.n("playerId", job.playerId).n("startTime", job.startTime).n("endTime", job.endTime);
+        f.n("speedUpTime", job.speedUpTime).n("isUseHelp", vo.isUseHelp);
+        f.n("data1", job.data1).n("data2", job.data2).n("data3", job.data3).n("data4", job.data4);
+    }
+};
+
+// Reply record of the job lists of 5082 (actions 1, 2, 4, 5 and 9).
+class TimeQueueReceiveVo : public ReceiveVo {
+public:
+    TimeQueueReceiveVo() : ReceiveVo(Protocol::TIME_QUEUE) {}
+
+    uint32_t nParam1 = 0;
+    uint32_t nParam2 = 0;
+    uint32_t nParam3 = 0;
+    std::vector<TimeQueueRecord> queues;
+
+    // The body behind the action and result header: three words the client
+    // does not use, `nCount` and the jobs.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nParam1", vo.nParam1).n("nParam2", vo.nParam2).n("nParam3", vo.nParam3);
+        f.list32("queues", vo.queues);
+    }
+};
 
 // Reply reader of 5082 (`TIME_QUEUE`). A result other than 0 releases the
 // request lock "time", is shown as an error and ends the reading. The job

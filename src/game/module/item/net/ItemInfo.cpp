@@ -15,6 +15,7 @@
 #include "game/module/item/interfaces/IForgeGemRem.h"
 #include "game/module/item/interfaces/IItemUpdate.h"
 #include "game/module/item/logic/ItemReplyHints.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -78,32 +79,11 @@ void ItemInfoSend::processor(const rt::Value& obj) {
     sendByteArray();
 }
 
-ItemInfoReceiveVo::ItemInfoReceiveVo() : ReceiveVo(Protocol::ITEM_INFO) {}
-
 ItemInfoReceiveVo ItemInfoReceive::decodeItems(uint16_t action, uint16_t result, WireReader& in) {
-    ItemInfoReceiveVo vo;
+    auto vo = FieldsRead::record<ItemInfoReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.nUserID = in.u32();
-    vo.i64ItemID = in.u64Pair();
-    vo.nItemType = in.u32();
-    vo.nCount = in.u32();
-    vo.nParam1 = in.u32();
-    vo.nParam2 = in.u32();
-    vo.nConfigCount = in.u32();
-    vo.sEndFlag = in.u16();
-    vo.sCount = in.countU16(ITEM_RECORD_SIZE);
-    vo.vos.reserve(vo.sCount);  // bounded by the bytes left
-    for (uint32_t i = 0; i < vo.sCount; ++i) {
-        ItemVo item;
-        item.id = in.u64Pair();
-        item.itemType = in.u32();
-        item.amount = in.u32();
-        item.liftTime = in.u32();
-        item.nData1 = in.u32();
-        item.nData2 = in.u32();
-        vo.vos.push_back(item);
-    }
+    vo.sCount = static_cast<uint32_t>(vo.vos.size());
     return vo;
 }
 

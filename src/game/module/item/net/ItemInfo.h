@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/data/vo/ItemVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
@@ -79,10 +80,20 @@ public:
     void processor(const rt::Value& obj) override;
 };
 
+// One bag item as 5031 carries it; the item record is the bag's too, so its
+// table stands beside the message rather than in the store's record.
+struct ItemRecordFields {
+    template <class Fields, class Item>
+    void operator()(Fields& f, Item& item) const {
+        f.i64("id", item.id).n("itemType", item.itemType).n("amount", item.amount);
+        f.n("liftTime", item.liftTime).n("nData1", item.nData1).n("nData2", item.nData2);
+    }
+};
+
 // Reply record of 5031 (`ITEM_INFO`): the head and the item records of one frame.
 class ItemInfoReceiveVo : public ReceiveVo {
 public:
-    ItemInfoReceiveVo();
+    ItemInfoReceiveVo() : ReceiveVo(Protocol::ITEM_INFO) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
@@ -96,6 +107,16 @@ public:
     uint32_t sEndFlag = 0;
     uint32_t sCount = 0;
     std::vector<ItemVo> vos;
+
+    // The body behind the action and result header: the rest of the head, `sCount` and the items.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nUserID", vo.nUserID).i64("i64ItemID", vo.i64ItemID).n("nItemType", vo.nItemType);
+        f.n("nCount", vo.nCount).n("nParam1", vo.nParam1).n("nParam2", vo.nParam2);
+        f.n("nConfigCount", vo.nConfigCount)
+            .s("sEndFlag", vo.sEndFlag)
+            .list16("vos", vo.vos, ItemRecordFields{});
+    }
 };
 
 // Reply reader of 5031 (`ITEM_INFO`), the bag's list, pushes and the answers
@@ -108,9 +129,6 @@ public:
 // of it, and the job views last of all.
 class ItemInfoReceive : public HeaderReceive {
 public:
-    static constexpr size_t HEAD_SIZE = 40;
-    static constexpr size_t ITEM_RECORD_SIZE = 28;
-
     // The rest of the head and the records, behind the action and result words.
     static ItemInfoReceiveVo decodeItems(uint16_t action, uint16_t result, WireReader& in);
 

@@ -4,6 +4,7 @@
 #include "game/data/vo/VipVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IVip.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -17,21 +18,12 @@ void VIPSendVo::fields(SendFields& out) const {
     out.n("nParam4", nParam4).n("nParam5", nParam5).n("nParam6", nParam6);
 }
 
-VIPReceiveVo::VIPReceiveVo() : ReceiveVo(Protocol::VIP_INFO) {}
-
 void VipInfoReceive::body(uint16_t, uint16_t result, WireReader& in) {
     if (result != 0) {
         showResultError(Protocol::VIP_INFO, result, true);
         return;
     }
-    VipVo vip;
-    vip.nParam1 = static_cast<uint32_t>(in.i32());
-    vip.nParam2 = static_cast<uint32_t>(in.i32());
-    vip.nParam3 = static_cast<uint32_t>(in.i32());
-    vip.nParam4 = static_cast<uint32_t>(in.i32());
-    vip.nParam5 = static_cast<uint32_t>(in.i32());
-    vip.nParam6 = static_cast<uint32_t>(in.i32());
-    VIPData::getInstance().addVipvo(vip);
+    VIPData::getInstance().addVipvo(FieldsRead::record<VIPReceiveVo>(in).vip);
     InterFaceManager::getInstance().update(&IVip::update);
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "game/data/vo/VipVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ActionSendVo.h"
@@ -35,19 +37,28 @@ protected:
 // Writes request 5021: u16 action, u16 0, six i32.
 using VipInfoSend = FieldsSendOf<VIPSendVo>;
 
-// Reply record of 5021: its action and result; the six values go into a `VipVo`.
+// Reply record of 5021: its action and result, and the six values of the VIP store's `VipVo`.
 class VIPReceiveVo : public ReceiveVo {
 public:
-    VIPReceiveVo();
+    VIPReceiveVo() : ReceiveVo(Protocol::VIP_INFO) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
+    VipVo vip;
+
+    // The body behind the action and result header.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        auto& vip = vo.vip;
+        f.n("nParam1", vip.nParam1).n("nParam2", vip.nParam2).n("nParam3", vip.nParam3);
+        f.n("nParam4", vip.nParam4).n("nParam5", vip.nParam5).n("nParam6", vip.nParam6);
+    }
 };
 
 // Reply reader of 5021 (`VIP_INFO`), alike for every action. A result other
-// than 0 is shown in the error dialog. Otherwise six i32 (end time,
-// experience, level, days in a row, the next day's experience, one more)
-// go to the VIP store, which also gives the player record its VIP end time
+// than 0 is shown in the error dialog. Otherwise the six values of
+// VIPReceiveVo (end time, experience, level, days in a row, the next day's
+// experience, one more) go to the VIP store, which also gives the player record its VIP end time
 // and experience; then the VIP views are told.
 class VipInfoReceive : public HeaderReceive {
 protected:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/module/barback/net/ArmyInfo.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/support/MessageRows.h"
 #include "game/net/support/WireBytes.h"
@@ -16,7 +17,15 @@ using P = game::Protocol;
 
 std::vector<ReaderRow> readers() {
     return {
-        {P::ARMY_INFO, "ArmyInfoReceive", join(header(1), WireBytes().u32(1).u32(1001).u32(20))},
+        {P::ARMY_INFO,
+         "ArmyInfoReceive",
+         join(header(1), WireBytes().u32(1).u32(1001).u32(20)),
+         {},
+         [] {
+             game::ArmyInfoReceiveVo vo;
+             vo.stArmyInfo.emplace_back(1001, 20);
+             return join(header(1), game::FieldsWrite::bytesOf(vo));
+         }},
     };
 }
 

@@ -10,6 +10,7 @@
 #include "game/module/city/net/Liveness.h"
 #include "game/module/city/net/ResourceCollect.h"
 #include "game/module/city/net/TimeQueue.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/support/MessageRows.h"
@@ -37,6 +38,31 @@ std::vector<ReaderRow> readers() {
                                   .u32(0)
                                   .u32(0)
                                   .u32(2);
+    // The same building from the table of the building pages.
+    const auto buildingWritten = [](uint16_t action, uint16_t result, game::BuildDataVo build) {
+        return [=] {
+            game::CityBuildInfoReceiveVo vo;
+            vo.buildings.push_back(build);
+            return join(header(action, result), game::FieldsWrite::bytesOf(vo));
+        };
+    };
+    // The same job from the table of the job lists.
+    const auto queueWritten = [](uint16_t action) {
+        return [action] {
+            game::TimeQueueReceiveVo vo;
+            game::TimeQueueRecord& record = vo.queues.emplace_back();
+            record.job.id = game::UInt64(77, 0);
+            record.job.targetId = game::UInt64(5, 0);
+            record.job.type = 1;
+            record.job.subType = 12;
+            record.job.playerId = 1;
+            record.job.startTime = 1000;
+            record.job.endTime = 1600;
+            record.job.data1 = 4;
+            record.job.data4 = 2;
+            return join(header(action), game::FieldsWrite::bytesOf(vo));
+        };
+    };
     return {
         {P::GAME_TIPS, "GameTipsReceive", join(header(1), WireBytes().u32(1).u16(12).u16(1))},
         {P::RESOURCE_COLLECT,
@@ -44,19 +70,25 @@ std::vector<ReaderRow> readers() {
          join(header(1), WireBytes().u32(20).u64(5, 0).u32(0).u16(1).u16(1).u64(5, 0).u32(1).u32(2).u32(3)),
          {4 + 16}},
         // Changed buildings: the lead-in, the count and one 20-byte building record.
-        {P::CITY_BUILD_INFO, "CityBuildInfoReceive",
-         join(header(8), WireBytes().zeros(24).u32(1).u64(5, 0).u32(4).u16(2).u16(3).u32(2))},
+        {P::CITY_BUILD_INFO,
+         "CityBuildInfoReceive",
+         join(header(8), WireBytes().zeros(24).u32(1).u64(5, 0).u32(4).u16(2).u16(3).u32(2)),
+         {},
+         buildingWritten(8, 0, {game::UInt64(5, 0), 4, 3, 2, 2})},
         // A page of the city stream, likewise.
-        {P::CITY_BUILD_INFO, "CityBuildInfoReceive",
-         join(header(1, 14), WireBytes().zeros(24).u32(1).u64(6, 0).u32(17).u16(1).u16(30).u32(0))},
+        {P::CITY_BUILD_INFO,
+         "CityBuildInfoReceive",
+         join(header(1, 14), WireBytes().zeros(24).u32(1).u64(6, 0).u32(17).u16(1).u16(30).u32(0)),
+         {},
+         buildingWritten(1, 14, {game::UInt64(6, 0), 17, 30, 1, 0})},
         // The demolished building's id.
         {P::CITY_BUILD_INFO, "CityBuildInfoReceive", join(header(4), WireBytes().u64(5, 0))},
         // Jobs added, changed, removed and helped: the lead-in, the count and one 60-byte job record.
-        {P::TIME_QUEUE, "TimeQueueReceive", join(header(2), queueRecord)},
-        {P::TIME_QUEUE, "TimeQueueReceive", join(header(4), queueRecord)},
-        {P::TIME_QUEUE, "TimeQueueReceive", join(header(5), queueRecord)},
-        {P::TIME_QUEUE, "TimeQueueReceive", join(header(9), queueRecord)},
-        {P::TIME_QUEUE, "TimeQueueReceive", join(header(1), queueRecord)},
+        {P::TIME_QUEUE, "TimeQueueReceive", join(header(2), queueRecord), {}, queueWritten(2)},
+        {P::TIME_QUEUE, "TimeQueueReceive", join(header(4), queueRecord), {}, queueWritten(4)},
+        {P::TIME_QUEUE, "TimeQueueReceive", join(header(5), queueRecord), {}, queueWritten(5)},
+        {P::TIME_QUEUE, "TimeQueueReceive", join(header(9), queueRecord), {}, queueWritten(9)},
+        {P::TIME_QUEUE, "TimeQueueReceive", join(header(1), queueRecord), {}, queueWritten(1)},
         {P::LIVENESS, "LivenessReceive",
          join(header(1), WireBytes().u32(40).u32(1).u32(0).u32(0).u16(0).u16(1).u32(2).u32(3).u32(0))},
         {P::CD_CHEST, "ChestCDInfoReceive",

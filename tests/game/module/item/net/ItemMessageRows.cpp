@@ -6,6 +6,7 @@
 
 #include "game/data/vo/ItemVo.h"
 #include "game/module/item/net/ItemInfo.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/support/MessageRows.h"
@@ -19,7 +20,8 @@ using P = game::Protocol;
 std::vector<ReaderRow> readers() {
     return {
         // One bag record behind the 40-byte head.
-        {P::ITEM_INFO, "ItemInfoReceive",
+        {P::ITEM_INFO,
+         "ItemInfoReceive",
          join(header(2), WireBytes()
                              .u32(0)
                              .u64(0, 0)
@@ -31,7 +33,17 @@ std::vector<ReaderRow> readers() {
                              .u32(4)
                              .u32(0)
                              .u32(60)
-                             .u32(0))},
+                             .u32(0)),
+         {},
+         [] {
+             game::ItemInfoReceiveVo vo;
+             game::ItemVo& item = vo.vos.emplace_back();
+             item.id = game::UInt64(31, 0);
+             item.itemType = 210001;
+             item.amount = 4;
+             item.nData1 = 60;
+             return join(header(2), game::FieldsWrite::bytesOf(vo));
+         }},
     };
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/module/vip/net/VipInfo.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/support/MessageRows.h"
 #include "game/net/support/WireBytes.h"
@@ -16,7 +17,15 @@ using P = game::Protocol;
 
 std::vector<ReaderRow> readers() {
     return {
-        {P::VIP_INFO, "VipInfoReceive", join(header(1), WireBytes().zeros(24))},
+        {P::VIP_INFO,
+         "VipInfoReceive",
+         join(header(1), WireBytes().u32(1).u32(2).u32(3).u32(4).u32(5).u32(6)),
+         {},
+         [] {
+             game::VIPReceiveVo vo;
+             vo.vip = {1, 2, 3, 4, 5, 6};
+             return join(header(1), game::FieldsWrite::bytesOf(vo));
+         }},
     };
 }
 
