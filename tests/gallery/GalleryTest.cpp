@@ -575,9 +575,12 @@ protected:
                  if (!slot(19)) record(19, 15, 2, 1019);
                  game::CityLogic::showBuildUi(15, 19);
              }},
+            // The rename page as its one caller outside the alliance opens it: the city hall's rename, with a
+            // card in the bag.
             {"alliance-manage",
              [] {
-                 panel<game::AllianceSubManageMediator>(game::AllianceSubManageMediator::CHANGE_NAME_PAGE);
+                 game::AllianceSubManageMediator::registerOpener();
+                 game::RenameEntry::city().openPage();
              }},
             {"mini-map", [] { panel<game::MiniMapMediator>(); }},
             {"kingdom-list", [this] { kingdomList(); }},
