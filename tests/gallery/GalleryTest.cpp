@@ -123,6 +123,7 @@
 #include "game/module/more/view/MoreMediator.h"
 #include "peer/PeerEconomy.h"
 #include "peer/PeerEquipment.h"
+#include "peer/PeerInitialBatch.h"
 #include "peer/PeerMap.h"
 // The more menu's panels.
 #include "engine/display/JTabButtonGroup.h"
@@ -236,10 +237,10 @@
 
 // The sign-in window and its reward dialog, the free-gold goals and the join-alliance dialogs.
 #include "../game/module/dayLogin/DailySamples.h"
-#include "../game/module/freeMoney/JoinAllianceSamples.h"
 #include "game/customUI/alert/NewBg.h"
 #include "game/module/dayLogin/view/DayItemAlert.h"
 #include "game/module/dayLogin/view/DayLoginAlertRender.h"
+#include "game/core/playerstate/SmallAction.h"
 #include "game/module/freeMoney/logic/freeLogic.h"
 #include "game/module/freeMoney/view/FreeMoneyAlert.h"
 #include "game/module/freeMoney/view/FreeMoneyAlert2.h"
@@ -1007,7 +1008,11 @@ protected:
             // free-gold button opens them.
             {"join-alliances",
              [] {
-                 joinsamples::recommend(joinsamples::sample());
+                 // The sample world's first page of alliances and its award: 200 gold.
+                 alliancesamples::fillPages();
+                 game::SmallActionReceiveVo award;
+                 award.nParam = testpeer::PeerInitialBatch::sampleJoinAward();
+                 game::freeLogic::getInstance().setFreeMoneyData(award);
                  JAlert::showRender<game::FreeMoneyAlert>(RenderParams{
                      {"renderHeight",
                       std::min(game::FreeCashButton::DIALOG_HEIGHT,
@@ -2518,6 +2523,8 @@ TEST_P(GalleryTest, EveryViewPassesTheChecks) {
     game::WarRoomMediator::registerPanel();
     // The system senders and system mails by the sample's configured texts.
     systemtextsamples::add(*store);
+    // The alliances' emblems, which every list of alliances shows.
+    alliancesamples::addEmblems(*store);
     // The observers the client registers at start-up.
     game::freeLogic::listen();
     record(16, 11, 3, 1016);
