@@ -397,14 +397,12 @@ const std::vector<KnownDefect> kKnownDefects = {
     // Separators the alliance texts write as they stand: the rename page shows the create tab's rule on one
     // line without its split at "|", the member's heading and the rank picker's text put "|" and "||"
     // between rank and name.
-    {"alliance-manage", "", Check::Words, "shows a raw \"|\""},
     {"alliance-rename", "", Check::Words, "shows a raw \"|\""},
     {"alliance-member-actions", "", Check::Words, "军衔：精英|Corwin"},
     {"alliance-rank-picker", "", Check::Words, "军衔：精英|Corwin"},
     {"alliance-rank-picker", "", Check::Words, "Corwin||"},
-    // Lists drawn before their first answer, which the gallery does not send yet: the chat's lines, the
-    // holy land's occupants, the kingdom war's kingdoms and ranks, another player's page, the activity tab.
-    {"chat", "", Check::Empty, "ChatList(chatList)"},
+    // Lists drawn before their first answer, which the gallery does not send yet: the holy land's
+    // occupants, the kingdom war's kingdoms and ranks, another player's page, the activity tab.
     {"holy-land", "", Check::Empty, "engine::JList"},
     {"kingdom-war", "", Check::Empty, "engine::JList"},
     {"kingdom-war-rank", "", Check::Empty, "engine::JList"},
@@ -625,7 +623,12 @@ protected:
                      RenderParams{{"checkPointId", 2008u}});
              }},
             // The panels the HUD opens, in their least forms so far.
-            {"chat", [] { panel<game::ChatMediator>(); }},
+            // The chat as the HUD opens it, over the lines the channels hold by then.
+            {"chat",
+             [this] {
+                 chatsamples::fill(ownId(), uint32_t(citypanel::kNow));
+                 panel<game::ChatMediator>();
+             }},
             {"shop-bag", [] { panel<game::ShopBagMediator>(); }},
             {"generals", [] { panel<game::GeneralMediator>(); }},
             {"mail", [] { panel<game::MailMediator>(); }},
@@ -2523,8 +2526,10 @@ TEST_P(GalleryTest, EveryViewPassesTheChecks) {
     game::WarRoomMediator::registerPanel();
     // The system senders and system mails by the sample's configured texts.
     systemtextsamples::add(*store);
-    // The alliances' emblems, which every list of alliances shows.
-    alliancesamples::addEmblems(*store);
+    // The alliances' emblems, which every list of alliances shows, and the sample's fourth portrait, which
+    // the gallery's rows of players give some of them.
+    sampleTable(&game::MyStaticData::iconChoose);
+    sampleTable(&game::MyStaticData::heroIcon, {4});
     // The observers the client registers at start-up.
     game::freeLogic::listen();
     record(16, 11, 3, 1016);
