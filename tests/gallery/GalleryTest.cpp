@@ -626,6 +626,7 @@ protected:
             // The chat as the HUD opens it, over the lines the channels hold by then.
             {"chat",
              [this] {
+                 informationsamples::rows(*store);
                  chatsamples::fill(ownId(), uint32_t(citypanel::kNow));
                  panel<game::ChatMediator>();
              }},
@@ -1150,7 +1151,7 @@ protected:
              [] {
                  panel<game::RankMediator>();
                  game::InterFaceManager::getInstance().update(&game::IRankTopList::updateUser,
-                                                              moresamples::overview(true));
+                                                              moresamples::overview(true, true));
              },
              "RankMediator"},
             {"more-rankings-alliances",
@@ -1159,12 +1160,13 @@ protected:
                  if (auto rankings = openPanel<game::RankMediator>())
                      rankings->skin()->tabs()->setSelectedIndex(1);
                  game::InterFaceManager::getInstance().update(&game::IRankTopListAlliance::updateAllianceRank,
-                                                              moresamples::overview(false));
+                                                              moresamples::overview(false, true));
              }},
             {"more-ranking-detail",
              [] {
+                 // The win rates (ranking 8) in ten-thousandths, the best 95.12 %.
                  panel<game::RankDeatilMediator>(true, 7u);
-                 moresamples::ranking(40);
+                 moresamples::ranking(40, false, 9512);
                  game::InterFaceManager::getInstance().update(&game::IRankDeatil::updateRankDeatil, 7u);
              }},
             {"more-search-players",
@@ -1262,13 +1264,26 @@ protected:
                      mail->skin()->page()->operation()->allBox()->dispatchEventWith(
                          rt::ControlEvents::TRIGGERED, true);
              }},
-            {"mail-read-mail", [] { mailsamples::openReader(mailsamples::Report::Mail); }},
+            {"mail-read-mail",
+             [this] {
+                 // Its attachments are the sample's items: 经验卷轴 and 拆除令.
+                 sampleTable(&game::MyStaticData::item, {300002, 700036});
+                 mailsamples::openReader(mailsamples::Report::Mail);
+             }},
             {"mail-read-scout", [] { mailsamples::openReader(mailsamples::Report::Scout); }},
             {"mail-read-battle", [] { mailsamples::openReader(mailsamples::Report::Battle); }},
-            {"mail-read-monster", [] { mailsamples::openReader(mailsamples::Report::Monster); }},
+            {"mail-read-monster",
+             [this] {
+                 sampleTable(&game::MyStaticData::monster, {1203});
+                 mailsamples::openReader(mailsamples::Report::Monster);
+             }},
             {"mail-read-collect", [] { mailsamples::openReader(mailsamples::Report::Collect); }},
             {"mail-read-help", [] { mailsamples::openReader(mailsamples::Report::Help); }},
-            {"mail-read-empty", [] { mailsamples::openReader(mailsamples::Report::Empty); }},
+            {"mail-read-empty",
+             [this] {
+                 sampleTable(&game::MyStaticData::generals, {1});
+                 mailsamples::openReader(mailsamples::Report::Empty);
+             }},
             {"mail-battle-detail",
              [this] {
                  game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
