@@ -28,6 +28,7 @@
 #include "engine/loading/MovieClipManager.h"
 #include "engine/loading/Resource.h"
 #include "game/configs/AssetsPathConfig.h"
+#include "game/configs/database/vo/HeroIconCfgVo.h"
 #include "game/configs/database/vo/TechTreeCommCfgVo.h"
 #include "game/configs/database/vo/TechTreeUplevCfgVo.h"
 #include "game/customUI/Skin/BuildingBaseSkin.h"
@@ -626,7 +627,15 @@ protected:
             // The chat as the HUD opens it, over the lines the channels hold by then.
             {"chat",
              [this] {
-                 informationsamples::rows(*store);
+                 // The speakers' portraits (the player pages' rows bring the rest later).
+                 for (uint32_t face = 1; face <= 3; ++face)
+                     if (!store->heroIcon.has(face)) {
+                         game::HeroIconCfgVo row;
+                         row.id = row.icon = face;
+                         row.mode = 1;
+                         row.catalog = "hero";
+                         store->heroIcon.add(face, row);
+                     }
                  chatsamples::fill(ownId(), uint32_t(citypanel::kNow));
                  panel<game::ChatMediator>();
              }},
