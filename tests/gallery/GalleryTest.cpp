@@ -238,10 +238,10 @@
 
 // The sign-in window and its reward dialog, the free-gold goals and the join-alliance dialogs.
 #include "../game/module/dayLogin/DailySamples.h"
+#include "game/core/playerstate/SmallAction.h"
 #include "game/customUI/alert/NewBg.h"
 #include "game/module/dayLogin/view/DayItemAlert.h"
 #include "game/module/dayLogin/view/DayLoginAlertRender.h"
-#include "game/core/playerstate/SmallAction.h"
 #include "game/module/freeMoney/logic/freeLogic.h"
 #include "game/module/freeMoney/view/FreeMoneyAlert.h"
 #include "game/module/freeMoney/view/FreeMoneyAlert2.h"

@@ -109,7 +109,9 @@ TEST_F(CommentBoardTest, ARowsTextsTakeTheirOwnSizesInPlainLetters) {
     ASSERT_TRUE(row);
     for (const auto& [field, size, what] :
          std::vector<std::tuple<std::shared_ptr<engine::JTextField>, double, const char*>>{
-             {row->nameText(), 22, "name"}, {row->commentText(), 20, "comment"}, {row->ageText(), 18, "age"}}) {
+             {row->nameText(), 22, "name"},
+             {row->commentText(), 20, "comment"},
+             {row->ageText(), 18, "age"}}) {
         SCOPED_TRACE(what);
         EXPECT_EQ(field->fontSize(), size);
         EXPECT_FALSE(field->bold());

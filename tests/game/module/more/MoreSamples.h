@@ -87,7 +87,8 @@ inline game::RankTopListReceiveVo overview(bool isUser, bool withinThirtyTwoBits
     for (uint32_t id = first; id <= last; ++id) {
         const bool rate = id == 6 || id == 8 || id == 106 || id == 108;
         vo.stInfo.push_back(
-            line(7000 + id, id, rate ? 7500 + id : 1000 * id + (uint64_t{1} << 32) * (id == first && !withinThirtyTwoBits),
+            line(7000 + id, id,
+                 rate ? 7500 + id : 1000 * id + (uint64_t{1} << 32) * (id == first && !withinThirtyTwoBits),
                  id % 2 ? "NRD" : "", isUser ? "Leader" + std::to_string(id) : allianceName(id)));
     }
     vo.sCount = uint32_t(vo.stInfo.size());

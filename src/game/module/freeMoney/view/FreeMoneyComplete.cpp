@@ -4,12 +4,12 @@
 
 #include "engine/display/JButton.h"
 #include "engine/display/STextField.h"
-#include "runtime/display/Image.h"
 #include "game/customUI/alert/AlertRenderSteps.h"
 #include "game/customUI/alert/NewBg.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/module/freeMoney/view/FreeMoneyParts.h"
 #include "game/net/core/LanguageText.h"
+#include "runtime/display/Image.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -238,7 +238,8 @@ TEST_F(AllianceManagePagesTest, AtEverySizeTheRightsStandCentredInTheFrameBelowI
         member(41, 5);
         engine::Pools::eventDispatcher->dispatchEventWith(
             game::ViewManager::ADD_PANEL, false,
-            std::static_pointer_cast<engine::Mediator>(engine::Mediator::create<game::AllianceAuthMediator>(1)));
+            std::static_pointer_cast<engine::Mediator>(
+                engine::Mediator::create<game::AllianceAuthMediator>(1)));
         frame();
         auto rights = openPanel<game::AllianceAuthMediator>();
         ASSERT_TRUE(rights && rights->skin() && rights->skin()->page());

@@ -19,7 +19,6 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
 #include "game/customUI/alert/NewBg.h"
-#include "runtime/display/Image.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/data/CityData.h"
@@ -40,6 +39,7 @@
 #include "game/net/support/LoopbackGameConnection.h"
 #include "game/net/support/WireBytes.h"
 #include "runtime/codec/ByteArray.h"
+#include "runtime/display/Image.h"
 
 namespace {
 
