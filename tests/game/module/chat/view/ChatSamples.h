@@ -41,6 +41,8 @@ inline std::shared_ptr<game::ChatVo> line(uint32_t type, uint32_t room, uint32_t
 // Lines of one channel, oldest first; `own` is the player's city id.
 inline void fillChannel(uint32_t type, uint32_t room, uint32_t own, uint32_t now) {
     auto& store = game::ChatData::getInstance();
+    // The channel starts anew: a chat shown before keeps no line twice.
+    store.getListData(room, type).clear();
     // The VIP's line is the newest, so that a panel showing the latest lines shows the VIP tag.
     auto vip = line(type, room, 70001, "Ann", "Gate opens at dawn, bring the archers.", 15, now);
     vip->vip = 3;
