@@ -60,7 +60,7 @@ inline void fill(uint32_t own) {
             const bool mine = id == KEEP && identity == 1;
             member->idMember = mine ? own : 70000 + identity;
             member->sIdentify = identity;
-            member->sLookFace = identity;
+            member->sLookFace = 1 + (identity - 1) % 4;  // the sample's four portraits
             member->szName = mine ? "Harrowgate" : names[identity - 1];
             chat.updateRoomPlayer(member, id);
         }

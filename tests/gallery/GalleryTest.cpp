@@ -28,6 +28,7 @@
 #include "engine/loading/MovieClipManager.h"
 #include "engine/loading/Resource.h"
 #include "game/configs/AssetsPathConfig.h"
+#include "game/configs/database/vo/HeroIconCfgVo.h"
 #include "game/configs/database/vo/TechTreeCommCfgVo.h"
 #include "game/configs/database/vo/TechTreeUplevCfgVo.h"
 #include "game/customUI/Skin/BuildingBaseSkin.h"
@@ -123,6 +124,7 @@
 #include "game/module/more/view/MoreMediator.h"
 #include "peer/PeerEconomy.h"
 #include "peer/PeerEquipment.h"
+#include "peer/PeerInitialBatch.h"
 #include "peer/PeerMap.h"
 #include "peer/PeerProduction.h"
 // The more menu's panels.
@@ -237,7 +239,7 @@
 
 // The sign-in window and its reward dialog, the free-gold goals and the join-alliance dialogs.
 #include "../game/module/dayLogin/DailySamples.h"
-#include "../game/module/freeMoney/JoinAllianceSamples.h"
+#include "game/core/playerstate/SmallAction.h"
 #include "game/customUI/alert/NewBg.h"
 #include "game/module/dayLogin/view/DayItemAlert.h"
 #include "game/module/dayLogin/view/DayLoginAlertRender.h"
@@ -397,14 +399,12 @@ const std::vector<KnownDefect> kKnownDefects = {
     // Separators the alliance texts write as they stand: the rename page shows the create tab's rule on one
     // line without its split at "|", the member's heading and the rank picker's text put "|" and "||"
     // between rank and name.
-    {"alliance-manage", "", Check::Words, "shows a raw \"|\""},
     {"alliance-rename", "", Check::Words, "shows a raw \"|\""},
     {"alliance-member-actions", "", Check::Words, "军衔：精英|Corwin"},
     {"alliance-rank-picker", "", Check::Words, "军衔：精英|Corwin"},
     {"alliance-rank-picker", "", Check::Words, "Corwin||"},
-    // Lists drawn before their first answer, which the gallery does not send yet: the chat's lines, the
-    // holy land's occupants, the kingdom war's kingdoms and ranks, another player's page, the activity tab.
-    {"chat", "", Check::Empty, "ChatList(chatList)"},
+    // Lists drawn before their first answer, which the gallery does not send yet: the holy land's
+    // occupants, the kingdom war's kingdoms and ranks, another player's page, the activity tab.
     {"holy-land", "", Check::Empty, "engine::JList"},
     {"kingdom-war", "", Check::Empty, "engine::JList"},
     {"kingdom-war-rank", "", Check::Empty, "engine::JList"},
@@ -579,9 +579,12 @@ protected:
                  if (!slot(19)) record(19, 15, 2, 1019);
                  game::CityLogic::showBuildUi(15, 19);
              }},
+            // The rename page as its one caller outside the alliance opens it: the city hall's rename, with a
+            // card in the bag.
             {"alliance-manage",
              [] {
-                 panel<game::AllianceSubManageMediator>(game::AllianceSubManageMediator::CHANGE_NAME_PAGE);
+                 game::AllianceSubManageMediator::registerOpener();
+                 game::RenameEntry::city().openPage();
              }},
             {"mini-map", [] { panel<game::MiniMapMediator>(); }},
             {"kingdom-list", [this] { kingdomList(); }},
@@ -625,7 +628,21 @@ protected:
                      RenderParams{{"checkPointId", 2008u}});
              }},
             // The panels the HUD opens, in their least forms so far.
-            {"chat", [] { panel<game::ChatMediator>(); }},
+            // The chat as the HUD opens it, over the lines the channels hold by then.
+            {"chat",
+             [this] {
+                 // The speakers' portraits (the player pages' rows bring the rest later).
+                 for (uint32_t face = 1; face <= 3; ++face)
+                     if (!store->heroIcon.has(face)) {
+                         game::HeroIconCfgVo row;
+                         row.id = row.icon = face;
+                         row.mode = 1;
+                         row.catalog = "hero";
+                         store->heroIcon.add(face, row);
+                     }
+                 chatsamples::fill(ownId(), uint32_t(citypanel::kNow));
+                 panel<game::ChatMediator>();
+             }},
             {"shop-bag", [] { panel<game::ShopBagMediator>(); }},
             {"generals", [] { panel<game::GeneralMediator>(); }},
             {"mail", [] { panel<game::MailMediator>(); }},
@@ -1021,7 +1038,11 @@ protected:
             // free-gold button opens them.
             {"join-alliances",
              [] {
-                 joinsamples::recommend(joinsamples::sample());
+                 // The sample world's first page of alliances and its award: 200 gold.
+                 alliancesamples::fillPages();
+                 game::SmallActionReceiveVo award;
+                 award.nParam = testpeer::PeerInitialBatch::sampleJoinAward();
+                 game::freeLogic::getInstance().setFreeMoneyData(award);
                  JAlert::showRender<game::FreeMoneyAlert>(RenderParams{
                      {"renderHeight",
                       std::min(game::FreeCashButton::DIALOG_HEIGHT,
@@ -1156,7 +1177,7 @@ protected:
              [] {
                  panel<game::RankMediator>();
                  game::InterFaceManager::getInstance().update(&game::IRankTopList::updateUser,
-                                                              moresamples::overview(true));
+                                                              moresamples::overview(true, true));
              },
              "RankMediator"},
             {"more-rankings-alliances",
@@ -1165,12 +1186,13 @@ protected:
                  if (auto rankings = openPanel<game::RankMediator>())
                      rankings->skin()->tabs()->setSelectedIndex(1);
                  game::InterFaceManager::getInstance().update(&game::IRankTopListAlliance::updateAllianceRank,
-                                                              moresamples::overview(false));
+                                                              moresamples::overview(false, true));
              }},
             {"more-ranking-detail",
              [] {
+                 // The win rates (ranking 8) in ten-thousandths, the best 95.12 %.
                  panel<game::RankDeatilMediator>(true, 7u);
-                 moresamples::ranking(40);
+                 moresamples::ranking(40, false, 9512);
                  game::InterFaceManager::getInstance().update(&game::IRankDeatil::updateRankDeatil, 7u);
              }},
             {"more-search-players",
@@ -1268,13 +1290,26 @@ protected:
                      mail->skin()->page()->operation()->allBox()->dispatchEventWith(
                          rt::ControlEvents::TRIGGERED, true);
              }},
-            {"mail-read-mail", [] { mailsamples::openReader(mailsamples::Report::Mail); }},
+            {"mail-read-mail",
+             [this] {
+                 // Its attachments are the sample's items: 经验卷轴 and 拆除令.
+                 sampleTable(&game::MyStaticData::item, {300002, 700036});
+                 mailsamples::openReader(mailsamples::Report::Mail);
+             }},
             {"mail-read-scout", [] { mailsamples::openReader(mailsamples::Report::Scout); }},
             {"mail-read-battle", [] { mailsamples::openReader(mailsamples::Report::Battle); }},
-            {"mail-read-monster", [] { mailsamples::openReader(mailsamples::Report::Monster); }},
+            {"mail-read-monster",
+             [this] {
+                 sampleTable(&game::MyStaticData::monster, {1203});
+                 mailsamples::openReader(mailsamples::Report::Monster);
+             }},
             {"mail-read-collect", [] { mailsamples::openReader(mailsamples::Report::Collect); }},
             {"mail-read-help", [] { mailsamples::openReader(mailsamples::Report::Help); }},
-            {"mail-read-empty", [] { mailsamples::openReader(mailsamples::Report::Empty); }},
+            {"mail-read-empty",
+             [this] {
+                 sampleTable(&game::MyStaticData::generals, {1});
+                 mailsamples::openReader(mailsamples::Report::Empty);
+             }},
             {"mail-battle-detail",
              [this] {
                  game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
@@ -2538,6 +2573,10 @@ TEST_P(GalleryTest, EveryViewPassesTheChecks) {
     game::WarRoomMediator::registerPanel();
     // The system senders and system mails by the sample's configured texts.
     systemtextsamples::add(*store);
+    // The alliances' emblems, which every list of alliances shows, and the sample's fourth portrait, which
+    // the gallery's rows of players give some of them.
+    sampleTable(&game::MyStaticData::iconChoose);
+    sampleTable(&game::MyStaticData::heroIcon, {4});
     // The observers the client registers at start-up.
     game::freeLogic::listen();
     record(16, 11, 3, 1016);

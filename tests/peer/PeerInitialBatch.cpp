@@ -147,6 +147,10 @@ void PeerInitialBatch::install(TestPeer& peer) {
     });
 }
 
+std::vector<uint32_t> PeerInitialBatch::sampleJoinAward() {
+    return {998, 0, 0, 200};
+}
+
 void PeerInitialBatch::answerSampleAccount(PeerPlayerState& state, const PeerOptions& options) {
     const auto now = static_cast<uint32_t>(options.serverTimeMs / 1000);
     state.amounts.clear();
@@ -154,7 +158,7 @@ void PeerInitialBatch::answerSampleAccount(PeerPlayerState& state, const PeerOpt
     for (uint32_t type : {102u, 103u, 104u, 105u, 106u})
         state.amounts.push_back({type, options.account.resources, now});
     // Action 15: the station; action 10: the join-alliance award, 200 gold.
-    state.smallAnswers = {{15, {0, 0, 0}}, {10, {998, 0, 0, 200}}};
+    state.smallAnswers = {{15, {0, 0, 0}}, {10, sampleJoinAward()}};
     // The tutorial record (5007, id 10001); none for an account whose tutorial has not started.
     if (options.account.tutorialRecord.empty())
         state.records.erase(TUTORIAL_RECORD);

@@ -26,6 +26,8 @@ public:
     // account's amount of every other resource at the server time, no
     // station and no free award to claim, and the account's tutorial record.
     static void answerSampleAccount(PeerPlayerState& state, const PeerOptions& options);
+    // The join-alliance award the sample account's question (5008 action 10) names: 200 gold.
+    static std::vector<uint32_t> sampleJoinAward();
 };
 
 }  // namespace testpeer

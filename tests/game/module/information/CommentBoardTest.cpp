@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 #include "CommentFrames.h"
 #include "InformationFixture.h"
@@ -96,6 +98,24 @@ TEST_F(CommentBoardTest, ARowShowsItsWriterEscapedWithEmblemsAndPortraitZeroAsOn
     EXPECT_EQ(row->rankEmblem()->url(), "alliance/rank3.img");
     EXPECT_TRUE(row->rankEmblem()->visible());
     EXPECT_EQ(row->ageText()->text(), "alliance.hasJoinAlliance.allianceComment.just");
+}
+
+// The name, the comment and its age take their own sizes in plain letters (not the sizes their heights
+// would give, nor bold), so that the age reads beside the buttons.
+TEST_F(CommentBoardTest, ARowsTextsTakeTheirOwnSizesInPlainLetters) {
+    auto board = openBoard(OWN);
+    receive(5136, commentFrame({.owner = OWN, .lookface = 1, .rank = 3, .name = "Ann", .text = "Hello"}));
+    const auto row = rows(*board).at(0);
+    ASSERT_TRUE(row);
+    for (const auto& [field, size, what] :
+         std::vector<std::tuple<std::shared_ptr<engine::JTextField>, double, const char*>>{
+             {row->nameText(), 22, "name"},
+             {row->commentText(), 20, "comment"},
+             {row->ageText(), 18, "age"}}) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(field->fontSize(), size);
+        EXPECT_FALSE(field->bold());
+    }
 }
 
 TEST_F(CommentBoardTest, ADeleteAsksAtOnceAndTheRefreshedBoardShiftsItsRows) {

@@ -78,15 +78,17 @@ inline std::string allianceName(uint32_t id) {
     return names[(id - 101) % std::size(names)];
 }
 
-// The leaders of every ranking of one side, in the overview list; the reply that brought them.
-inline game::RankTopListReceiveVo overview(bool isUser) {
+// The leaders of every ranking of one side, in the overview list; the reply that brought them. The first
+// leader's value lies past 2^32 unless `withinThirtyTwoBits`, as a sample world's values do.
+inline game::RankTopListReceiveVo overview(bool isUser, bool withinThirtyTwoBits = false) {
     game::RankTopListReceiveVo vo;
     vo.sAction = isUser ? 888 : 999;
     const uint32_t first = isUser ? 1 : 101, last = isUser ? 20 : 115;
     for (uint32_t id = first; id <= last; ++id) {
         const bool rate = id == 6 || id == 8 || id == 106 || id == 108;
         vo.stInfo.push_back(
-            line(7000 + id, id, rate ? 7500 + id : 1000 * id + (uint64_t{1} << 32) * (id == first),
+            line(7000 + id, id,
+                 rate ? 7500 + id : 1000 * id + (uint64_t{1} << 32) * (id == first && !withinThirtyTwoBits),
                  id % 2 ? "NRD" : "", isUser ? "Leader" + std::to_string(id) : allianceName(id)));
     }
     vo.sCount = uint32_t(vo.stInfo.size());
@@ -94,12 +96,12 @@ inline game::RankTopListReceiveVo overview(bool isUser) {
     return vo;
 }
 
-// A ranking of `count` lines, best first, in the single-ranking list.
-inline void ranking(size_t count, bool alliances = false) {
+// A ranking of `count` lines, best first from `best` down by 37, in the single-ranking list.
+inline void ranking(size_t count, bool alliances = false, uint64_t best = 900000) {
     auto& store = game::RankTopListData::getInstance();
     store.removeAll();
     for (uint32_t i = 0; i < count; ++i)
-        store.update(line(80000 + i, i + 1, uint64_t{900000} - i * 37, (i % 3 == 0) ? "NRD" : "",
+        store.update(line(80000 + i, i + 1, best - i * 37, (i % 3 == 0) ? "NRD" : "",
                           (alliances ? "Alliance" : "Player") + std::to_string(i + 1)));
 }
 

@@ -20,6 +20,8 @@ namespace game {
 
 namespace {
 
+constexpr double MEDAL_X = 10;
+
 // The first line of the run with that rank, or null.
 const ActivityRankVo* lineOf(uint32_t beginTime, uint32_t rank) {
     auto run = ActivityData::getInstance().getRankdateList(beginTime);
@@ -53,7 +55,7 @@ HistoryListItem::HistoryListItem(uint32_t beginTime, uint32_t rank, double width
         }
         _medal = engine::SkinAssets::image(MEDALS[rank - 1]);
         if (_medal) {
-            _medal->setX(10);
+            _medal->setX(MEDAL_X);
             _medal->setY((HEIGHT - _medal->height()) / 2);
             _medal->setTouchable(false);
             _body->addChild(_medal);
@@ -63,13 +65,15 @@ HistoryListItem::HistoryListItem(uint32_t beginTime, uint32_t rank, double width
     // Dark on every rank: white digits do not read on the light medals and highlights.
     _rankText = ActivityRowParts::text(60, 30, 22, ActivityRowParts::DARK_BROWN, rt::HAlign::Center,
                                        std::to_string(rank));
-    // A medal carries its rank, as the other rankings show it.
-    _rankText->setX(_medal ? _medal->x() + (_medal->width() - _rankText->width()) / 2 : 20);
+    // A medal carries its rank, as the other rankings show it; a rank without one stands in the medals'
+    // column, so that every name starts at the same place.
+    const auto firstMedal = _medal ? nullptr : engine::SkinAssets::image(MEDALS[0]);
+    const double column = _medal ? _medal->width() : firstMedal ? firstMedal->width() : _rankText->width();
+    _rankText->setX(MEDAL_X + (column - _rankText->width()) / 2);
     _rankText->setY(textY);
     _body->addChild(_rankText);
     const ActivityRankVo* line = lineOf(beginTime, rank);
-    const double nameX =
-        std::max(_rankText->x() + _rankText->width(), _medal ? _medal->x() + _medal->width() : 0) + 10;
+    const double nameX = std::max(_rankText->x() + _rankText->width(), MEDAL_X + column) + 10;
     _nameText = ActivityRowParts::text(width - nameX - 200, 30, 18, ActivityRowParts::DARK_BROWN,
                                        rt::HAlign::Left, line ? ActivityLogic::winnerName(*line) : "");
     _nameText->setX(nameX);

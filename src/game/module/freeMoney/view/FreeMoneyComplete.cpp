@@ -5,9 +5,11 @@
 #include "engine/display/JButton.h"
 #include "engine/display/STextField.h"
 #include "game/customUI/alert/AlertRenderSteps.h"
+#include "game/customUI/alert/NewBg.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/module/freeMoney/view/FreeMoneyParts.h"
 #include "game/net/core/LanguageText.h"
+#include "runtime/display/Image.h"
 
 namespace game {
 
@@ -41,6 +43,11 @@ void FreeMoneyComplete::initDisplayContent() {
 void FreeMoneyComplete::advanceJudgeSizeLayout() {
     NewAlertDefaultRender::advanceJudgeSizeLayout();
     if (_title) _title->setX((_renderWidth - _title->width()) / 2);
+    // The title stands in the middle of the background's top band, clear of its rim.
+    if (auto bg = std::dynamic_pointer_cast<NewBg>(_bg); bg && _title && bg->topImage()) {
+        _title->setVAlign(rt::VAlign::Center);
+        _title->setY(bg->y() + (bg->topImage()->height() - _title->height()) / 2);
+    }
     const double width = _renderWidth - 2 * PANEL_SIDE;
     if (!_panel) {
         _panel = FreeMoneyParts::addPanel(*this, PANEL_SIDE, PANEL_TOP, width, PANEL_HEIGHT);

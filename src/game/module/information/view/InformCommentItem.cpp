@@ -50,7 +50,8 @@ std::shared_ptr<engine::JImage> emblem(double scale) {
 }
 
 std::shared_ptr<engine::JTextField> text(double width, double height, double size, rt::HAlign align) {
-    auto field = std::make_shared<engine::JTextField>(width, height, "", 0xFFFFFF, size);
+    auto field = std::make_shared<engine::JTextField>(width, height, "", 0xFFFFFF);
+    field->setFontSize(size);
     field->setHAlign(align);
     field->setVAlign(rt::VAlign::Top);
     field->setTouchable(false);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -312,10 +313,14 @@ TEST_F(ActivityDetailViewsTest, TheFirstThreeWinnersHaveAMedalAndAHighlightTheFo
         bool medal;
         const char* name;
     };
+    // Every name starts where the first's does, with or without a medal before it.
+    std::optional<double> firstNameX;
     for (const Case& c : {Case{1, true, "[#5]P1"}, Case{2, true, "[#5][AB]P2"}, Case{3, true, "[#5]P3"},
                           Case{4, false, "[#5]P4"}}) {
         SCOPED_TRACE(c.rank);
         game::HistoryListItem row(900, c.rank, 600);
+        if (!firstNameX) firstNameX = row.nameText()->x();
+        EXPECT_EQ(row.nameText()->x(), *firstNameX);
         EXPECT_EQ(bool(row.medal()), c.medal);
         EXPECT_EQ(row.highlighted(), c.medal);
         // The rank keeps the row's normal colour.

@@ -283,9 +283,11 @@ TEST_F(AllianceJoinTabAgainstThePeerTest, RowsShowMemberLimitsFullNumbersAndThei
     // Past 32 bits, in full.
     EXPECT_EQ(row(43)->killsText()->text(), "alliance.word44000000000");
     EXPECT_EQ(row(43)->powerText()->text(), "alliance.word79000000000");
-    // A headline "0" leaves the strip empty and still.
+    // A headline "0" leaves the strip empty and still, and shows no empty tag.
     EXPECT_FALSE(row(42)->headline()->running());
+    EXPECT_FALSE(row(42)->headline()->visible());
     EXPECT_TRUE(row(41)->headline()->running());
+    EXPECT_TRUE(row(41)->headline()->visible());
     // An emblem without its picture row: none shown.
     EXPECT_FALSE(row(44)->emblem()->visible());
     // The closed alliance's button turns off at the press; the open one is locked until the answer.

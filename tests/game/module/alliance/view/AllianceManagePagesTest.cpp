@@ -18,6 +18,7 @@
 #include "engine/display/JImage.h"
 #include "engine/display/JOpenList.h"
 #include "engine/display/JTextField.h"
+#include "engine/manager/PanelManager.h"
 #include "game/customUI/Skin/PanelBaseSkin.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
@@ -224,6 +225,45 @@ TEST_F(AllianceManagePagesTest, FiveRanksForEveryMemberAndEachRanksRightsMarkedB
                                                           std::shared_ptr<engine::Mediator>(rights));
         frame();
         EXPECT_TRUE(openPanel<AllianceSubManageMediator>()) << "back to the rank list";
+    }
+}
+
+// A rank's rights stand in the panel's frame at every size: centred in it, and below its corner ornaments.
+TEST_F(AllianceManagePagesTest, AtEverySizeTheRightsStandCentredInTheFrameBelowItsCorners) {
+    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
+    aspects.push_back(citypanel::kUprightPhone);
+    for (const auto& aspect : aspects) {
+        SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
+        useAspect(aspect);
+        member(41, 5);
+        engine::Pools::eventDispatcher->dispatchEventWith(
+            game::ViewManager::ADD_PANEL, false,
+            std::static_pointer_cast<engine::Mediator>(
+                engine::Mediator::create<game::AllianceAuthMediator>(1)));
+        frame();
+        auto rights = openPanel<game::AllianceAuthMediator>();
+        ASSERT_TRUE(rights && rights->skin() && rights->skin()->page());
+        const auto& show = rights->skin()->show();
+        const auto bg = show->getChildByName("bg");
+        ASSERT_TRUE(bg);
+        const rt::Rectangle frameBox = bg->getBounds(nullptr);
+        double cornersFoot = 0;
+        for (const char* name : {"leftC", "rightC"})
+            if (auto corner = show->getChildByName(name))
+                cornersFoot = std::max(cornersFoot, corner->getBounds(nullptr).bottom());
+        const auto items = rights->skin()->page()->list()->items();
+        ASSERT_FALSE(items.empty());
+        for (const auto& item : items) {
+            const rt::Rectangle row = item->getBounds(nullptr);
+            if (row.height <= 0) continue;
+            EXPECT_GE(row.top() + 0.5, cornersFoot) << "under the corner ornaments";
+            EXPECT_GE(row.left() + 0.5, frameBox.left()) << "left of the frame";
+            EXPECT_LE(row.right(), frameBox.right() + 0.5) << "right of the frame";
+            // As far from the frame's left edge as from its right.
+            EXPECT_NEAR(row.left() - frameBox.left(), frameBox.right() - row.right(), 2.0);
+        }
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
     }
 }
 

@@ -169,6 +169,28 @@ TEST_F(AllianceProfileAndRenameTest, AnotherAlliancesProfileShowsNothingOfTheOwn
     }
 }
 
+// The members' label of the header ends in a colon, as its fellows do; the button of the same word does not.
+class AllianceProfileCaptionsTest : public AllianceProfileAndRenameTest {
+protected:
+    std::string languageXml() const override {
+        std::string xml = AllianceProfileAndRenameTest::languageXml();
+        const std::string key = "alliance.hasJoinAlliance.allianceManage.info.member";
+        const size_t at = xml.find(">" + key + "<");
+        if (at != std::string::npos) xml.replace(at + 1, key.size(), key + "\xEF\xBC\x9A");
+        return xml;
+    }
+};
+
+TEST_F(AllianceProfileCaptionsTest, TheMembersButtonDropsTheColonItsLabelCarries) {
+    member(0);
+    auto page = profile(42);
+    ASSERT_TRUE(page);
+    const std::string word = "alliance.hasJoinAlliance.allianceManage.info.member";
+    EXPECT_EQ(page->button(AllianceSubManagerInfoPage::MEMBERS)->text(), word);
+    EXPECT_EQ(page->button(AllianceSubManagerInfoPage::COMMENTS)->text(),
+              "alliance.hasJoinAlliance.allianceManage.info.comments");
+}
+
 TEST_F(AllianceProfileAndRenameTest, ButtonsWaitForTheRecordThenReplaceAnOpenHubPageAndMailTheLeader) {
     member(0);
     auto page = profile(42);

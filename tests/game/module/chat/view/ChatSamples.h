@@ -41,6 +41,8 @@ inline std::shared_ptr<game::ChatVo> line(uint32_t type, uint32_t room, uint32_t
 // Lines of one channel, oldest first; `own` is the player's city id.
 inline void fillChannel(uint32_t type, uint32_t room, uint32_t own, uint32_t now) {
     auto& store = game::ChatData::getInstance();
+    // The channel starts anew: a chat shown before keeps no line twice.
+    store.getListData(room, type).clear();
     // The VIP's line is the newest, so that a panel showing the latest lines shows the VIP tag.
     auto vip = line(type, room, 70001, "Ann", "Gate opens at dawn, bring the archers.", 15, now);
     vip->vip = 3;
@@ -58,8 +60,13 @@ inline void fillChannel(uint32_t type, uint32_t room, uint32_t own, uint32_t now
              "The mine in the north is held by rebels; we need three marches to clear it before the "
              "night, and someone to watch the east wall while we are gone.",
              30, now);
-    for (const auto& vo : {abroad, system, markup, mine, longer, vip})
-        if (type == 1 || !vo->isSystem()) store.update(vo, true);
+    // A private chat is the talk of the player and the friend alone.
+    const bool isPrivate = type == 4;
+    auto asked = line(type, room, FRIEND, "Ann", "Can you send wood to the east camp?", 600, now);
+    for (const auto& vo : {asked, abroad, system, markup, mine, longer, vip}) {
+        const bool between = vo->nId == FRIEND || vo->nId == own;
+        if (isPrivate ? between : vo != asked && (type == 1 || !vo->isSystem())) store.update(vo, true);
+    }
 }
 
 inline void fill(uint32_t own, uint32_t now) {

@@ -537,4 +537,33 @@ TEST_F(ChatSidePagesTest, TheRequestsPageListsBothWaysAndFollowsTheFriendReplies
     page->dispose();
 }
 
+// The names of the requests', the search's and a room's member rows start beside the portrait, as a list of
+// people reads, rather than floating in the middle of the row.
+TEST_F(ChatSidePagesTest, EveryPersonsRowStartsItsNameBesideThePortrait) {
+    friendOf(1, 4, "Asker");
+    friendOf(2, 2, "Asked");
+    member(17, 70001, 4, "Ann");
+    auto requests = engine::ViewBaseSkin::create<game::FriendSearchPage>(nullptr, 640, 900);
+    requests->setType(2);
+    auto room = engine::ViewBaseSkin::create<game::ChatManagePage>(nullptr, 640, 900);
+    room->setType(3);
+    room->setRoomId(17);
+    auto members = dynamic_cast<game::ChatManageItem*>(room->list()->items()[3].get());
+    ASSERT_TRUE(members);
+    members->open();
+    ASSERT_FALSE(members->memberList()->items().empty());
+    auto member = dynamic_cast<game::ChatManageListItem*>(members->memberList()->items().front().get());
+    auto sentRow = dynamic_cast<game::FriendSearchItem*>(requests->sentList()->items().front().get());
+    auto askedRow = dynamic_cast<game::FriendSearchItem*>(requests->receivedList()->items().front().get());
+    ASSERT_TRUE(member && sentRow && askedRow);
+    for (const auto& [row, name] : std::vector<std::pair<std::shared_ptr<engine::JTextField>, std::string>>{
+             {sentRow->nameText(), "Asked"}, {askedRow->nameText(), "Asker"}, {member->nameText(), "Ann"}}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(row->text(), name);
+        EXPECT_EQ(row->hAlign(), rt::HAlign::Left);
+    }
+    requests->dispose();
+    room->dispose();
+}
+
 }  // namespace

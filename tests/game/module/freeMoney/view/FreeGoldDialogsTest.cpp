@@ -39,6 +39,7 @@
 #include "game/net/support/LoopbackGameConnection.h"
 #include "game/net/support/WireBytes.h"
 #include "runtime/codec/ByteArray.h"
+#include "runtime/display/Image.h"
 
 namespace {
 
@@ -191,6 +192,15 @@ TEST_F(FreeGoldDialogsTest, TheAwardGivenDialogShowsItsMessageOnAPanelOverItsRed
     EXPECT_TRUE(std::dynamic_pointer_cast<game::RedButton>(dialog->btns().front()));
     EXPECT_GE(dialog->btns().front()->y(), dialog->panel()->y() + game::FreeMoneyComplete::PANEL_HEIGHT + 50);
     EXPECT_FALSE(dialog->closeBtn() && dialog->closeBtn()->visible());
+    // Its title's words stand in the middle of the background's top band, clear of the band's rim.
+    auto bg = std::dynamic_pointer_cast<game::NewBg>(dialog->bg());
+    ASSERT_TRUE(bg && bg->topImage() && dialog->title());
+    frame();
+    const rt::Rectangle band = bg->topImage()->getBounds(nullptr);
+    const rt::Rectangle box = dialog->title()->getBounds(nullptr);
+    EXPECT_EQ(dialog->title()->vAlign(), rt::VAlign::Center) << "its words in the middle of its box";
+    EXPECT_LE(dialog->title()->textHeight(), box.height);
+    EXPECT_NEAR(box.top() + box.height / 2, band.top() + band.height / 2, 1.0);
 }
 
 std::shared_ptr<game::FreeMoneyAlert> openRecommended() {

@@ -148,6 +148,8 @@ inline std::any body(Report kind, uint32_t id, size_t parts = 1) {
         case Report::Monster: {
             game::MailMonsterReceiveVo vo;
             vo.idMail = mail;
+            vo.nHeroLookface = 1;
+            vo.nMonsterType = 12, vo.nMonsterLev = 3;  // the sample's monster 1203
             vo.nMaxLife = 3000, vo.nLostLife = 1000, vo.nLeftLife = 2000;
             vo.nHitCount = 12, vo.nCritCount = 3, vo.nStreakCount = 4, vo.nDamageAdd = 150;
             vo.nServerGroup = 1, vo.nPosX = 40, vo.nPosY = 41;
@@ -171,7 +173,7 @@ inline std::any body(Report kind, uint32_t id, size_t parts = 1) {
             vo.idMail = mail;
             vo.nServerGroup = 1, vo.nSourcePosX = 10, vo.nSourcePosY = 20, vo.nTargetPosX = 30,
             vo.nTargetPosY = 40;
-            vo.nWarriorLev = 5;
+            vo.nWarriorType = 101, vo.nWarriorLev = 5;  // the sample's 赵云
             vo.szArmyInfo = {entries({"1_12", "2_8"})};
             return vo;
         }
@@ -210,7 +212,7 @@ inline std::shared_ptr<game::ReadMailMediator> openReader(Report kind, size_t pa
         game::MiniItemsReceiveVo items;
         items.sAction = game::MiniItemsActionType::ACTION_MAIL_ITEM;
         items.i64RelatioID = game::UInt64(id, 0);
-        items.szContent = "700050_0_0_2&999_0_0_1";
+        items.szContent = "300002_0_0_2&700036_0_0_1";  // two of the sample's items
         items.stringToItems();
         observers.update(&game::IMiniItems::updateMiniItems, items);
     } else {

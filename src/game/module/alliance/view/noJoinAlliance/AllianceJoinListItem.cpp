@@ -122,6 +122,8 @@ void AllianceJoinListItem::setData(const std::any& value) {
     // Rows are reused: everything is set anew from this alliance.
     _id = alliance->id;
     _join->setVisible(true);
+    // Without a headline its tag is hidden rather than shown empty.
+    _headline->setVisible(alliance->headline != NO_HEADLINE && !alliance->headline.empty());
     if (alliance->headline == NO_HEADLINE) {
         _headline->setText("");
         _headline->stop();
@@ -155,6 +157,7 @@ void AllianceJoinListItem::clear() {
     if (_name) {
         _headline->setText("");
         _headline->stop();
+        _headline->setVisible(false);
         _icon->setUrl("");
         _icon->setVisible(false);
         for (const auto& text : {_name, _leader, _kills, _giftLevel, _members, _power}) text->setText("");

@@ -34,6 +34,7 @@ void FriendSearchItem::initUI() {
     _title->addChild(portrait);
     const double buttons = _kind == RECEIVED ? 2 * BUTTON_WIDTH + 10 : _kind == FOUND ? BUTTON_WIDTH : 0;
     _name = ChatPageParts::text(_w - TEXT_X - buttons - 20, 34, 22);
+    _name->setHAlign(rt::HAlign::Left);  // beside the portrait
     _name->setX(TEXT_X);
     _name->setY((HEIGHT - 34) / 2);
     _title->addChild(_name);

@@ -121,6 +121,7 @@ void ChatManageListItem::initUI() {
     if (auto frame = engine::SkinAssets::s9("s9_FrameRect", _w, HEIGHT)) _title->addChild(frame);
     _title->addChild(ChatPageParts::touchArea(_w, HEIGHT));
     _name = ChatPageParts::text(_w - 150, 34, 22);
+    _name->setHAlign(rt::HAlign::Left);  // beside the portrait
     _name->setX(130);
     _name->setY((HEIGHT - 34) / 2);
     _title->addChild(_name);

@@ -128,6 +128,12 @@ TEST_F(AllianceShopPagesTest, TheLoyaltyShopListsUnlimitedAndLimitedGoodsApartAn
     EXPECT_FALSE(resource->stockText()->visible());
     EXPECT_EQ(resource->price()->text(), "10");
     EXPECT_GE(tab->marketTitle()->y(), tab->generalList()->y() + tab->generalList()->height() + 20);
+    // Each list starts under the whole of its heading, whose words would otherwise be cut at their foot.
+    for (const auto& [title, list] : {std::pair{tab->generalTitle(), tab->generalList()},
+                                      std::pair{tab->marketTitle(), tab->marketList()}}) {
+        ASSERT_TRUE(title && list);
+        EXPECT_GE(list->y(), title->y() + title->height()) << title->text();
+    }
 }
 
 TEST_F(AllianceShopPagesTest, MoreThanTenGeneralGoodsShowAPageMoreEachTimeTheTabRestsOnTheLastRow) {

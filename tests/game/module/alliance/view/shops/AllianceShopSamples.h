@@ -67,7 +67,7 @@ inline game::AllianceGiftReceiveVo gifts(uint32_t nowSeconds) {
         uint32_t state, expires, item, count, item2, exp;
     };
     for (const Gift& g : {Gift{501, 0, nowSeconds + 86400 + 7200, 0, 0, 0, 0},
-                          Gift{502, 1, 0, 210001, 5000, 30001, 20}, Gift{503, 2, 0, 30002, 1, 0, 0}}) {
+                          Gift{502, 1, 0, 210001, 2, 30001, 20}, Gift{503, 2, 0, 30002, 1, 0, 0}}) {
         auto vo = std::make_shared<game::AllianceGiftInfoVo>();
         vo->idGift = g.id;
         vo->sState = g.state;

@@ -17,6 +17,8 @@ void AllianceAuthSkin::setType(int32_t position) {
     }
     _page = engine::ViewBaseSkin::create<AllianceLeaderAuthPage>(position, double(containerViewWidth()),
                                                                  double(containerViewHeight()));
+    // The rows stand in the panel's column, centred in its frame at every size.
+    centreContainer();
     if (container()) container()->addChild(_page);
     const auto names = AllianceSubManagerAuthLogic::autoName();
     if (position >= 0 && size_t(position) < names.size()) setTitle(names[size_t(position)]);

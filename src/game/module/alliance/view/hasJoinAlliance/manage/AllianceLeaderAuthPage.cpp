@@ -16,7 +16,8 @@ namespace game {
 
 namespace {
 
-constexpr double SIDE = 20, MARK = 40;
+// The list starts below the frame's corner ornaments, as the other management pages do.
+constexpr double SIDE = 20, MARK = 40, TOP = 24;
 constexpr uint32_t STRIPE = 0x2A2116;
 constexpr int32_t LEADER = 5;
 
@@ -27,7 +28,8 @@ AllianceLeaderAuthPage::AllianceLeaderAuthPage(int32_t position, double width, d
     _list = std::make_shared<engine::JOpenList>(
         engine::rowClass<AllianceAuthListItem>(std::max(1.0, width), LEADER - position));
     _list->setGap(0);
-    _list->setVisibeRect(std::max(1.0, width), std::max(1.0, height));
+    _list->setY(TOP);
+    _list->setVisibeRect(std::max(1.0, width), std::max(1.0, height - TOP));
     addChild(_list);
     std::vector<std::any> ids;
     for (int64_t id : AllianceLogic::getTotalAuthList()) ids.emplace_back(static_cast<int32_t>(id));

@@ -45,6 +45,14 @@ void openHubPage(uint32_t hubPage, uint32_t allianceId) {
     bus->dispatchEventWith(ViewManager::ADD_PANEL, false, page);
 }
 
+// A button's caption: the members' word is also the header's label, which ends in a colon.
+std::string caption(std::string text) {
+    for (const std::string colon : {"\xEF\xBC\x9A", ":"})
+        if (text.size() >= colon.size() && text.compare(text.size() - colon.size(), colon.size(), colon) == 0)
+            text.erase(text.size() - colon.size());
+    return text;
+}
+
 }  // namespace
 
 AllianceSubManagerInfoPage::AllianceSubManagerInfoPage(double width, double height, uint32_t allianceId)
@@ -90,7 +98,7 @@ AllianceSubManagerInfoPage::AllianceSubManagerInfoPage(double width, double heig
     const char* captions[4] = {"comments", "member", "attribute", "contactName"};
     const double gap = 10, buttonWidth = (w - 2 * SIDE - 3 * gap) / 4;
     for (size_t i = 0; i < 4; ++i) {
-        auto button = std::make_shared<GreenButton>(word(captions[i]), buttonWidth, BUTTON_HEIGHT);
+        auto button = std::make_shared<GreenButton>(caption(word(captions[i])), buttonWidth, BUTTON_HEIGHT);
         button->setName(BUTTON_NAMES[i]);
         button->setX(SIDE + double(i) * (buttonWidth + gap));
         button->setY(250);

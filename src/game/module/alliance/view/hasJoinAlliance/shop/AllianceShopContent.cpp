@@ -20,7 +20,7 @@ namespace game {
 
 namespace {
 
-constexpr double SIDE = 10, TITLE_HEIGHT = 40, SECTION_GAP = 20, ICON = 60;
+constexpr double SIDE = 10, SECTION_GAP = 20, ICON = 60;
 constexpr const char* WORDS = "alliance.hasJoinAlliance.allianceShopList.shopName.";
 
 std::string word(const std::string& key) {
@@ -70,7 +70,8 @@ void AllianceShopContent::initView() {
     _generalTitle = std::make_shared<TitleRed>(word("generalShop"), width, width / 2);
     addChild(_generalTitle);
     _general = std::make_shared<AllianceShopList>(width, AllianceShopLogic::Section::GENERAL, GENERAL_PAGE);
-    _general->setY(TITLE_HEIGHT);
+    // Each list starts under the whole of its heading's band.
+    _general->setY(_generalTitle->height());
     addChild(_general);
     _marketTitle = std::make_shared<TitleRed>(word("shopMarket"), width, width / 2);
     addChild(_marketTitle);
@@ -96,7 +97,7 @@ void AllianceShopContent::updateShop(const ShopInfoReceiveVo*) {
 
 void AllianceShopContent::placeSections() {
     _marketTitle->setY(_general->y() + _general->listHeight() + SECTION_GAP);
-    _market->setY(_marketTitle->y() + TITLE_HEIGHT);
+    _market->setY(_marketTitle->y() + _marketTitle->height());
     _ground->setWidth(_width);
     _ground->setHeight(_market->y() + _market->listHeight() + 15);
 }

@@ -56,6 +56,7 @@ public:
     const std::shared_ptr<engine::JTextField>& loyaltyText() const { return _loyalty; }
     const std::shared_ptr<AllianceShopList>& generalList() const { return _general; }
     const std::shared_ptr<AllianceShopList>& marketList() const { return _market; }
+    const std::shared_ptr<TitleRed>& generalTitle() const { return _generalTitle; }
     const std::shared_ptr<TitleRed>& marketTitle() const { return _marketTitle; }
 
     void dispose() override;
