@@ -221,9 +221,7 @@ TEST_F(ShopBagPanelTest, EachSubTabListsItsOffersAndStacksInItemOrder) {
 
 // An empty sub-tab says so in the middle of its list, at every size; a filled one shows its rows alone.
 TEST_F(ShopBagPanelTest, AtEverySizeAnEmptySubTabSaysSoInsideItsList) {
-    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
-    aspects.push_back(citypanel::kUprightPhone);
-    for (const auto& aspect : aspects) {
+    for (const auto& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
         useAspect(aspect);
         auto panel = open();
