@@ -297,6 +297,27 @@ TEST_F(ShopBagPanelTest, GiftRowsListBoxContentsFromTheItemRowOrTheCommonRow) {
         << "from boxItem";
 }
 
+// A box's content line reads right of its small icon, not under it.
+TEST_F(ShopBagPanelTest, AGiftsContentLinesReadRightOfTheirIcons) {
+    auto panel = open();
+    auto skin = panel->skin();
+    skin->tabs()->setSelectedIndex(game::ShopBagSkin::BAG_TAB);
+    skin->bagPage()->selectSubTab(4);
+    settleLoads();
+    auto bagRows = rowsOf<game::BagListItem>(skin->bagPage()->giftList()->items());
+    ASSERT_EQ(bagRows.size(), 1u);
+    size_t lines = 0;
+    for (const auto& line : bagRows[0]->contents()->items()) {
+        auto child = std::dynamic_pointer_cast<game::ChildItem>(line);
+        if (!child) continue;
+        ++lines;
+        const rt::Rectangle icon = child->cell()->getBounds(child.get());
+        EXPECT_GT(icon.width, 0);
+        EXPECT_GE(child->text()->getBounds(child.get()).x, icon.right()) << child->text()->text();
+    }
+    EXPECT_EQ(lines, 2u);
+}
+
 TEST_F(ShopBagPanelTest, TheChooserKeepsItsCountFromOneToTenAndItsTotalIsPriceTimesCount) {
     auto panel = open();
     auto offer = game::ShopInfoData::getInstance().getGoodsVoByData(1001, SPECIAL, 0, 0, 1);
