@@ -390,8 +390,8 @@ const std::vector<KnownDefect> kKnownDefects = {
     // The alliance shops' buy pop-over closes by a tap outside it (the game's way), not by a button.
     {"alliance-shop-buy", "", Check::Closes, "game::Suspend has no back or close button"},
     // A VIP row without its VIP lies under its lock's half-black layer (the game's way), which dims its
-    // state tag; the sample's second research slot, locked below VIP5, shows on the taller stages.
-    {"queue-overview-queues", "upright phone|4:3", Check::Contrast, "\"空闲\" at"},
+    // state tag.
+    {"queue-overview-queues", "", Check::Contrast, "\"空闲\" at"},
     // The day's chests carry their thresholds under them (the game's way), and a finished deed's cell lies
     // under its done stamp.
     {"queue-overview", "", Check::Label, "game::LiveJT / engine::JTextField"},
@@ -620,7 +620,7 @@ protected:
             // Its second tab: a row for each timed job slot and the hero's two bars.
             {"queue-overview-queues",
              [this] {
-                 sampleVip();
+                 sampleTable(&game::MyStaticData::vip);  // the levels that open the second slots
                  panel<game::TimeQueueMediator>();
                  frame();
                  if (auto open = openPanel<game::TimeQueueMediator>())
@@ -646,7 +646,8 @@ protected:
              }},
             {"tasks", [] { panel<game::TaskMediator>(); }},
             {"vip",
-             [] {
+             [this] {
+                 sampleTable(&game::MyStaticData::vip);
                  game::VIPData::getInstance().dataDispose();  // as before the first VIP reply
                  panel<game::VIPMediator>();
              }},
