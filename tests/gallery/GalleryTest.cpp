@@ -122,6 +122,8 @@
 #include "game/module/map/world/view/WorldWarMediator.h"
 #include "game/module/map/world/view/WorldWarRankMediator.h"
 #include "game/module/more/view/MoreMediator.h"
+#include "game/net/manager/ReceiveActionManger.h"
+#include "peer/PeerDaily.h"
 #include "peer/PeerEconomy.h"
 #include "peer/PeerEquipment.h"
 #include "peer/PeerInitialBatch.h"
@@ -390,9 +392,13 @@ const std::vector<KnownDefect> kKnownDefects = {
     {"mail-battle-detail", "", Check::Closes, "game::Suspend has no back or close button"},
     // The alliance shops' buy pop-over closes by a tap outside it (the game's way), not by a button.
     {"alliance-shop-buy", "", Check::Closes, "game::Suspend has no back or close button"},
-    // A VIP row without VIP lies under its lock's half-black layer (the game's way), which dims its state
-    // tag.
+    // A VIP row without its VIP lies under its lock's half-black layer (the game's way), which dims its
+    // state tag.
     {"queue-overview-queues", "", Check::Contrast, "\"空闲\" at"},
+    // The day's chests carry their thresholds under them (the game's way), and a finished deed's cell lies
+    // under its done stamp.
+    {"queue-overview", "", Check::Label, "game::LiveJT / engine::JTextField"},
+    {"queue-overview", "", Check::Cover, "is drawn over \"+10\""},
     // The side page slides the whole chat panel aside (the game's way): all of it but the side button's
     // corner lies off the stage while the page is out.
     {"chat-side-page", "", Check::Stage, "on a stage of"},
@@ -404,12 +410,11 @@ const std::vector<KnownDefect> kKnownDefects = {
     {"alliance-rank-picker", "", Check::Words, "军衔：精英|Corwin"},
     {"alliance-rank-picker", "", Check::Words, "Corwin||"},
     // Lists drawn before their first answer, which the gallery does not send yet: the holy land's
-    // occupants, the kingdom war's kingdoms and ranks, another player's page, the activity tab.
+    // occupants, the kingdom war's kingdoms and ranks, another player's page.
     {"holy-land", "", Check::Empty, "engine::JList"},
     {"kingdom-war", "", Check::Empty, "engine::JList"},
     {"kingdom-war-rank", "", Check::Empty, "engine::JList"},
     {"player-information", "", Check::Empty, "JScrollContainer"},
-    {"queue-overview", "", Check::Empty, "LivenessPage"},
     // No general chosen yet: the general's bonuses beside its slot are empty until one is; no gem chosen
     // yet: the bonus it would give is empty until one is.
     {"send-troops", "", Check::Empty, "ChooseGeneralItem"},
@@ -612,10 +617,17 @@ protected:
                  game::MarchOwnerData::getInstance().add(march);
                  panel<game::ArmyMarchingMediator>();
              }},
-            {"queue-overview", [] { panel<game::TimeQueueMediator>(); }},
+            {"queue-overview",
+             [this] {
+                 sampleLiveness();
+                 panel<game::TimeQueueMediator>();
+                 frame();
+                 sampleLivenessAnswer();
+             }},
             // Its second tab: a row for each timed job slot and the hero's two bars.
             {"queue-overview-queues",
              [this] {
+                 sampleTable(&game::MyStaticData::vip);  // the levels that open the second slots
                  panel<game::TimeQueueMediator>();
                  frame();
                  if (auto open = openPanel<game::TimeQueueMediator>())
@@ -655,7 +667,8 @@ protected:
              }},
             {"tasks", [] { panel<game::TaskMediator>(); }},
             {"vip",
-             [] {
+             [this] {
+                 sampleTable(&game::MyStaticData::vip);
                  game::VIPData::getInstance().dataDispose();  // as before the first VIP reply
                  panel<game::VIPMediator>();
              }},
@@ -2228,6 +2241,19 @@ protected:
         vo.nParam4 = 3;
         vo.nParam5 = 20;
         game::VIPData::getInstance().addVipvo(vo);
+    }
+    // The day's deeds and rewards of the sample world's table, their rewards' items.
+    void sampleLiveness() {
+        sampleTable(&game::MyStaticData::liveness);
+        sampleTable(&game::MyStaticData::item, {30001, 30002, 600017, 400001});
+    }
+    // The answer the sample server gives the points page's query, through the client's reader.
+    static void sampleLivenessAnswer() {
+        const auto day = testpeer::PeerDaily::sampleLiveness(uint32_t(citypanel::kNow));
+        const std::vector<uint8_t> frame =
+            testpeer::PeerDaily::livenessAnswer(1, day.points, 0, day.resetTime, day.progress);
+        rt::ByteArray bytes(std::vector<uint8_t>(frame.begin() + 2, frame.end()), rt::Endian::Little);
+        game::ReceiveActionManger::getInstance().receiveMsg(bytes);
     }
     // Three kinds of buff, the wood one running for 50 more minutes.
     void sampleBuffs() {

@@ -88,13 +88,29 @@ void PeerDaily::answerLiveness(PeerConnection& connection, const ReceivedFrame& 
     } else if (action != QUERY) {
         result = NOT_SUPPORTED;
     }
-    FrameWriter reply = PeerRequest::reply(LIVENESS, action, result);
-    if (result == 0) {
-        reply.u32(points).u32(claimedRewards).u32(action == QUERY ? resetTime : 0).u32(0).u16(0);
-        reply.u16(static_cast<uint32_t>(progress.size()));
-        for (const Progress& p : progress) reply.u32(p.type).u32(p.count).u32(p.param);
+    if (result != 0) {
+        connection.send(PeerRequest::reply(LIVENESS, action, result).bytes());
+        return;
     }
-    connection.send(reply.bytes());
+    connection.send(livenessAnswer(action, points, claimedRewards, resetTime, progress));
+}
+
+std::vector<uint8_t> PeerDaily::livenessAnswer(uint16_t action, uint32_t points, uint32_t claimedRewards,
+                                               uint32_t resetTime, const std::vector<Progress>& progress) {
+    FrameWriter reply = PeerRequest::reply(LIVENESS, action, 0);
+    reply.u32(points).u32(claimedRewards).u32(action == QUERY ? resetTime : 0).u32(0).u16(0);
+    reply.u16(static_cast<uint32_t>(progress.size()));
+    for (const Progress& p : progress) reply.u32(p.type).u32(p.count).u32(p.param);
+    return reply.bytes();
+}
+
+PeerDaily::Liveness PeerDaily::sampleLiveness(uint32_t nowSeconds) {
+    constexpr uint32_t DAY = 86400;
+    // Research twice, five trainings (all of them) and a forging: 10 points each, the first reward reached.
+    return {.points = 80,
+            .resetTime = (nowSeconds / DAY + 1) * DAY,
+            .rewardPoints = {50, 100, 150},
+            .progress = {{1, 2, 0}, {2, 5, 0}, {3, 1, 0}}};
 }
 
 }  // namespace testpeer

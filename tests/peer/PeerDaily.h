@@ -35,6 +35,20 @@ public:
         uint32_t type = 0, count = 0, param = 0;
     };
 
+    // The day's points as the sample account holds them: what it has done today and the rewards' steps.
+    struct Liveness {
+        uint32_t points = 0;
+        uint32_t resetTime = 0;
+        std::vector<uint32_t> rewardPoints;
+        std::vector<Progress> progress;
+    };
+    // The sample account's day at `nowSeconds` (the server clock): the next reset at the next midnight.
+    static Liveness sampleLiveness(uint32_t nowSeconds);
+    // The 5028 answer of that action, accepted: the points, the claimed rewards, the next reset (a
+    // query's only) and the progress records.
+    static std::vector<uint8_t> livenessAnswer(uint16_t action, uint32_t points, uint32_t claimedRewards,
+                                               uint32_t resetTime, const std::vector<Progress>& progress);
+
     explicit PeerDaily(TestPeer& peer);
     PeerDaily(const PeerDaily&) = delete;
     PeerDaily& operator=(const PeerDaily&) = delete;

@@ -20,6 +20,12 @@ void PeerEconomy::giveSampleAccount(uint32_t nowSeconds) {
     // reward waiting) or the gift-pack offer (none waiting) would open over the HUD at every login.
     daily.totalDays = 3;
     daily.signIns = {};
+    // The day's points: some of the day's deeds done, the first reward waiting.
+    const PeerDaily::Liveness day = PeerDaily::sampleLiveness(nowSeconds);
+    daily.points = day.points;
+    daily.resetTime = day.resetTime;
+    daily.rewardPoints = day.rewardPoints;
+    daily.progress = day.progress;
     // A bag priced from the shop buys the speed-ups too.
     shop.goods = sampleSpeedUps();
     // Mark 1 with no free-gold award taken yet, and the alliances the join dialog offers.

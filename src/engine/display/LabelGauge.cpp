@@ -5,7 +5,8 @@
 namespace engine {
 
 LabelGauge::LabelGauge(rt::TexturePtr backgroundTexture, rt::TexturePtr fillTexture, int type)
-    : _gauge(std::make_shared<GaugeUseBg>(std::move(backgroundTexture), std::move(fillTexture))) {
+    : _gauge(std::make_shared<GaugeUseBg>(std::move(backgroundTexture), std::move(fillTexture))),
+      _type(type) {
     addChild(_gauge);
     _label = std::make_shared<JTextField>(_gauge->width(), _gauge->height(), "", 0xFFFFFF);
     // A thin bar's own size would give a label too small to read: it may stand over the bar's edges.
@@ -15,6 +16,18 @@ LabelGauge::LabelGauge(rt::TexturePtr backgroundTexture, rt::TexturePtr fillText
         _label->setY(_gauge->height());
     }
     addChild(_label);
+}
+
+void LabelGauge::setBarSize(double width, double height) {
+    _gauge->setWidth(width);
+    _gauge->setHeight(height);
+    _label->setWidth(width);
+    _label->setFontSize(std::max(JTextField::defaultFontSize(height), MIN_LABEL_SIZE));
+    if (_type == 1) {
+        _label->setY(height);
+    } else {
+        _label->setHeight(height);
+    }
 }
 
 void LabelGauge::keep(const std::optional<std::string>& text) {

@@ -19,6 +19,10 @@ public:
 
     LabelGauge(rt::TexturePtr backgroundTexture, rt::TexturePtr fillTexture, int type = 1);
 
+    // The bar drawn at that size, the label laid out over it (or under it) at its own scale: a width or
+    // height set on the whole would stretch the label's text with the bar, unevenly.
+    void setBarSize(double width, double height);
+
     // A text that is neither none nor "" becomes the kept label text, shown plainly.
     void setRatio(double ratio, const std::optional<std::string>& text = std::nullopt);
     // The same with the kept text shown as HTML.
@@ -35,6 +39,7 @@ private:
     std::shared_ptr<GaugeUseBg> _gauge;
     std::shared_ptr<JTextField> _label;
     std::string _labelText;
+    int _type;
 };
 
 }  // namespace engine

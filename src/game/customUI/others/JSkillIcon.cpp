@@ -17,11 +17,12 @@ namespace {
 
 constexpr uint32_t SQUARE_COLOR = 0x333333;
 constexpr double GAUGE_HEIGHT = JSkillIcon::TITLE_HEIGHT * 2 / 3;
+constexpr double TITLE_FONT_SIZE = 16;
 
 // The title's font size by its length in UTF-8 bytes.
 double titleFontSize(const std::string& title) {
     int32_t bytes = engine::ByteUtils::getStrByteLen(title);
-    return bytes > 26 ? 12 : bytes >= 22 ? 14 : 16;
+    return bytes > 26 ? 12 : bytes >= 22 ? 14 : TITLE_FONT_SIZE;
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ void JSkillIcon::initilize() {
 
     _title = std::make_shared<engine::JTextField>(TITLE_WIDTH, TITLE_HEIGHT, "", TITLE_COLOR);
     _title->setVAlign(rt::VAlign::Top);
-    _title->setFontSize(16);
+    _title->setFontSize(TITLE_FONT_SIZE);
     _title->setX(SQUARE_X);
     _title->setY(TITLE_Y);
     addChild(_title);
@@ -49,8 +50,9 @@ void JSkillIcon::initilize() {
     _labelGauge = std::make_shared<engine::LabelGauge>(
         engine::SkinAssets::image("img_lianmengbangzhujingyantiao_")->texture(),
         engine::SkinAssets::image("img_lianmengbangzhujingyantiao")->texture(), 2);
-    _labelGauge->setWidth(TITLE_WIDTH);
-    _labelGauge->setHeight(GAUGE_HEIGHT);
+    _labelGauge->setBarSize(TITLE_WIDTH, GAUGE_HEIGHT);
+    // The trees draw their cells smaller than built: the level reads at the title's first size.
+    _labelGauge->label()->setFontSize(TITLE_FONT_SIZE);
     _labelGauge->setX(SQUARE_X);
     _labelGauge->setY(TITLE_Y + TITLE_HEIGHT / 2 + 5);
     _labelGauge->setRatio(0.8, "4/5");

@@ -34,6 +34,8 @@ public:
     static inline const std::string COMMENT = "comment";
     // The march list's first button: a recall, or the cancel of an own rally.
     static inline const std::string RECALL = "recall";
+    // The embassy's send-back of every stationed reinforcement.
+    static inline const std::string EMBASSY_BACK = "embassy_back";
     static inline const std::string LIVENESS = "liveness";
     // The timed chest's open: its pop-up keeps its button, the only way out, and sends nothing.
     static inline const std::string CHEST = "chest";

@@ -133,6 +133,23 @@ TEST_F(JSkillIconTest, TheGaugeStartsAtFourOfFive) {
     EXPECT_DOUBLE_EQ(cell->getHeight(), 157 + 20.5 + 5 + 41 * 2 / 3.0);  // down to the gauge
 }
 
+// The bar takes the gauge's size; the level over it is not stretched with the bar (24 high drawn 27.3), and
+// reads at the title's size.
+TEST_F(JSkillIconTest, TheLevelLabelCoversTheBarAtItsOwnScale) {
+    auto gauge = cell->labelGauge();
+    const rt::Rectangle bar = gauge->gauge()->getBounds(cell.get());
+    EXPECT_DOUBLE_EQ(bar.width, 136);
+    EXPECT_DOUBLE_EQ(bar.height, 41 * 2 / 3.0);
+    EXPECT_DOUBLE_EQ(gauge->scaleX(), 1);
+    EXPECT_DOUBLE_EQ(gauge->scaleY(), 1);
+    const rt::Rectangle label = gauge->label()->getBounds(cell.get());
+    EXPECT_DOUBLE_EQ(label.x, bar.x);
+    EXPECT_DOUBLE_EQ(label.y, bar.y);
+    EXPECT_DOUBLE_EQ(label.width, bar.width);
+    EXPECT_DOUBLE_EQ(label.height, bar.height);
+    EXPECT_DOUBLE_EQ(gauge->label()->fontSize(), 16) << "the title's first size";
+}
+
 class JSkillIconLoadTest : public JSkillIconTest {
 protected:
     void SetUp() override {

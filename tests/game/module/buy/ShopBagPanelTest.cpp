@@ -222,9 +222,7 @@ TEST_F(ShopBagPanelTest, EachSubTabListsItsOffersAndStacksInItemOrder) {
 
 // An empty sub-tab says so in the middle of its list, at every size; a filled one shows its rows alone.
 TEST_F(ShopBagPanelTest, AtEverySizeAnEmptySubTabSaysSoInsideItsList) {
-    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
-    aspects.push_back(citypanel::kUprightPhone);
-    for (const auto& aspect : aspects) {
+    for (const auto& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
         useAspect(aspect);
         auto panel = open();
@@ -298,6 +296,27 @@ TEST_F(ShopBagPanelTest, GiftRowsListBoxContentsFromTheItemRowOrTheCommonRow) {
     ASSERT_EQ(bagRows.size(), 1u);
     EXPECT_EQ(lines(*bagRows[0]), (std::vector<std::string>{"itemName400001 x 2", "itemName210001+3 x 2"}))
         << "from boxItem";
+}
+
+// A box's content line reads right of its small icon, not under it.
+TEST_F(ShopBagPanelTest, AGiftsContentLinesReadRightOfTheirIcons) {
+    auto panel = open();
+    auto skin = panel->skin();
+    skin->tabs()->setSelectedIndex(game::ShopBagSkin::BAG_TAB);
+    skin->bagPage()->selectSubTab(4);
+    settleLoads();
+    auto bagRows = rowsOf<game::BagListItem>(skin->bagPage()->giftList()->items());
+    ASSERT_EQ(bagRows.size(), 1u);
+    size_t lines = 0;
+    for (const auto& line : bagRows[0]->contents()->items()) {
+        auto child = std::dynamic_pointer_cast<game::ChildItem>(line);
+        if (!child) continue;
+        ++lines;
+        const rt::Rectangle icon = child->cell()->getBounds(child.get());
+        EXPECT_GT(icon.width, 0);
+        EXPECT_GE(child->text()->getBounds(child.get()).x, icon.right()) << child->text()->text();
+    }
+    EXPECT_EQ(lines, 2u);
 }
 
 TEST_F(ShopBagPanelTest, TheChooserKeepsItsCountFromOneToTenAndItsTotalIsPriceTimesCount) {

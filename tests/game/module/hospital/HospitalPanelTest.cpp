@@ -14,6 +14,7 @@
 #include "game/common/HospitalLogic.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
 #include "game/customUI/button/RedButton.h"
+#include "game/customUI/others/MoneyText.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/customUI/others/TwoButtonSlider.h"
 #include "game/customUI/progress/ButtonProgress.h"
@@ -242,6 +243,25 @@ TEST_F(HospitalPanelTest, AtEverySizeTheFeeTitleStandsClearOfTheFeeCells) {
             EXPECT_FALSE(words.intersects(cell->getBounds(nullptr)))
                 << words.y << "-" << words.bottom() << " against " << cell->getBounds(nullptr).y;
         }
+        engine::PanelManager::instance().removeAllPanel();
+    }
+}
+
+// The treat-now button's price stands under its label's first line and inside the button, however short.
+TEST_F(HospitalPanelTest, AtEverySizeTheTreatNowPriceStandsUnderItsLabel) {
+    for (const citypanel::Aspect& aspect : citypanel::kEverySize) {
+        SCOPED_TRACE(std::string(aspect.code) + " " + std::to_string(int(aspect.width)));
+        useAspect(aspect);
+        auto panel = open();
+        ASSERT_TRUE(panel);
+        const engine::JButton& button = *view(panel).immediatelyBtn();
+        const double height = button.buttonHeight();
+        // Its label is two lines centred on the button (the name, then a blank for the price): the first
+        // ends at the middle.
+        const double firstLineBottom = height / 2;
+        const rt::Rectangle price = view(panel).goldText()->getBounds(button.content().get());
+        EXPECT_GE(price.y, firstLineBottom - 0.5);
+        EXPECT_LE(price.bottom(), height + 0.5);
         engine::PanelManager::instance().removeAllPanel();
     }
 }

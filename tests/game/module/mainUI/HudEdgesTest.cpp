@@ -254,13 +254,7 @@ TEST_P(HudEdgesTest, TheQuestBarIsEvenToItsRightEnd) {
     EXPECT_EQ(screen.pixel(int(aspect.width) - 3, y), screen.pixel(int(aspect.width * 0.6), y));
 }
 
-std::vector<citypanel::Aspect> gallerySizes() {
-    std::vector<citypanel::Aspect> sizes = citypanel::kAspects;
-    sizes.push_back(citypanel::kUprightPhone);
-    return sizes;
-}
-
-INSTANTIATE_TEST_SUITE_P(Sizes, HudEdgesTest, ::testing::ValuesIn(gallerySizes()),
+INSTANTIATE_TEST_SUITE_P(Sizes, HudEdgesTest, ::testing::ValuesIn(citypanel::kEverySize),
                          [](const ::testing::TestParamInfo<citypanel::Aspect>& info) {
                              return std::to_string(int(info.param.width)) + "x" +
                                     std::to_string(int(info.param.height));

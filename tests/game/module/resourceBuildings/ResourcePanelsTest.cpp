@@ -132,6 +132,31 @@ TEST_F(ResourcePanelsTest, EachResourcePanelShowsItsOutputCapacityAndIncome) {
     }
 }
 
+// The first row shows a picture of the pack, the others pictures by address: at every size each row of a
+// page stands as high as the others, its title and value at the same size as theirs.
+TEST_F(ResourcePanelsTest, AtEverySizeTheFirstRowReadsAtTheSizeOfTheOthers) {
+    for (const citypanel::Aspect& aspect : citypanel::kEverySize) {
+        SCOPED_TRACE(std::string(aspect.code) + " " + std::to_string(int(aspect.width)));
+        useAspect(aspect);
+        for (auto [type, slot] : {std::pair{17u, FARM_SLOT}, std::pair{8u, 23u}, std::pair{20u, 22u}}) {
+            SCOPED_TRACE(type);
+            auto panel = open<game::ResourceBuildingMediator>(type, slot);
+            if (!panel) panel = open<game::OreMediator>(type, slot);
+            ASSERT_TRUE(panel);
+            settleLoads();
+            const auto& rows = page(panel).rows();
+            ASSERT_GE(rows.size(), 2u);
+            for (size_t i = 1; i < rows.size(); ++i) {
+                EXPECT_DOUBLE_EQ(rows[0]->bg()->height(), rows[i]->bg()->height()) << i;
+                EXPECT_DOUBLE_EQ(rows[0]->titleText()->fontSize(), rows[i]->titleText()->fontSize()) << i;
+                EXPECT_DOUBLE_EQ(rows[0]->valueText()->fontSize(), rows[i]->valueText()->fontSize()) << i;
+            }
+            engine::PanelManager::instance().removeAllPanel();
+            frame();
+        }
+    }
+}
+
 TEST_F(ResourcePanelsTest, TheFarmsFoodUseIsARedMinusAndALevelUpWhileOpenShowsTheNewOutput) {
     game::CityData::player->armyUse = game::UInt64(345, 0);
     auto panel = open<game::ResourceBuildingMediator>(17, FARM_SLOT);

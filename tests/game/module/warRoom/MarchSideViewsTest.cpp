@@ -11,9 +11,11 @@
 
 #include "../city/panel/CityPanelFixture.h"
 #include "../city/panel/KeyLanguage.h"
+#include "../city/panel/PanelFinger.h"
 #include "engine/display/JList.h"
 #include "engine/display/JSlider.h"
 #include "engine/display/JTextField.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "engine/utils/TimerUtils.h"
 #include "game/common/PanelClass.h"
 #include "game/customUI/alert/UseItenPrompt.h"
@@ -412,6 +414,36 @@ TEST_F(MarchSideViewsTest, TheEmbassyCountsTroopsAndSendsAllBackOnlyOnSuccess) {
     EXPECT_TRUE(page->filled()) << "nothing empties before the server takes it";
     receive(WireBytes().u16(5207).u16(12).u8(0).u8(0).zeros(40));
     EXPECT_FALSE(page->filled());
+}
+
+// The send-back pressed twice before its answer sends once; the answer frees it, a refusal as much as a
+// success.
+TEST_F(MarchSideViewsTest, TheEmbassysSendBackWaitsForItsAnswerWhateverItSays) {
+    struct Answer {
+        const char* name;
+        uint32_t result;
+    };
+    for (const Answer& answer : {Answer{"accepted", 0}, Answer{"refused", 5}}) {
+        SCOPED_TRACE(answer.name);
+        nettest::LoopbackGameConnection server;
+        auto panel = openBuilding<game::EmbassyMediator>(16, EMBASSY_SLOT);
+        ASSERT_TRUE(panel);
+        marchList(6, {{20, 60}});
+        auto page = panel->embassyView()->page();
+        ASSERT_TRUE(page && page->filled());
+        citypanel::PanelFinger finger(windows, alerts, [this] { frame(); });
+        finger.settle();
+        EXPECT_TRUE(finger.press(*page->backButton()));
+        finger.press(*page->backButton());
+        EXPECT_EQ(requests(server, 2), (Requests{{5207, 7}, {5207, 12}}));
+        receive(WireBytes().u16(5207).u16(12).u8(answer.result).u8(0).zeros(40));
+        EXPECT_TRUE(engine::ButtonCoolDownManager::getInstatnce().coolingFlags().empty());
+        if (answer.result != 0) {
+            EXPECT_TRUE(page->backButton()->enabled()) << "a refusal leaves the button to try again";
+        }
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
 }
 
 // However short the room, the reinforcements' list shows a whole row, and the send-back button stands apart

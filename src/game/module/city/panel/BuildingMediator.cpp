@@ -45,6 +45,8 @@
 namespace game {
 namespace {
 
+// The frame's border, inside which the building picture stands.
+constexpr double FRAME_INSET = 4;
 constexpr double BUTTON_RAISE_IDLE = 10;
 constexpr double DESTROY_DIALOG_SHARE = 0.95;
 constexpr double DESTROY_DIALOG_MARGIN = 60;
@@ -146,13 +148,17 @@ void BuildingMediator::setBuildingLevel(uint32_t value) {
     const auto& map = engine::Pools::isoAssetsManager;
     if (!row || !map || !map->getTexture(row->icon)) return;
     view.build->changeIcon(_buildingType, _buildingLevel);
-    const double ownWidth = view.build->getWidth();
+    const double ownWidth = view.build->getWidth(), ownHeight = view.build->getHeight();
     if (ownWidth > 0) {
-        const double scale = double(_baseTWidth) / ownWidth;
-        const double height = std::trunc(view.build->getHeight() * scale);
+        const double gaugeBottom = view._progressBar->y() + view._progressBar->height();
+        // A picture taller than its frame at the base width is drawn smaller, centred on that width.
+        const double room = view.buildRect ? gaugeBottom - view.buildRect->y() - FRAME_INSET : 0;
+        double scale = double(_baseTWidth) / ownWidth;
+        if (room > 0 && ownHeight * scale > room) scale = room / ownHeight;
+        const double height = std::trunc(ownHeight * scale);
         view.build->setScaleX(scale);
         view.build->setScaleY(scale);
-        const double gaugeBottom = view._progressBar->y() + view._progressBar->height();
+        view.build->setX(view._progressBar->x() + (double(_baseTWidth) - ownWidth * scale) / 2);
         view.build->setY(gaugeBottom - height);
     }
     view.dispBtn->setEnabled(row->destroycosttime > 0);

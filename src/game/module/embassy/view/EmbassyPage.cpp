@@ -5,10 +5,12 @@
 
 #include "engine/display/JList.h"
 #include "engine/display/JTextField.h"
+#include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/CityData.h"
 #include "game/data/UserAttrInfoType.h"
 #include "game/data/datas/march/MarchEmbassyData.h"
+#include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/embassy/view/EmbassyListItem.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
@@ -106,9 +108,14 @@ void EmbassyPage::showFilled() {
         _back->setX((_width - buttonWidth) / 2);
         _back->setY(_height - BUTTON_HEIGHT - PAD);
     }
+    // Locked until the answer, whatever its result: a second press would send the request again.
+    _back->setCoolDown(engine::JButton::LATE_COOL_DOWN);
+    _back->setCdFlag(CdFlag::EMBASSY_BACK);
     addChild(_back);
-    _backListener = _back->addEventListener(rt::PackButton::TRIGGERED,
-                                            [](rt::Event&) { CountryNetLogic::callBackAllEmbassy(); });
+    _backListener = _back->addEventListener(rt::PackButton::TRIGGERED, [](rt::Event&) {
+        CountryNetLogic::callBackAllEmbassy();
+        engine::ButtonCoolDownManager::getInstatnce().coolDown(CdFlag::EMBASSY_BACK);
+    });
 }
 
 void EmbassyPage::showEmpty() {

@@ -42,9 +42,14 @@ CureButtons CureButtons::build(rt::DisplayObjectContainer& parent, const std::st
     out.goldText = std::make_shared<MoneyText>(width * 2 / 3);
     out.goldText->setValue(0);
     out.goldText->setTouchable(false);
-    out.goldText->setX((width - out.goldText->width()) / 2);
-    // Inside a short button too.
-    out.goldText->setY(std::min(height / 2, height - out.goldText->height() - 1));
+    // Under the label's first line, which ends at the middle: on a short button the price is drawn smaller
+    // to fit the lower half.
+    const double priceHeight = out.goldText->height();
+    const double scale = priceHeight > 0 ? std::min(1.0, (height / 2 - 1) / priceHeight) : 1.0;
+    out.goldText->setScaleX(scale);
+    out.goldText->setScaleY(scale);
+    out.goldText->setX((width - out.goldText->width()) / 2);  // the width as drawn
+    out.goldText->setY(height / 2);
     out.gold->content()->addChild(out.goldText);
     return out;
 }

@@ -1,6 +1,7 @@
 #include "game/module/resourceBuildings/view/ResourcePage.h"
 
 #include "engine/display/JTextField.h"
+#include "engine/display/SkinAssets.h"
 #include "game/configs/database/vo/BuildUplevCfgVo.h"
 #include "game/customUI/others/LightTitleIconText.h"
 #include "game/customUI/others/TitleIconText.h"
@@ -9,6 +10,7 @@
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/resourceBuildings/view/ResourceKind.h"
 #include "game/utils/HundredthsText.h"
+#include "runtime/display/Image.h"
 
 namespace game {
 
@@ -18,6 +20,7 @@ constexpr double ROW_WIDTH_SHARE = 0.6;
 constexpr double ROW_LEFT_SHARE = 0.2;
 constexpr double TOP = 20;
 constexpr const char* ROW_BG = "s9_bgNongchangshuju";
+constexpr const char* ROW_ICON = "img_RType_";
 
 // The title of a row: the bonus row drops the first "%" of its effect text.
 std::string titleOf(const ResourceRow& row) {
@@ -36,11 +39,25 @@ ResourcePage::ResourcePage(const ResourceKind& kind, double width, double height
 
 void ResourcePage::build() {
     const double rowWidth = _width * ROW_WIDTH_SHARE;
+    // The rows take their height from their icon: the first row's picture (a small HUD icon) is drawn at
+    // the size of the others' so that its title and value read at the same size as theirs.
+    const auto standard = engine::SkinAssets::image(ROW_ICON);
     double y = TOP;
     for (size_t i = 0; i < _kind.rows.size(); ++i) {
         const ResourceRow& spec = _kind.rows[i];
-        auto row = std::make_shared<TitleIconText>(
-            rowWidth, 0, titleOf(spec), i == 0 ? std::string(spec.image) : std::string("img_RType_"), ROW_BG);
+        auto row =
+            std::make_shared<TitleIconText>(rowWidth, 0, titleOf(spec), std::string(ROW_ICON), ROW_BG, false);
+        if (i == 0) {
+            row->defatultIconCreateFunc = [name = std::string(spec.image), standard] {
+                auto icon = engine::SkinAssets::image(name);
+                if (standard && standard->width() > 0 && standard->height() > 0) {
+                    icon->setWidth(standard->width());
+                    icon->setHeight(standard->height());
+                }
+                return icon;
+            };
+        }
+        row->initialize();
         if (i > 0) row->setUrl(spec.image);
         lightenTitleIconText(*row);
         row->setX(_width * ROW_LEFT_SHARE);

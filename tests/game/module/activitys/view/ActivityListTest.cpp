@@ -127,9 +127,7 @@ TEST_F(ActivityListTest, AStartPushChangesTheRowsWordsAndCountdownAtOnceAndItsBa
 // With no activity known the list says so between the description and the legend, at every size; a list
 // of activities shows its rows alone.
 TEST_F(ActivityListTest, AtEverySizeAnEmptyListSaysSoBetweenTheDescriptionAndTheLegend) {
-    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
-    aspects.push_back(citypanel::kUprightPhone);
-    for (const auto& aspect : aspects) {
+    for (const auto& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
         useAspect(aspect);
         for (bool known : {false, true}) {

@@ -108,9 +108,7 @@ TEST_F(AllianceHelpPageTest, TheHeaderShowsHonorLoyaltyAndTheContributionOfItsLi
 // With no request the list says so under the header, inside the stage, at every size; a request takes its
 // place.
 TEST_F(AllianceHelpPageTest, AtEverySizeAnEmptyListSaysSoUnderTheHeaderUntilARequestComes) {
-    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
-    aspects.push_back(citypanel::kUprightPhone);
-    for (const auto& aspect : aspects) {
+    for (const auto& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
         useAspect(aspect);
         game::AllianceHelpData::getInstance().dataDispose();
@@ -137,9 +135,7 @@ TEST_F(AllianceHelpPageTest, AtEverySizeAnEmptyListSaysSoUnderTheHeaderUntilAReq
 // The honor and loyalty badges keep to their squares left of their values, whatever their pictures' size.
 TEST_F(AllianceHelpPageTest, AtEverySizeTheBadgesStandLeftOfTheirValues) {
     useSampleItemPictures();
-    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
-    aspects.push_back(citypanel::kUprightPhone);
-    for (const auto& aspect : aspects) {
+    for (const auto& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
         useAspect(aspect);
         auto page = open();

@@ -129,9 +129,7 @@ TEST_F(AllianceInviteTabTest, ItOpensOnTheInvitationsAndEachSwitchEmptiesAndAsks
 // Each sub tab says so while its list is empty, under the sub tabs and on the stage at every size; rows
 // take the words' place.
 TEST_F(AllianceInviteTabTest, AtEverySizeAnEmptySubTabSaysSoUnderTheSubTabs) {
-    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
-    aspects.push_back(citypanel::kUprightPhone);
-    for (const auto& aspect : aspects) {
+    for (const auto& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
         useAspect(aspect);
         auto tab = openInviteTab();

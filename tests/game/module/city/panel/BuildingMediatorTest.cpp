@@ -95,6 +95,27 @@ TEST_F(BuildingMediatorTest, AnIdleBuildingOffersDemolitionAndTheUpgradePanel) {
     EXPECT_TRUE(openPanel<BuildingMediator>());
 }
 
+// Whatever its shape, the sample's building picture stands inside its frame, its foot on the gauge's foot.
+TEST_F(BuildingMediatorTest, TheBuildingPictureStandsInsideItsFrame) {
+    for (auto [slotIndex, type] : {std::pair{25u, 6u}, std::pair{26u, 8u}, std::pair{27u, 17u}}) {
+        SCOPED_TRACE(type);
+        record(slotIndex, type, 5, 1000 + slotIndex);
+        auto panel = open(slotIndex);
+        ASSERT_TRUE(panel);
+        BuildingBaseSkin& skin = view(panel);
+        ASSERT_FALSE(skin.build->isDefaultPicture());
+        const rt::Rectangle box = skin.buildRect->getBounds(skin.buildRect->parent());
+        const double width = skin.build->getWidth() * skin.build->scaleX();
+        const double height = std::trunc(skin.build->getHeight() * skin.build->scaleY());
+        EXPECT_GE(skin.build->y(), box.y);
+        EXPECT_GE(skin.build->x(), box.x);
+        EXPECT_LE(skin.build->x() + width, box.right());
+        EXPECT_NEAR(skin.build->y() + height, skin._progressBar->y() + skin._progressBar->height(), 1e-9);
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
+    }
+}
+
 TEST_F(BuildingMediatorTest, ARunningJobCountsDownAndOffersTheSpeedUpOfItsKind) {
     slot(6)->status = 2;
     auto work = job(1006, 1000, 600);

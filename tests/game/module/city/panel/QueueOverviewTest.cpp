@@ -270,6 +270,8 @@ TEST_F(QueueOverviewTest, ADeedWhoseCatalogIsANumberShowsThatBuildingAtTheLevelO
     const double drawnWidth = cell->buildUnit()->getWidth() * cell->buildUnit()->scaleX();
     EXPECT_GT(drawnWidth, 0);
     EXPECT_LE(cell->buildUnit()->x() + drawnWidth, cell->width()) << "inside the cell";
+    const double drawnHeight = cell->buildUnit()->getHeight() * cell->buildUnit()->scaleY();
+    EXPECT_LE(cell->buildUnit()->y() + drawnHeight, cell->pointText()->y() + 1e-9) << "above its points";
     // A picture's address, and a number too large for a building type, show no building.
     for (const char* catalog : {"task", "99999999999", "17a"}) {
         auto other = std::make_shared<game::LivenessCfgVo>(*row);

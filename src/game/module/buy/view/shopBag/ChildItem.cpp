@@ -22,7 +22,7 @@ void ChildItem::initUI() {
     _cell->setScaleY(ICON_SCALE);
     _cell->setTouchable(false);
     _title->addChild(_cell);
-    const double textX = _cell->width() * ICON_SCALE + 8;
+    const double textX = _cell->width() + 8;  // the width as drawn, the scale already in
     _text = std::make_shared<engine::JTextField>(std::max(1.0, _width - textX), HEIGHT, "", 0xFFFFFF);
     _text->setFontSize(16);
     _text->setHAlign(rt::HAlign::Left);

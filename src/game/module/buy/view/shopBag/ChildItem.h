@@ -28,6 +28,7 @@ public:
     double getHeight() const override { return HEIGHT; }
 
     const std::shared_ptr<engine::JTextField>& text() const { return _text; }
+    const std::shared_ptr<ItemUnit>& cell() const { return _cell; }
 
     void dispose() override;
 

@@ -97,8 +97,8 @@ void LiveItem::showIcon(const LivenessCfgVo& row) {
 
 void LiveItem::fitUnit() {
     if (!_unit || !_bg) return;
-    // Centred between the title and the count, under the points' text.
-    const double boxWidth = _bg->width() * 0.7, boxHeight = std::max(1.0, _count->y() - ICON_Y);
+    // Centred between the title and the points' text, which reads under it.
+    const double boxWidth = _bg->width() * 0.7, boxHeight = std::max(1.0, _point->y() - ICON_Y);
     const double width = _unit->getWidth(), height = _unit->getHeight();
     const double scale = width > 0 && height > 0 ? std::min(boxWidth / width, boxHeight / height) : 1;
     _unit->setScaleX(scale);

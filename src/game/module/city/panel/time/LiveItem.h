@@ -33,6 +33,7 @@ public:
     void setData(const std::shared_ptr<const LivenessCfgVo>& row);
     const std::shared_ptr<const LivenessCfgVo>& data() const { return _row; }
     const std::shared_ptr<engine::JTextField>& countText() const { return _count; }
+    const std::shared_ptr<engine::JTextField>& pointText() const { return _point; }
     bool doneShown() const;
     // The building picture of a row whose catalog is a building type; hidden otherwise.
     const std::shared_ptr<BuildUnit>& buildUnit() const { return _unit; }

@@ -50,6 +50,8 @@ void MapMarchOperateReceive::processor(rt::ByteArray& bytes) {
     // Released before the rest is read: a reply cut short still answers the recall.
     if (vo.sAction == A::MAP_MARCH_ACTION_CALL_BACK)
         engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::RECALL);
+    if (vo.sAction == A::CALL_BACK_ALL_EMBASSY)
+        engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::EMBASSY_BACK);
     vo.cResult = in.u8();
     vo.cNum = in.u8();
     vo.sMarchType = in.u16();

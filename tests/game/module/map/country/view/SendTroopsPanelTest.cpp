@@ -362,9 +362,7 @@ TEST_F(SendTroopsPanelTest, TheSlotOpensThePickerRemovesItsGeneralAndOnceCovered
 // At every size, the upright phone's too, the slot's portrait opens the picker at its own size (not
 // shrunk, so its texts keep their sizes) and whole on the stage.
 TEST_F(SendTroopsPanelTest, AtEverySizeThePickerOpensUnshrunkAndWholeOnTheStage) {
-    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
-    aspects.push_back(citypanel::kUprightPhone);
-    for (const auto& aspect : aspects) {
+    for (const auto& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
         useAspect(aspect);
         pending(game::MapMarchType::MARCH_TYPE_OCCUPY, 120, 400);
