@@ -88,6 +88,23 @@ TEST_F(SendTroopsPanelTest, AtEverySizeTheCountersPicturesStandAboveTheButtons) 
     engine::GameConfig::ITEM_ASSETS_PATH = kept;
 }
 
+// The portrait's turned plate stands inside the general slot's frame.
+TEST_F(SendTroopsPanelTest, AtEverySizeTheGeneralsPlateStandsInsideTheSlot) {
+    for (const citypanel::Aspect& aspect : citypanel::kEverySize) {
+        SCOPED_TRACE(std::to_string(aspect.width) + " x " + std::to_string(aspect.height));
+        useAspect(aspect);
+        pending(game::MapMarchType::MARCH_TYPE_OCCUPY, 120, 400);
+        auto skin = openSendTroops();
+        ASSERT_TRUE(skin);
+        const auto& slot = *skin->generalItem();
+        ASSERT_TRUE(slot.plate());
+        const rt::Rectangle plate = slot.plate()->getBounds(&slot);
+        EXPECT_GE(plate.y, 0);
+        EXPECT_LE(plate.bottom(), slot.viewHeight());
+        engine::PanelManager::instance().removeAllPanel();
+    }
+}
+
 TEST_F(SendTroopsPanelTest, TwoChosenTypesAskTheTimeOnceAndGoSendsThemWithTheGeneral) {
     pending(game::MapMarchType::MARCH_TYPE_OCCUPY, 120, 400);
     auto skin = openSendTroops();
