@@ -85,7 +85,7 @@ const std::vector<StepDefect> kKnownDefects = {
     {"tutorial-step-303", "", Check::Empty, "ChooseGeneralItem"},
     {"tutorial-step-507", "", Check::Empty, "ChooseGeneralItem"},
     {"tutorial-step-508", "", Check::Empty, "ChooseGeneralItem"},
-    // The stage's drops before the stage list's answer, which the fixture does not send.
+    // The first stage has no enemy bonus (its row says "0"): its list stays empty.
     {"tutorial-step-506", "", Check::Empty, "CheckpointAlertRender / engine::JList"},
     // Dialogs scaled down to a short stage's height: their small texts go under 11 px.
     {"tutorial-step-506", "", Check::Small, "CheckpointAlertRender"},
@@ -116,7 +116,7 @@ protected:
         game::BarbackMediator::registerPanel();
         game::ItemPanels::registerPanels();
         game::ResourceBuildingMediator::registerPanels();
-        sampleCampaign();
+        sampleRows();
         newcomersCity();
     }
     void TearDown() override {
@@ -140,7 +140,7 @@ protected:
 
     // The sample world's campaign of type 1, its stages and their rewards as the client reads them from the
     // sample app's database; the checkpoint beside the city leads to it.
-    void sampleCampaign() {
+    void sampleRows() {
         game::MyStaticData sample;
         ASSERT_TRUE(citytest::loadSampleDatabase(sample));
         for (const auto& entry : sample.checkPointInfo) store->checkPointInfo.add(entry.key, *entry.row);
