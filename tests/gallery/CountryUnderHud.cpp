@@ -7,6 +7,7 @@
 #include "engine/loading/MovieClipManager.h"
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
+#include "game/data/HeartBeat.h"
 #include "game/module/map/city/CityScene.h"
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/net/MapBuild.h"
@@ -27,7 +28,8 @@ namespace {
 // farm, the monster, the holy land, the tutorial's wolves and the campaign's checkpoint.
 std::vector<testpeer::PeerMapObject> worldAround(const testpeer::PeerCity& home) {
     std::vector<testpeer::PeerMapObject> objects = testpeer::PeerMap::sampleObjects(home);
-    objects.push_back(testpeer::PeerTutorial::monsterBesideCity(home, 0));
+    const auto now = uint32_t(game::HeartBeat::getInstance().systemDate() / 1000);
+    objects.push_back(testpeer::PeerTutorial::monsterBesideCity(home, now));
     objects.push_back(testpeer::PeerCampaign::checkpointObject());
     return objects;
 }
@@ -42,7 +44,11 @@ std::shared_ptr<game::MapBuildReceiveVo> objectOf(const testpeer::PeerMapObject&
     build->nModeType = o.modeType;
     build->sType = o.type;
     build->sLev = o.lev;
-    build->nParam1 = build->nParam2 = o.life;
+    // As the map's object frame carries them: the life, the full life, the alliance and a monster's leaving.
+    build->nParam1 = o.life;
+    build->nParam2 = o.fullLife;
+    build->nParam5 = o.allianceId;
+    build->nParam7 = o.leaveTime;
     build->i64MapDataID = game::UInt64::fromValue(o.id);
     return build;
 }

@@ -37,6 +37,7 @@
 #include "game/customUI/suspend/Suspend.h"
 #include "game/data/datas/SkillInfoData.h"
 #include "game/data/datas/StationData.h"
+#include "game/data/datas/checkPoint/CheckPointData.h"
 #include "game/data/datas/checkPoint/CheckPointWarData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/type/ItemSortType.h"
@@ -123,6 +124,7 @@
 #include "game/module/map/world/view/WorldWarRankMediator.h"
 #include "game/module/more/view/MoreMediator.h"
 #include "game/net/manager/ReceiveActionManger.h"
+#include "peer/PeerCampaign.h"
 #include "peer/PeerDaily.h"
 #include "peer/PeerEconomy.h"
 #include "peer/PeerEquipment.h"
@@ -300,6 +302,7 @@
 #include "game/data/datas/map/PosCollectData.h"
 #include "game/module/collect/view/PosCollectRender.h"
 #include "game/module/map/country/view/buildUI/MapPopupDialogs.h"
+#include "game/module/titleOperation/interfaces/ITitleOperation.h"
 // Founding, invitations, management and recruiting.
 #include "engine/display/JOpenList.h"
 #include "engine/display/SkinBase.h"
@@ -409,9 +412,8 @@ const std::vector<KnownDefect> kKnownDefects = {
     {"alliance-member-actions", "", Check::Words, "军衔：精英|Corwin"},
     {"alliance-rank-picker", "", Check::Words, "军衔：精英|Corwin"},
     {"alliance-rank-picker", "", Check::Words, "Corwin||"},
-    // Lists drawn before their first answer, which the gallery does not send yet: the holy land's
-    // occupants, the kingdom war's kingdoms and ranks, another player's page.
-    {"holy-land", "", Check::Empty, "engine::JList"},
+    // Lists drawn before their first answer, which the gallery does not send yet: the kingdom war's
+    // kingdoms and ranks, another player's page.
     {"kingdom-war", "", Check::Empty, "engine::JList"},
     {"kingdom-war-rank", "", Check::Empty, "engine::JList"},
     {"player-information", "", Check::Empty, "JScrollContainer"},
@@ -595,7 +597,14 @@ protected:
             {"kingdom-list", [this] { kingdomList(); }},
             {"kingdom-war", [] { panel<game::WorldWarMediator>(); }},
             {"kingdom-war-rank", [] { panel<game::WorldWarRankMediator>(); }},
-            {"holy-land", [] { panel<game::HolyLandMediator>(); }},
+            {"holy-land",
+             [this] {
+                 // The sample world's answer to the title query: the titles, none of them held yet.
+                 sampleRows(&game::MyStaticData::titleoperation, true);
+                 game::TitleOperationInfoData::getInstance().clear();
+                 panel<game::HolyLandMediator>();
+                 game::InterFaceManager::getInstance().update(&game::ITitleOperation::update);
+             }},
             {"alliance-city", [] { panel<game::MapAllianceMyCityMediator>(); }},
             // The HUD offers the list while a march is out: the sample's gathering at a farm, out of the
             // two marches the barracks of the sample's level 2 allows.
@@ -2415,6 +2424,13 @@ protected:
             for (const auto& award : chapter.row->awardItemArr())
                 if (auto row = sampleData().item.get(award.itemType)) store->item.add(award.itemType, *row);
         checkpointObject(kObject, 120, 400, kSampleCampaign);
+        // The account's progress as the sample world's stage list answers it.
+        auto& progress = game::CheckPointData::getInstance();
+        progress.dataDispose();
+        for (const testpeer::PeerStage& s : testpeer::PeerCampaign::sampleStages())
+            progress.updateNewCheckPoint(std::make_shared<game::CheckPointPassVo>(
+                game::CheckPointPassVo{s.id, 0, s.fights, s.passed, s.award}));
+        progress.initQuest = true;
     }
     // The hero as the sample server answers it: level 5, 40 of 500 experience, two skill points, 80 of 100
     // power, and the skills it learned (攻击强化 at 1, 猎魔 at 2).

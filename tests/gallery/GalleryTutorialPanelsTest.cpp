@@ -51,6 +51,7 @@
 #include "game/module/item/data/UseIdObj.h"
 #include "game/module/item/view/ItemPanels.h"
 #include "game/module/item/view/UseItemMediator.h"
+#include "game/module/map/city/CityScene.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/view/NoobRect.h"
 #include "game/module/noob/view/NoobView.h"
@@ -84,7 +85,7 @@ const std::vector<StepDefect> kKnownDefects = {
     {"tutorial-step-303", "", Check::Empty, "ChooseGeneralItem"},
     {"tutorial-step-507", "", Check::Empty, "ChooseGeneralItem"},
     {"tutorial-step-508", "", Check::Empty, "ChooseGeneralItem"},
-    // The stage's drops before the stage list's answer, which the fixture does not send.
+    // The first stage has no enemy bonus (its row says "0"): its list stays empty.
     {"tutorial-step-506", "", Check::Empty, "CheckpointAlertRender / engine::JList"},
     // Dialogs scaled down to a short stage's height: their small texts go under 11 px.
     {"tutorial-step-506", "", Check::Small, "CheckpointAlertRender"},
@@ -94,6 +95,8 @@ const std::vector<StepDefect> kKnownDefects = {
 
 // The items the tutorial's use-item steps look for: a research speed-up and the VIP activation.
 constexpr uint32_t STARTER_SPEED_UP = 400003, VIP_CARD = 700003;
+// The sample world's campaign type.
+constexpr uint32_t SAMPLE_CAMPAIGN = 1;
 
 // One test per size, so that the sizes are drawn side by side as processes of their own.
 class GalleryTutorialPanelsTest : public checkpointtest::CheckPointFixture,
@@ -113,7 +116,7 @@ protected:
         game::BarbackMediator::registerPanel();
         game::ItemPanels::registerPanels();
         game::ResourceBuildingMediator::registerPanels();
-        stage(1001, 0);  // the campaign's first stage, not yet taken
+        sampleRows();
         newcomersCity();
     }
     void TearDown() override {
@@ -133,6 +136,24 @@ protected:
                                                             marchsetup::MarchSetUpFixture::namesXml()),
                                              citypanel::CityPanelFixture::namesXml()),
                               checkpointtest::CheckPointFixture::namesXml());
+    }
+
+    // The sample world's campaign of type 1, its stages and their rewards as the client reads them from the
+    // sample app's database; the checkpoint beside the city leads to it.
+    void sampleRows() {
+        game::MyStaticData sample;
+        ASSERT_TRUE(citytest::loadSampleDatabase(sample));
+        for (const auto& entry : sample.checkPointInfo) store->checkPointInfo.add(entry.key, *entry.row);
+        for (const auto& entry : sample.checkPointDetailInfo)
+            store->checkPointDetailInfo.add(entry.key, *entry.row);
+        for (uint32_t item = 30001; item <= 30005; ++item)
+            if (auto row = sample.item.get(item)) store->item.add(item, *row);
+        checkpointObject(kObject, 120, 400, SAMPLE_CAMPAIGN);
+    }
+    // The newcomer's answer to the book's stage list: the campaign's first stage, not yet taken.
+    static void newcomersStages() {
+        checkPointFrame(4, {{1001, 0, 0}});
+        checkPointFrame(5, {});
     }
 
     // The newcomer's city as the tutorial's runs find it: an academy with
@@ -241,6 +262,7 @@ protected:
              [] {
                  engine::JAlert::showRender<game::MapCheckPointAlertRender>(
                      engine::RenderParams{{"id", std::to_string(kObject)}});
+                 newcomersStages();
              },
              {505, 506, 507, 508, 509, 510}},
             {"the VIP window's activation and its item",

@@ -24,18 +24,22 @@ PeerMapObject PeerCampaign::checkpointObject() {
             .type = CAMPAIGN_TYPE};
 }
 
+std::vector<PeerStage> PeerCampaign::sampleStages() {
+    // Chapter 1: four stages passed, the fifth fought and lost, the rest to come.
+    return {{.id = 1001, .fights = 1, .passed = 1},
+            {.id = 1002, .fights = 1, .passed = 1},
+            {.id = 1003, .fights = 2, .passed = 1},
+            {.id = 1004, .fights = 1, .passed = 1},
+            {.id = 1005, .fights = 1},
+            {.id = 1006},
+            {.id = 1007},
+            {.id = 1008},
+            {.id = 2001}};
+}
+
 void PeerCampaign::giveSampleAccount(TestPeer& peer, PeerMap& map, PeerPlayerState& state) {
     map.objects.push_back(checkpointObject());
-    // Chapter 1: four stages passed, the fifth fought and lost, the rest to come.
-    map.stages = {{.id = 1001, .fights = 1, .passed = 1},
-                  {.id = 1002, .fights = 1, .passed = 1},
-                  {.id = 1003, .fights = 2, .passed = 1},
-                  {.id = 1004, .fights = 1, .passed = 1},
-                  {.id = 1005, .fights = 1},
-                  {.id = 1006},
-                  {.id = 1007},
-                  {.id = 1008},
-                  {.id = 2001}};
+    map.stages = sampleStages();
     state.smallAnswers[NEAREST_CHECKPOINT] = {CHECKPOINT_X, CHECKPOINT_Y};
     // The city's stream is followed by the attributes the campaign reads.
     TestPeer::Handler select = peer.handler(Role::Game, PeerFrames::SELECT_CITY);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace testpeer {
 
 class PeerMap;
 struct PeerMapObject;
+struct PeerStage;
 class PeerPlayerState;
 class TestPeer;
 
@@ -27,6 +29,8 @@ public:
     static void giveSampleAccount(TestPeer& peer, PeerMap& map, PeerPlayerState& state);
     // The checkpoint on the map that leads to the sample campaign.
     static PeerMapObject checkpointObject();
+    // The account's progress on the campaign's stages, as the stage list answers it.
+    static std::vector<PeerStage> sampleStages();
 };
 
 }  // namespace testpeer

@@ -71,6 +71,24 @@ TEST_F(CheckPointBookTest, BeforeTheStatesArriveTheBookAsksAndTurnsOnceWhenTheLi
     EXPECT_EQ(countOf(sent(), 5231), 0u);
 }
 
+// The arrows lead between the nodes: none lies over a node's picture, name or energy plate.
+TEST_F(CheckPointBookTest, EveryArrowStandsClearOfEveryNode) {
+    game::CheckPointData::getInstance().initQuest = true;
+    auto book = openBook();
+    ASSERT_TRUE(book);
+    auto* first = page(*book, 0);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->arrowCount(), 8u);
+    for (size_t a = 0; a < first->arrowCount(); ++a) {
+        const rt::Rectangle arrow = first->arrow(a)->getBounds(first);
+        for (size_t n = 0; n < game::MapCheckPointPage::NODES; ++n) {
+            const auto& item = *first->node(n);
+            const rt::Rectangle node{item.x(), item.y(), item.nodeWidth(), item.nodeHeight()};
+            EXPECT_FALSE(arrow.intersects(node)) << "arrow " << a << ", node " << n;
+        }
+    }
+}
+
 TEST_F(CheckPointBookTest, AChapterWithoutANameShowsNoTitleOfThePageBefore) {
     for (const char* name : {"", "0"}) {
         SCOPED_TRACE(std::string("name \"") + name + "\"");

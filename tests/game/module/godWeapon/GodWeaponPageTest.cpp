@@ -4,6 +4,7 @@
 // row after every refill.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -210,6 +211,23 @@ TEST_F(GodWeaponPageTest, TheRankingsButtonStaysRightUnderTheLastRowAndOpensTheR
     EXPECT_TRUE(finger.press(game::GodWeaponAlertRender::RANK_BUTTON));
     auto rankings = openPanel<game::RankMediator>();
     ASSERT_TRUE(rankings);
+}
+
+// The sample's descriptions take two lines at the phone's width: the rank line stays inside the card.
+TEST_F(GodWeaponPageTest, EveryRankLineStandsUnderItsDescriptionInsideItsCard) {
+    line(3, 810001, 5, "Bert");
+    line(1, 810002, 5, "Ana", "NRD");
+    line(2, 810003, 888888);
+    page();
+    replied();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(row(i)) << i;
+        const auto& des = *row(i)->desText();
+        const auto& rank = *row(i)->rankText();
+        EXPECT_GE(rank.y(), des.y() + des.textHeight()) << i << ": over the description";
+        EXPECT_LE(rank.y() + std::max(rank.height(), rank.textHeight()), GodWeaponItem::HEIGHT - 4)
+            << i << ": past the card's frame";
+    }
 }
 
 TEST_F(GodWeaponPageTest, AWeaponWithoutItsItemRowKeepsItsTitleAndRankLine) {

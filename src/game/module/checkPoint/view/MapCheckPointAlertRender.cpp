@@ -20,8 +20,6 @@ namespace {
 
 constexpr double TITLE_X = 110, TITLE_Y = 70, TITLE_WIDTH = 360, TITLE_HEIGHT = 40;
 constexpr double ENERGY_X = 19, ENERGY_Y = 170;
-// The title stands on the parchment itself: dark ink, as the stage detail's texts.
-constexpr uint32_t TITLE_INK = 0x49200C;
 
 }  // namespace
 
@@ -39,7 +37,7 @@ MapCheckPointAlertRender::MapCheckPointAlertRender() : AlertRender(RENDER_ID) {
     addChild(closeButton);
     _closeListener =
         closeButton->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { close(); });
-    _title = std::make_shared<engine::JTextField>(TITLE_WIDTH, TITLE_HEIGHT, "", TITLE_INK);
+    _title = std::make_shared<engine::JTextField>(TITLE_WIDTH, TITLE_HEIGHT, "", 0xFFFFFF);
     _title->setFontSize(24);
     _title->setX(TITLE_X);
     _title->setY(TITLE_Y);

@@ -36,6 +36,8 @@ constexpr uint32_t OPEN_STEP = 503, STAGE_STEP = 505;
 constexpr double AWARD_WIDTH = 560, AWARD_HEIGHT = 410;
 // The tutorial's frame around the first node leaves out the energy plate.
 constexpr double NOOB_CUT = 30;
+// Room between an arrow leading down and the nodes above and under it.
+constexpr double ARROW_CLEARANCE = 2;
 
 bool tutorialAt(uint32_t step) {
     return NoobData::index == step && !NoobData::outCmpl;
@@ -77,7 +79,12 @@ void MapCheckPointPage::buildNodes() {
     const double nodeW = _nodes[0]->nodeWidth(), nodeH = _nodes[0]->nodeHeight();
     const double gap = std::max(0.0, (_width - 2 * SIDE - 3 * nodeW) / 2);
     auto columnX = [&](size_t column) { return SIDE + double(column) * (nodeW + gap); };
-    auto rowY = [&](size_t row) { return double(row) * (nodeH + ROW_GAP); };
+    // The rows stand far enough apart for the arrow leading down between them, clear of both rows' nodes,
+    // as far as the page's height allows.
+    const auto probe = engine::SkinAssets::image("img_checkPointJT");
+    const double downLength = probe ? probe->width() + 2 * ARROW_CLEARANCE : 0;
+    const double rowGap = std::max(ROW_GAP, std::min(downLength, (_height - 3 * nodeH) / 2));
+    auto rowY = [&](size_t row) { return double(row) * (nodeH + rowGap); };
     // Row 1 runs left to right, row 2 back, row 3 left to right again.
     for (size_t i = 0; i < NODES; ++i) {
         const size_t row = i / 3, step = i % 3;
@@ -108,8 +115,8 @@ void MapCheckPointPage::buildNodes() {
         for (size_t column = 0; column < 2; ++column)
             arrow(columnX(column) + nodeW + gap / 2, rowY(row) + pictureMid, 0, row == 1);
     const double down = std::numbers::pi / 2;
-    arrow(columnX(2) + nodeW / 2, rowY(1) - ROW_GAP / 2, down, false);
-    arrow(columnX(0) + nodeW / 2, rowY(2) - ROW_GAP / 2, down, false);
+    arrow(columnX(2) + nodeW / 2, rowY(1) - rowGap / 2, down, false);
+    arrow(columnX(0) + nodeW / 2, rowY(2) - rowGap / 2, down, false);
 }
 
 void MapCheckPointPage::listenTaps(size_t index) {

@@ -54,6 +54,9 @@ public:
     const std::vector<std::shared_ptr<const CheckPointInfoCfgVo>>& rankList() const { return _rankList; }
     std::shared_ptr<MapCheckPointItem> node(size_t index) const;
     size_t arrowCount() const { return _arrows.size(); }
+    std::shared_ptr<rt::Image> arrow(size_t index) const {
+        return index < _arrows.size() ? _arrows[index] : nullptr;
+    }
 
     void dispose() override;
 

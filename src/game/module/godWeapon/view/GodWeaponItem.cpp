@@ -28,6 +28,8 @@ namespace {
 
 constexpr double STRIP_HEIGHT = 34;
 constexpr double STRIP_Y = 6;
+// The rank line's least room above the card's lower frame.
+constexpr double CARD_MARGIN = 4;
 
 // The "_"-joined part at a position of a text, or none past its last part.
 std::optional<std::string> partAt(const std::string& text, size_t position) {
@@ -128,7 +130,10 @@ void GodWeaponItem::initUI() {
 void GodWeaponItem::layoutTexts() {
     _time->setX(_rankName->x() + _rankName->textWidth());
     _mark->setX(_name->x() + _name->textWidth());
-    _rank->setY(_des->y() + _des->textHeight() + 17);
+    // 17 under the description, but inside the card's frame when the description takes two lines.
+    const double under = _des->y() + _des->textHeight();
+    const double lowest = HEIGHT - 4 - CARD_MARGIN - std::max(_rank->height(), _rank->textHeight());
+    _rank->setY(std::max(under, std::min(under + 17, lowest)));
 }
 
 void GodWeaponItem::setData(const std::any& value) {

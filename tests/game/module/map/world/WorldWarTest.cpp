@@ -10,6 +10,7 @@
 #include "engine/display/JButton.h"
 #include "engine/display/JList.h"
 #include "engine/display/JTextField.h"
+#include "engine/manager/PanelManager.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/data/datas/map/ServerListData.h"
 #include "game/module/map/country/view/MarchSetUpFixture.h"
@@ -86,6 +87,24 @@ protected:
         return out;
     }
 };
+
+// The ranking button stands at the header's top right inside the header, which is narrower than the panel.
+TEST_F(WorldWarTest, AtEverySizeTheRankingButtonStandsInsideTheHeader) {
+    for (const citypanel::Aspect& aspect : citypanel::kEverySize) {
+        SCOPED_TRACE(std::to_string(aspect.width) + " x " + std::to_string(aspect.height));
+        useAspect(aspect);
+        auto war = openWar();
+        ASSERT_TRUE(war);
+        // The phase text spans the header's upper half.
+        const auto& phase = *war->phaseField();
+        const rt::Rectangle button = war->rankButton()->getBounds(phase.parent());
+        EXPECT_GE(button.x, phase.x());
+        EXPECT_LE(button.right(), phase.x() + phase.width());
+        EXPECT_GE(button.y, phase.y());
+        EXPECT_LE(button.bottom(), phase.y() + 2 * phase.height());
+        engine::PanelManager::instance().removeAllPanel();
+    }
+}
 
 TEST_F(WorldWarTest, ThePhaseLineCountsDownToTheEndOfPhasesTwoAndThree) {
     const int64_t now = citypanel::kNow * 1000;

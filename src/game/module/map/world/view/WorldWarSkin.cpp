@@ -87,7 +87,8 @@ void WorldWarSkin::initialize() {
     _container->addChild(about);
     _rank = std::make_shared<engine::JButton>(engine::SkinAssets::image("img_btnBang"));
     _rank->setName("worldWarRankButton");  // for the desktop's control input
-    _rank->setX(width - _rank->width() - 10);
+    // At the header's top right, inside its frame: the header is narrower than the content.
+    _rank->setX(header->x() + header->width() - _rank->width() - 10);
     _rank->setY(10);
     _container->addChild(_rank);
     _listeners.emplace_back(_rank->addEventListener(rt::PackButton::TRIGGERED, [](rt::Event&) {

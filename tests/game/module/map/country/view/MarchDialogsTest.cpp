@@ -7,6 +7,7 @@
 #include "engine/display/JButton.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
+#include "game/customUI/alert/JAlertBg.h"
 #include "game/customUI/others/CustomCheakBox2.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/module/map/country/view/buildUI/MapRallyAlertRender.h"
@@ -113,6 +114,18 @@ TEST_F(MarchDialogsTest, TheRallyDialogShowsFiveShortenedTimesAndHandsTheChoiceO
     EXPECT_EQ(march->pos, (rt::Point{50, 60}));
     EXPECT_EQ(march->data, 180u) << "every troop but wall units";
     EXPECT_FALSE(engine::JAlert::hasOne());
+}
+
+TEST_F(MarchDialogsTest, TheReinforceTitleStandsInTheMiddleOfTheFramesTopBand) {
+    object(90, 1, 70, 80);
+    auto dialog = open<game::MapReinforceAlertRender>(
+        engine::RenderParams{{"id64", std::string("90")}, {"embassy", 5000}, {"reachEmbassy", 3000}});
+    ASSERT_TRUE(dialog);
+    auto frame = std::dynamic_pointer_cast<game::JAlertBg>(dialog->getChildAt(0));
+    ASSERT_TRUE(frame && frame->top());
+    const rt::Rectangle band = frame->top()->getBounds(dialog.get());
+    const rt::Rectangle title = dialog->titleText()->getBounds(dialog.get());
+    EXPECT_NEAR(title.y + title.height / 2, band.y + band.height / 2, 1.0);
 }
 
 TEST_F(MarchDialogsTest, TheReinforceDialogShowsTheEmbassyAndHandsTheRoomOver) {

@@ -7,10 +7,14 @@
 
 #include "MarchSetUpFixture.h"
 #include "engine/configs/StageConstants.h"
+#include "engine/core/GameConfig.h"
+#include "engine/core/Pools.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JSlider.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/JUnit.h"
+#include "engine/loading/Resource.h"
+#include "engine/manager/PanelManager.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/customUI/others/JInputText.h"
@@ -21,6 +25,8 @@
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/support/OpenedWhole.h"
 #include "runtime/display/Stage.h"
+#include "runtime/io/FileIo.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -49,6 +55,55 @@ protected:
         return out;
     }
 };
+
+// The counters' pictures, loaded from the sample app, stay inside their counters, clear of the buttons under
+// them.
+TEST_F(SendTroopsPanelTest, AtEverySizeTheCountersPicturesStandAboveTheButtons) {
+    const std::string kept = engine::GameConfig::ITEM_ASSETS_PATH;
+    engine::GameConfig::ITEM_ASSETS_PATH = testsupport::sampleAppDir() + "/assetsPath/";
+    auto keptResource = engine::Pools::resource;
+    engine::Pools::resource = std::make_shared<engine::Resource>(juggler);
+    for (const citypanel::Aspect& aspect : citypanel::kEverySize) {
+        SCOPED_TRACE(std::to_string(aspect.width) + " x " + std::to_string(aspect.height));
+        useAspect(aspect);
+        pending(game::MapMarchType::MARCH_TYPE_OCCUPY, 120, 400);
+        auto skin = openSendTroops();
+        ASSERT_TRUE(skin);
+        for (int i = 0; i < 20; ++i) {
+            rt::FileIo::waitIdle();
+            rt::FileIo::poll();
+            juggler->advanceTime(0.05);
+        }
+        auto* parent = skin->maxButton()->parent();
+        const double buttons = skin->maxButton()->getBounds(parent).y;
+        for (const auto& icon : {skin->troopCounterIcon(), skin->loadCounterIcon()}) {
+            ASSERT_TRUE(icon);
+            const rt::Rectangle box = icon->getBounds(parent);
+            EXPECT_GT(box.height, 0);
+            EXPECT_LE(box.bottom(), buttons);
+        }
+        engine::PanelManager::instance().removeAllPanel();
+    }
+    engine::Pools::resource = keptResource;
+    engine::GameConfig::ITEM_ASSETS_PATH = kept;
+}
+
+// The portrait's turned plate stands inside the general slot's frame.
+TEST_F(SendTroopsPanelTest, AtEverySizeTheGeneralsPlateStandsInsideTheSlot) {
+    for (const citypanel::Aspect& aspect : citypanel::kEverySize) {
+        SCOPED_TRACE(std::to_string(aspect.width) + " x " + std::to_string(aspect.height));
+        useAspect(aspect);
+        pending(game::MapMarchType::MARCH_TYPE_OCCUPY, 120, 400);
+        auto skin = openSendTroops();
+        ASSERT_TRUE(skin);
+        const auto& slot = *skin->generalItem();
+        ASSERT_TRUE(slot.plate());
+        const rt::Rectangle plate = slot.plate()->getBounds(&slot);
+        EXPECT_GE(plate.y, 0);
+        EXPECT_LE(plate.bottom(), slot.viewHeight());
+        engine::PanelManager::instance().removeAllPanel();
+    }
+}
 
 TEST_F(SendTroopsPanelTest, TwoChosenTypesAskTheTimeOnceAndGoSendsThemWithTheGeneral) {
     pending(game::MapMarchType::MARCH_TYPE_OCCUPY, 120, 400);

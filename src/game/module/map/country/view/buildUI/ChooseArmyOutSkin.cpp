@@ -49,6 +49,7 @@ namespace game {
 namespace {
 
 constexpr double PAD = 8, COUNTER_HEIGHT = 44, BUTTON_WIDTH = 220, BUTTON_HEIGHT = 64;
+constexpr double COUNTER_ICON = COUNTER_HEIGHT - 10;
 constexpr uint32_t WHITE = 0xFFFFFF, RED = 0xFF0000;
 constexpr int32_t REBEL_TARGET = -2, NO_GENERAL = -1, GOLD_TARGET = 6, GOLD_TARGET2 = 20;
 constexpr uint32_t STEP_MAX = 302, STEP_SLOT = 507, STEP_MAX2 = 509, STEP_GO2 = 510;
@@ -76,9 +77,13 @@ std::shared_ptr<engine::JTextField> ChooseArmyOutSkin::counter(
         _container->addChild(bg);
     }
     auto picture = engine::JUnit::create<engine::JIcon>();
+    // Inside its counter, once it has arrived: a larger picture would reach down over the buttons under the
+    // counters.
+    engine::JIcon* cell = picture.get();
+    picture->setCompleteFun([cell] { cell->setIconSize(COUNTER_ICON, COUNTER_ICON); });
     picture->setUrl(icon);
     picture->setX(x + 8);
-    picture->setY(y + 5);
+    picture->setY(y + (COUNTER_HEIGHT - COUNTER_ICON) / 2);
     picture->setTouchable(false);
     _container->addChild(picture);
     iconHolder = picture;
@@ -195,6 +200,8 @@ void ChooseArmyOutSkin::setLoadIcon(const std::string& url, const std::string& p
     }
     auto image = engine::SkinAssets::image(packImage);
     if (!image) return;
+    image->setWidth(COUNTER_ICON);
+    image->setHeight(COUNTER_ICON);
     image->setX(_carryIcon->x());
     image->setY(_carryIcon->y());
     image->setTouchable(false);

@@ -74,6 +74,8 @@ public:
     const std::shared_ptr<engine::JTextField>& carryText() const { return _carryText; }
     const std::shared_ptr<engine::JTextField>& timeText() const { return _timeText; }
     const std::shared_ptr<engine::JButton>& maxButton() const { return _maxBtn; }
+    const std::shared_ptr<rt::DisplayObject>& troopCounterIcon() const { return _totalIcon; }
+    const std::shared_ptr<rt::DisplayObject>& loadCounterIcon() const { return _carryIcon; }
     const std::shared_ptr<engine::JButton>& goButton() const { return _goBtn; }
     bool glowing() const { return _glowing; }
 

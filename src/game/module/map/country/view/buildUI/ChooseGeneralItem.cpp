@@ -61,7 +61,11 @@ void ChooseGeneralItem::initilize() {
         plate->setY((h + plate->width()) / 2);
         plate->setTouchable(false);
         addChild(plate);
+        // Centred in the slot's height by where the turned picture lands.
+        const rt::Rectangle turned = plate->getBounds(this);
+        plate->setY(plate->y() + (h - turned.height) / 2 - turned.y);
         plateBox = plate->getBounds(this);
+        _plate = plate;
     }
     _icon = engine::JUnit::create<GeneralUnit>();
     if (plateBox) {

@@ -15,8 +15,9 @@ class JTextField;
 }  // namespace engine
 
 namespace rt {
+class Image;
 class Quad;
-}
+}  // namespace rt
 
 namespace game {
 
@@ -55,6 +56,8 @@ public:
     void updateInfomation();
 
     const std::shared_ptr<GeneralUnit>& icon() const { return _icon; }
+    // The portrait's turned plate, when the pack has its picture.
+    const std::shared_ptr<rt::Image>& plate() const { return _plate; }
     const std::shared_ptr<engine::JTextField>& nameText() const { return _nameText; }
     const std::shared_ptr<engine::JList>& addList() const { return _addList; }
     const std::shared_ptr<RedButton>& removeButton() const { return _removeBtn; }
@@ -73,6 +76,7 @@ private:
     bool _removable = true;
     std::string _noGeneralTitle = "chooseMilitary.tips1", _noGeneralText = "chooseMilitary.tipsDes1";
     std::shared_ptr<GeneralUnit> _icon;
+    std::shared_ptr<rt::Image> _plate;
     std::shared_ptr<engine::JTextField> _nameText;
     std::shared_ptr<engine::JList> _addList;
     std::shared_ptr<RedButton> _removeBtn;

@@ -10,6 +10,7 @@
 #include "engine/display/Mediator.h"
 #include "engine/display/RenderParams.h"
 #include "game/common/ViewManager.h"
+#include "game/customUI/alert/JAlertBg.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/progress/ProgressTime.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr double INNER = 20, ROW = 48, BAR_X = 130, BAR_HEIGHT = 40, BUTTON_WIDTH = 130, BUTTON_HEIGHT = 64;
 constexpr int32_t NO_GENERAL = -1;
+constexpr double TITLE_HEIGHT = 48;
 
 std::shared_ptr<engine::JTextField> text(double width, double height, const std::string& value, double x,
                                          double y) {
@@ -42,7 +44,12 @@ MapReinforceAlertRender::MapReinforceAlertRender() : AlertRender(RENDER_ID) {
     _renderWidth = WIDTH;
     _renderHeight = HEIGHT;
     _closeListener = MapAlertFrame::build(*this, WIDTH, HEIGHT, [this] { close(); });
-    addChild(text(300, 48, languageText("map.word97"), (WIDTH - 300) / 2, 16));
+    // The title stands in the middle of the frame's top band.
+    const auto* frame = numChildren() > 0 ? dynamic_cast<const JAlertBg*>(getChildAt(0).get()) : nullptr;
+    const double band = frame && frame->top() ? frame->top()->y() + frame->top()->height() : TITLE_HEIGHT;
+    _title =
+        text(300, TITLE_HEIGHT, languageText("map.word97"), (WIDTH - 300) / 2, (band - TITLE_HEIGHT) / 2);
+    addChild(_title);
     addChild(text(WIDTH - 2 * INNER, ROW, languageText("map.word98"), INNER, 70));
     addChild(text(WIDTH - 2 * INNER, ROW, languageText("map.word99"), INNER, 70 + ROW));
     const double barY = 70 + 2 * ROW + 20;

@@ -37,6 +37,7 @@ public:
 
     const std::shared_ptr<ProgressTime>& bar() const { return _bar; }
     const std::shared_ptr<engine::JTextField>& roomText() const { return _roomText; }
+    const std::shared_ptr<engine::JTextField>& titleText() const { return _title; }
     const std::shared_ptr<engine::JButton>& reinforceButton() const { return _reinforce; }
 
     void dispose() override;
@@ -45,7 +46,7 @@ private:
     std::string _id;
     uint32_t _embassy = 0, _reachEmbassy = 0;
     std::shared_ptr<ProgressTime> _bar;
-    std::shared_ptr<engine::JTextField> _roomText;
+    std::shared_ptr<engine::JTextField> _roomText, _title;
     std::shared_ptr<engine::JButton> _reinforce, _cancel;
     rt::ScopedListener _closeListener;
     std::vector<rt::ScopedListener> _listeners;
