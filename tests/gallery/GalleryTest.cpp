@@ -412,8 +412,8 @@ const std::vector<KnownDefect> kKnownDefects = {
     {"alliance-member-actions", "", Check::Words, "军衔：精英|Corwin"},
     {"alliance-rank-picker", "", Check::Words, "军衔：精英|Corwin"},
     {"alliance-rank-picker", "", Check::Words, "Corwin||"},
-    // Lists drawn before their first answer, which the gallery does not send yet: the kingdom war's
-    // kingdoms and ranks, another player's page.
+    // Lists empty as a player meets them: the kingdom war's kingdoms and ranks (the sample world has no
+    // kingdom at war), another player's page before its answer, which the gallery does not send yet.
     {"kingdom-war", "", Check::Empty, "engine::JList"},
     {"kingdom-war-rank", "", Check::Empty, "engine::JList"},
     {"player-information", "", Check::Empty, "JScrollContainer"},
