@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/module/map/country/net/MapBuild.h"
+#include "game/net/core/FieldsWrite.h"
+#include "peer/PeerRequest.h"
 #include "peer/TestPeer.h"
 #include "peer/Wire.h"
 
@@ -33,12 +36,26 @@ void texts(FrameWriter& w, const std::vector<std::string>& entries) {
 }
 
 std::vector<uint8_t> mapBuild(uint16_t action, const PeerMapObject& o) {
-    FrameWriter w(MAP_BUILD);
-    w.u16(action).u16(0).u32(o.modeType).u16(o.kingdom).u16(o.x).u16(o.y).u16(o.objType);
-    w.u64(o.id).u64(o.march).u64(o.owner).u16(o.type).u16(o.lev).u16(o.state).u16(0);
-    w.u32(o.life).u32(o.fullLife).u32(0).u32(0).u32(o.allianceId).u32(0).u32(o.leaveTime);
-    texts(w, {o.userName, o.allianceAbbr, o.allianceName});
-    return w.bytes();
+    game::MapBuildReceiveVo vo;
+    vo.nModeType = o.modeType;
+    vo.sServerGroup = o.kingdom;
+    vo.sPosX = o.x;
+    vo.sPosY = o.y;
+    vo.sObjType = o.objType;
+    vo.i64MapDataID = game::UInt64::fromValue(o.id);
+    vo.i64ObjID = game::UInt64::fromValue(o.march);
+    vo.i64Owner = game::UInt64::fromValue(o.owner);
+    vo.sType = o.type;
+    vo.sLev = o.lev;
+    vo.sState = o.state;
+    vo.nParam1 = o.life;
+    vo.nParam2 = o.fullLife;
+    vo.nParam5 = o.allianceId;
+    vo.nParam7 = o.leaveTime;
+    vo.sUserName = o.userName;
+    vo.sAllianceAbbr = o.allianceAbbr;
+    vo.sAllianceName = o.allianceName;
+    return PeerRequest::reply(MAP_BUILD, action, 0).raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 std::vector<uint8_t> queryReply(uint16_t action, uint16_t result, uint32_t p1, uint32_t p2, uint32_t group,

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "game/data/vo/map/PosCollectInfoVo.h"
+#include "game/module/map/country/net/MapBuild.h"
 #include "game/module/map/country/net/MapMarchOperate.h"
 #include "game/module/map/country/net/MapQuery.h"
 #include "game/module/map/country/net/PosCollectInfo.h"
 #include "game/module/map/country/net/RebelArmy.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/support/MessageRows.h"
@@ -24,9 +26,33 @@ std::vector<ReaderRow> readers() {
         {P::MAP_DISAPPARE, "MapDisappareReceive", join(header(1), WireBytes().u16(90).u16(360).u64(5, 1))},
         // No action or result: 84 bytes and the text list.
         {P::MAP_BUILD_DATA, "MapBuildDataReceive", WireBytes().u64(5, 1).zeros(76).u8(1).u16(2).raw("ab")},
-        {P::MAP_BUILD, "MapBuildReceive",
-         join(header(1),
-              WireBytes().u32(3).u16(1).u16(90).u16(361).u16(3).u64(5, 1).zeros(52).u8(1).u16(2).raw("ab"))},
+        {P::MAP_BUILD,
+         "MapBuildReceive",
+         join(header(1), WireBytes()
+                             .u32(3)
+                             .u16(1)
+                             .u16(90)
+                             .u16(361)
+                             .u16(3)
+                             .u64(5, 1)
+                             .zeros(52)
+                             .u8(3)
+                             .u16(2)
+                             .raw("ab")
+                             .u16(0)
+                             .u16(0)),
+         {},
+         [] {
+             game::MapBuildReceiveVo object;
+             object.nModeType = 3;
+             object.sServerGroup = 1;
+             object.sPosX = 90;
+             object.sPosY = 361;
+             object.sObjType = 3;
+             object.i64MapDataID = game::UInt64(5, 1);
+             object.sUserName = "ab";
+             return join(header(1), game::FieldsWrite::bytesOf(object));
+         }},
         {P::MAP_RESOURCE_DATA, "MapResourceDataReceive", WireBytes().u64(6, 0).zeros(40).u8(0)},
         {P::MAP_QUERY, "MapQueryReceive", join(header(3), WireBytes().u32(90).u32(360).u32(1).u64(0, 0))},
         // An 8-bit result and count behind the action; one troop entry.
