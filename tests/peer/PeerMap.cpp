@@ -11,6 +11,7 @@
 #include "game/module/map/country/net/MapMarchDisappare.h"
 #include "game/module/map/country/net/MapMonsterData.h"
 #include "game/module/map/country/net/MapResourceData.h"
+#include "game/module/map/country/net/PosCollectInfo.h"
 #include "game/net/core/FieldsWrite.h"
 #include "peer/PeerRequest.h"
 #include "peer/TestPeer.h"
@@ -199,13 +200,19 @@ std::vector<uint8_t> warMass(uint16_t action, uint16_t result, uint32_t list, ui
 
 std::vector<uint8_t> posCollect(uint16_t action, uint16_t result, uint32_t most, uint32_t endFlag,
                                 const std::vector<PeerBookmark>& entries) {
-    FrameWriter w(POS_COLLECT);
-    w.u16(action).u16(result);
+    FrameWriter w = PeerRequest::reply(POS_COLLECT, action, result);
     if (result != 0) return w.bytes();
-    w.u32(0).u32(most).u16(endFlag).u16(static_cast<uint32_t>(entries.size()));
+    game::PosCollectReceiveVo vo;
+    vo.nMaxCount = most;
+    vo.sEndFlag = endFlag;
     for (const PeerBookmark& b : entries)
-        w.u64(b.key).u16(b.x).u16(b.y).u16(b.kingdom).u16(b.type).fixedStr(b.label, 32);
-    return w.bytes();
+        vo.stPos.push_back({.i64Key = game::UInt64::fromValue(b.key),
+                            .sPosX = b.x,
+                            .sPosY = b.y,
+                            .nServerGroup = b.kingdom,
+                            .nType = b.type,
+                            .szText = b.label});
+    return w.raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 std::vector<uint8_t> checkPoint(uint16_t action, uint16_t result, const std::vector<PeerStage>& entries) {

@@ -138,9 +138,23 @@ std::vector<ReaderRow> readers() {
              holy.nState = 3;
              return game::FieldsWrite::bytesOf(holy);
          }},
-        {P::POS_COLLECT, "PosCollectInfoReceive",
+        {P::POS_COLLECT,
+         "PosCollectInfoReceive",
          join(header(3), WireBytes().u32(0).u32(20).u16(1).u16(1).u64(12, 0).u16(1).u16(2).u16(1).u16(1).text(
-                             "home", 32))},
+                             "home", 32)),
+         {},
+         [] {
+             game::PosCollectReceiveVo list;
+             list.nMaxCount = 20;
+             list.sEndFlag = 1;
+             list.stPos.push_back({.i64Key = game::UInt64(12, 0),
+                                   .sPosX = 1,
+                                   .sPosY = 2,
+                                   .nServerGroup = 1,
+                                   .nType = 1,
+                                   .szText = "home"});
+             return join(header(3), game::FieldsWrite::bytesOf(list));
+         }},
         // A frame of only the action is whole.
         {P::REBEL_ARMY, "RebelArmyReceive", WireBytes().u16(1).u16(0).u16(0).u16(1).u32(3).u32(5), {2}},
     };
