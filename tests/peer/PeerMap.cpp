@@ -3,6 +3,17 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/data/vo/march/MapMarchDataReceiveVo.h"
+#include "game/module/map/country/net/MapBuild.h"
+#include "game/module/map/country/net/MapBuildData.h"
+#include "game/module/map/country/net/MapDisappare.h"
+#include "game/module/map/country/net/MapHolyData.h"
+#include "game/module/map/country/net/MapMarchDisappare.h"
+#include "game/module/map/country/net/MapMonsterData.h"
+#include "game/module/map/country/net/MapResourceData.h"
+#include "game/module/map/country/net/PosCollectInfo.h"
+#include "game/net/core/FieldsWrite.h"
+#include "peer/PeerRequest.h"
 #include "peer/TestPeer.h"
 #include "peer/Wire.h"
 
@@ -33,12 +44,26 @@ void texts(FrameWriter& w, const std::vector<std::string>& entries) {
 }
 
 std::vector<uint8_t> mapBuild(uint16_t action, const PeerMapObject& o) {
-    FrameWriter w(MAP_BUILD);
-    w.u16(action).u16(0).u32(o.modeType).u16(o.kingdom).u16(o.x).u16(o.y).u16(o.objType);
-    w.u64(o.id).u64(o.march).u64(o.owner).u16(o.type).u16(o.lev).u16(o.state).u16(0);
-    w.u32(o.life).u32(o.fullLife).u32(0).u32(0).u32(o.allianceId).u32(0).u32(o.leaveTime);
-    texts(w, {o.userName, o.allianceAbbr, o.allianceName});
-    return w.bytes();
+    game::MapBuildReceiveVo vo;
+    vo.nModeType = o.modeType;
+    vo.sServerGroup = o.kingdom;
+    vo.sPosX = o.x;
+    vo.sPosY = o.y;
+    vo.sObjType = o.objType;
+    vo.i64MapDataID = game::UInt64::fromValue(o.id);
+    vo.i64ObjID = game::UInt64::fromValue(o.march);
+    vo.i64Owner = game::UInt64::fromValue(o.owner);
+    vo.sType = o.type;
+    vo.sLev = o.lev;
+    vo.sState = o.state;
+    vo.nParam1 = o.life;
+    vo.nParam2 = o.fullLife;
+    vo.nParam5 = o.allianceId;
+    vo.nParam7 = o.leaveTime;
+    vo.sUserName = o.userName;
+    vo.sAllianceAbbr = o.allianceAbbr;
+    vo.sAllianceName = o.allianceName;
+    return PeerRequest::reply(MAP_BUILD, action, 0).raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 std::vector<uint8_t> queryReply(uint16_t action, uint16_t result, uint32_t p1, uint32_t p2, uint32_t group,
@@ -48,55 +73,101 @@ std::vector<uint8_t> queryReply(uint16_t action, uint16_t result, uint32_t p1, u
 
 std::vector<uint8_t> detail(const PeerMapObject& o) {
     const uint32_t holder = static_cast<uint32_t>(o.owner);
+    const game::UInt64 id = game::UInt64::fromValue(o.id);
     switch (o.objType) {
         case CITY:
         case GARRISON:
         case ALLIANCE_CASTLE: {
-            FrameWriter w(MAP_BUILD_DATA);
-            w.u64(o.id).u64(1000).u64(0).u32(holder).u32(o.x).u32(o.y).u32(o.kingdom);
-            w.u32(0).u32(0).u32(0).u32(0).u32(o.embassySize).u32(o.embassyUsed).u32(o.captives).u64(o.bounty);
-            w.u32(0).u32(o.autoJoin ? 1 : 0);
-            texts(w, {o.userName, o.allianceAbbr, o.allianceName});
-            return w.bytes();
+            game::MapBuildDataReceiveVo vo;
+            vo.i64MapDataID = id;
+            vo.i64Score = game::UInt64::fromValue(1000);
+            vo.idUser = holder;
+            vo.nPosX = o.x;
+            vo.nPosY = o.y;
+            vo.nServerGroup = o.kingdom;
+            vo.nEmbassySize = o.embassySize;
+            vo.nReachEmbassySize = o.embassyUsed;
+            vo.nCaptyreHeroCount = o.captives;
+            vo.i64RewordMoney = game::UInt64::fromValue(o.bounty);
+            vo.bAllianceAutoJoin = o.autoJoin ? 1 : 0;
+            vo.sUserName = o.userName;
+            vo.sAllianceAbbr = o.allianceAbbr;
+            vo.sAllianceName = o.allianceName;
+            return FrameWriter(MAP_BUILD_DATA).raw(game::FieldsWrite::bytesOf(vo)).bytes();
         }
-        case MONSTER:
-            return FrameWriter(MAP_MONSTER_DATA).u64(o.id).u32(0).u32(0).u32(0).u32(0).bytes();
+        case MONSTER: {
+            game::MapMonsterDataReceiveVo vo;
+            vo.idMonster = id;
+            return FrameWriter(MAP_MONSTER_DATA).raw(game::FieldsWrite::bytesOf(vo)).bytes();
+        }
         case HOLY: {
-            FrameWriter w(MAP_HOLY_DATA);
-            w.u64(o.id).u32(holder).u32(o.x).u32(o.y).u32(o.kingdom).u32(0).u32(0).u32(0).u32(0);
-            w.u32(600).u32(o.embassySize).u32(o.embassyUsed).u32(1);
-            texts(w, {o.userName, o.allianceAbbr, o.allianceName});
-            return w.bytes();
+            game::MapHolyDataReceiveVo vo;
+            vo.i64MapDataID = id;
+            vo.idUser = holder;
+            vo.nPosX = o.x;
+            vo.nPosY = o.y;
+            vo.nServerGroup = o.kingdom;
+            vo.nShowTime = 600;
+            vo.nEmbassySize = o.embassySize;
+            vo.nReachEmbassySize = o.embassyUsed;
+            vo.nState = 1;
+            vo.sUserName = o.userName;
+            vo.sAllianceAbbr = o.allianceAbbr;
+            vo.sAllianceName = o.allianceName;
+            return FrameWriter(MAP_HOLY_DATA).raw(game::FieldsWrite::bytesOf(vo)).bytes();
         }
         default: {
-            FrameWriter w(MAP_RESOURCE_DATA);
-            w.u64(o.id).i16(static_cast<int32_t>(o.type)).i16(static_cast<int32_t>(o.lev)).u32(o.amount);
-            w.u32(o.collectTotal)
-                .u32(o.collectSpeed)
-                .u32(o.collectStart)
-                .u32(holder)
-                .u32(0)
-                .u32(0)
-                .u32(0)
-                .u32(0);
-            texts(w, {o.userName, o.allianceAbbr, o.allianceName});
-            return w.bytes();
+            game::MapResourceDataReceiveVo vo;
+            vo.i64MapDataID = id;
+            vo.sResourceType = o.type;
+            vo.sResourceLev = o.lev;
+            vo.nLeftCapa = o.amount;
+            vo.nTotalCapa = o.collectTotal;
+            vo.nCollectSpeed = o.collectSpeed;
+            vo.nCollectStartTime = o.collectStart;
+            vo.idOwner = holder;
+            vo.sUserName = o.userName;
+            vo.sAllianceAbbr = o.allianceAbbr;
+            vo.sAllianceName = o.allianceName;
+            return FrameWriter(MAP_RESOURCE_DATA).raw(game::FieldsWrite::bytesOf(vo)).bytes();
         }
     }
 }
 
 std::vector<uint8_t> marchData(uint16_t action, const PeerMarch& m) {
-    FrameWriter w(MARCH_DATA);
-    w.u16(action).u16(0).u16(m.type).u8(m.state).u8(0);
-    w.u16(m.sourceX).u16(m.sourceY).u16(m.targetX).u16(m.targetY);
-    w.u32(m.lookface).u32(m.startTime).u32(m.endTime).u32(1).u32(0).u32(0).u32(m.troops);
-    w.u64(m.owner).u64(0).u16(0).u16(m.general).u64(0).u32(0).u32(m.kingdom).u64(m.id);
-    texts(w, {m.userName, ""});
-    return w.bytes();
+    game::MapMarchDataReceiveVo vo;
+    vo.sMarchType = m.type;
+    vo.cMarchState = m.state;
+    vo.sSourcePosX = m.sourceX;
+    vo.sSourcePosY = m.sourceY;
+    vo.sTargetPosX = m.targetX;
+    vo.sTargetPosY = m.targetY;
+    vo.nLookface = m.lookface;
+    vo.nStartTime = m.startTime;
+    vo.nEndTime = m.endTime;
+    vo.nSpeed = 1;
+    vo.nParam3 = m.troops;
+    vo.i64OwnerID = game::UInt64::fromValue(m.owner);
+    vo.sWarriorType = m.general;
+    vo.nServerGroup = m.kingdom;
+    vo.i64MarchID = game::UInt64::fromValue(m.id);
+    vo.sUserName = m.userName;
+    return PeerRequest::reply(MARCH_DATA, action, 0).raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 std::vector<uint8_t> marchGone(uint16_t action, uint64_t id) {
-    return FrameWriter(MARCH_GONE).u16(action).u16(0).u32(0).u64(id).bytes();
+    game::MapMarchDisappareReceiveVo vo;
+    vo.i64MarchID = game::UInt64::fromValue(id);
+    return PeerRequest::reply(MARCH_GONE, action, 0).raw(game::FieldsWrite::bytesOf(vo)).bytes();
+}
+
+// The object `o` gone from the map.
+std::vector<uint8_t> objectGone(const PeerMapObject& o) {
+    game::MapDisappareReceiveVo vo;
+    vo.sPosX = o.x;
+    vo.sPosY = o.y;
+    vo.i64MapDataID = game::UInt64::fromValue(o.id);
+    return PeerRequest::reply(MAP_DISAPPARE, 1, 0).raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 std::vector<uint8_t> warMass(uint16_t action, uint16_t result, uint32_t list, uint64_t rallyId,
@@ -129,13 +200,19 @@ std::vector<uint8_t> warMass(uint16_t action, uint16_t result, uint32_t list, ui
 
 std::vector<uint8_t> posCollect(uint16_t action, uint16_t result, uint32_t most, uint32_t endFlag,
                                 const std::vector<PeerBookmark>& entries) {
-    FrameWriter w(POS_COLLECT);
-    w.u16(action).u16(result);
+    FrameWriter w = PeerRequest::reply(POS_COLLECT, action, result);
     if (result != 0) return w.bytes();
-    w.u32(0).u32(most).u16(endFlag).u16(static_cast<uint32_t>(entries.size()));
+    game::PosCollectReceiveVo vo;
+    vo.nMaxCount = most;
+    vo.sEndFlag = endFlag;
     for (const PeerBookmark& b : entries)
-        w.u64(b.key).u16(b.x).u16(b.y).u16(b.kingdom).u16(b.type).fixedStr(b.label, 32);
-    return w.bytes();
+        vo.stPos.push_back({.i64Key = game::UInt64::fromValue(b.key),
+                            .sPosX = b.x,
+                            .sPosY = b.y,
+                            .nServerGroup = b.kingdom,
+                            .nType = b.type,
+                            .szText = b.label});
+    return w.raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 std::vector<uint8_t> checkPoint(uint16_t action, uint16_t result, const std::vector<PeerStage>& entries) {
@@ -393,8 +470,7 @@ void PeerMap::streamArea(PeerConnection& c, uint32_t group, uint32_t cx, uint32_
     }
     for (uint64_t id : _inView) {
         if (area.count(id)) continue;
-        if (std::optional<PeerMapObject> o = anyObject(id))
-            c.send(FrameWriter(MAP_DISAPPARE).u16(1).u16(0).u16(o->x).u16(o->y).u64(id).bytes());
+        if (std::optional<PeerMapObject> o = anyObject(id)) c.send(objectGone(*o));
     }
     std::set<uint64_t> now;
     for (const auto& [id, o] : area) {
@@ -464,7 +540,7 @@ void PeerMap::teleport(uint64_t id, uint32_t x, uint32_t y) {
 void PeerMap::removeObject(uint64_t id) {
     PeerMapObject* o = object(id);
     if (!o) return;
-    sendLatest(FrameWriter(MAP_DISAPPARE).u16(1).u16(0).u16(o->x).u16(o->y).u64(o->id).bytes());
+    sendLatest(objectGone(*o));
     _inView.erase(id);
     objects.erase(objects.begin() + (o - objects.data()));
 }

@@ -17,9 +17,11 @@ namespace game {
 //     static void fields(Fields& f, Vo& vo) { f.n("nCount", vo.nCount).sz("szName", vo.szName, 32); }
 //
 // naming each field in body order with its wire type, the prefixes of the
-// send side's SendFields: c u8, s u16, n u32 (i32 for a signed member), i64 a
+// send side's SendFields: c u8, s u16, n u32 (i32 for a signed member), i16 an
+// i16 widened with its sign whatever the member (an unsigned one wraps), i64 a
 // U64Pair, sz a FixedStr of a width, text16 / textI32 a text behind its i16 /
-// i32 byte count,
+// i32 byte count, strListInto a StrList whose entries fill the members named
+// in order, exactly as read,
 // list8 / list16 / list32 / listI32 a count of that width and its entries
 // (a number is a u32 entry, a UInt64 a U64Pair, a record its own table, or
 // the table given as a last argument, `[](auto& f, auto& e) { ... }`, for
@@ -75,10 +77,18 @@ public:
     FieldsSize& n(std::string_view, const T&) {
         return add(4);
     }
+    template <class T>
+    FieldsSize& i16(std::string_view, const T&) {
+        return add(2);
+    }
     FieldsSize& i64(std::string_view, const UInt64&) { return add(8); }
     FieldsSize& sz(std::string_view, const std::string&, size_t width) { return add(width); }
     FieldsSize& text16(std::string_view, const std::string&) { return add(2); }
     FieldsSize& textI32(std::string_view, const std::string&) { return add(4); }
+    template <class... Texts>
+    FieldsSize& strListInto(std::string_view, const Texts&...) {
+        return add(1);
+    }
     template <class T, class Table = fieldtable::OwnTable>
     FieldsSize& list8(std::string_view, const std::vector<T>&, Table = {}) {
         return add(1);

@@ -48,6 +48,11 @@ public:
             value = static_cast<T>(_in.u32());
         return *this;
     }
+    template <class T>
+    FieldsRead& i16(std::string_view, T& value) {
+        value = static_cast<T>(int32_t{_in.i16()});
+        return *this;
+    }
     FieldsRead& i64(std::string_view, UInt64& value);
     FieldsRead& sz(std::string_view, std::string& text, size_t width);
     // An i16 byte count, then that many bytes of UTF-8; the text ends at the first zero byte. A
@@ -56,6 +61,19 @@ public:
     // An i32 byte count, then that many bytes of UTF-8, as a FixedStr of that width. A negative
     // count is refused.
     FieldsRead& textI32(std::string_view name, std::string& text);
+
+    // A u8 count, then per entry a u16 byte length and its UTF-8 ("#*#" kept): the entries fill
+    // `texts` in order; missing ones leave them as they are, further ones are read and dropped.
+    template <class... Texts>
+    FieldsRead& strListInto(std::string_view, Texts&... texts) {
+        std::string* targets[] = {&texts...};
+        const uint32_t count = _in.countU8(2);  // each entry holds at least its length
+        for (uint32_t i = 0; i < count; ++i) {
+            std::string text = _in.countedText(_in.u16());
+            if (i < sizeof...(Texts)) *targets[i] = std::move(text);
+        }
+        return *this;
+    }
 
     template <class T, class Table = fieldtable::OwnTable>
     FieldsRead& list8(std::string_view, std::vector<T>& entries, Table table = {}) {

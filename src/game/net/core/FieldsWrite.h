@@ -44,6 +44,10 @@ public:
     FieldsWrite& n(std::string_view, const T& value) {
         return put(static_cast<uint32_t>(value), 4);
     }
+    template <class T>
+    FieldsWrite& i16(std::string_view, const T& value) {
+        return put(static_cast<uint32_t>(value), 2);
+    }
     FieldsWrite& i64(std::string_view, const UInt64& value) { return put(value.low, 4).put(value.high, 4); }
     // `width` bytes: the text's bytes, cut at `width`, zero-padded.
     FieldsWrite& sz(std::string_view, const std::string& text, size_t width) {
@@ -66,6 +70,20 @@ public:
     FieldsWrite& textI32(std::string_view, const std::string& text) {
         put(static_cast<uint32_t>(text.size()), 4);
         _bytes.insert(_bytes.end(), text.begin(), text.end());
+        return *this;
+    }
+
+    // The count of the texts in 8 bits, then per text its byte count in 16
+    // bits and its bytes; a text the count cannot hold throws std::length_error.
+    template <class... Texts>
+    FieldsWrite& strListInto(std::string_view name, const Texts&... texts) {
+        put(static_cast<uint32_t>(sizeof...(Texts)), 1);
+        for (const std::string* text : {&texts...}) {
+            if (text->size() > std::numeric_limits<uint16_t>::max())
+                throw std::length_error(std::string(name) + " holds a text too long for its 16-bit count");
+            put(static_cast<uint32_t>(text->size()), 2);
+            _bytes.insert(_bytes.end(), text->begin(), text->end());
+        }
         return *this;
     }
 

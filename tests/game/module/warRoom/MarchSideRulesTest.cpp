@@ -13,7 +13,9 @@
 #include "game/data/CityData.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/vo/CityDataFull.h"
+#include "game/data/vo/march/MapMarchDataReceiveVo.h"
 #include "game/module/city/logic/DestroyCheck.h"
+#include "game/net/core/FieldsWrite.h"
 
 namespace {
 
@@ -55,14 +57,26 @@ protected:
     }
     // A 5208 embassy list: begin, one stationed march, end.
     static void embassyList(uint64_t id, uint32_t owner) {
+        game::MapMarchDataReceiveVo march;
+        march.sMarchType = REINFORCE;
+        march.cMarchState = 2;
+        march.sSourcePosX = 1;
+        march.sSourcePosY = 2;
+        march.sTargetPosX = 30;
+        march.sTargetPosY = 40;
+        march.nStartTime = 1000;
+        march.nEndTime = 1600;
+        march.nSpeed = 5;
+        march.nParam3 = 300;
+        march.i64OwnerID = game::UInt64(owner, 0);
+        march.nServerGroup = 1;
+        march.i64MarchID = game::UInt64(uint32_t(id), 0);
+        march.sUserName = "Ana";
         auto record = [&](uint32_t action) {
-            WireBytes body;
-            body.u16(action).u16(0);
-            body.u16(REINFORCE).u8(2).u8(0).u16(1).u16(2).u16(30).u16(40);
-            body.u32(0).u32(1000).u32(1600).u32(5).u32(0).u32(0).u32(300);
-            body.u64(owner, 0).u64(0, 0).u16(0).u16(0).u64(0, 0).u32(0).u32(1).u64(uint32_t(id), 0);
-            body.u8(1).u16(3).raw("Ana");
-            return Bytes(body);
+            Bytes body = WireBytes().u16(action).u16(0);
+            const Bytes fields = game::FieldsWrite::bytesOf(march);
+            body.insert(body.end(), fields.begin(), fields.end());
+            return body;
         };
         for (uint32_t action : {6u, 7u, 8u}) receive(5208, record(action));
     }

@@ -30,6 +30,7 @@
 #include "game/data/datas/march/MarchInfoData.h"
 #include "game/data/datas/march/MarchWarRoomData.h"
 #include "game/data/datas/march/WarMassData.h"
+#include "game/data/vo/march/MapMarchDataReceiveVo.h"
 #include "game/data/vo/march/MarchWithVo.h"
 #include "game/module/alliance/view/hasJoinAlliance/reinforce/AllianceReinforceContentPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/resourceHelp/AllianceResourceHelpContentPage.h"
@@ -59,6 +60,7 @@
 #include "game/module/warRoom/view/WarRoomPage.h"
 #include "game/module/warRoom/view/WarRoomSkin.h"
 #include "game/module/warRoom/view/WarRoomTabView.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/support/LoopbackGameConnection.h"
 #include "game/net/support/WireBytes.h"
@@ -99,12 +101,24 @@ Bytes rallyFrame(uint32_t action, uint32_t list, const std::vector<Rally>& ralli
 
 // A 5208 list of marches (begin, one frame each, end) of the rally (10..12) or embassy (6..8) kind.
 Bytes marchFrame(uint32_t action, uint32_t id, uint32_t owner, uint32_t troops) {
-    WireBytes body;
-    body.u16(5208).u16(action).u16(0);
-    body.u16(6).u8(2).u8(0).u16(1).u16(2).u16(200).u16(201);
-    body.u32(0).u32(1000).u32(1600).u32(5).u32(0).u32(0).u32(troops);
-    body.u64(owner, 0).u64(0, 0).u16(0).u16(0).u64(0, 0).u32(0).u32(1).u64(id, 0);
-    body.u8(1).u16(3).raw("Ana");
+    game::MapMarchDataReceiveVo march;
+    march.sMarchType = 6;
+    march.cMarchState = 2;
+    march.sSourcePosX = 1;
+    march.sSourcePosY = 2;
+    march.sTargetPosX = 200;
+    march.sTargetPosY = 201;
+    march.nStartTime = 1000;
+    march.nEndTime = 1600;
+    march.nSpeed = 5;
+    march.nParam3 = troops;
+    march.i64OwnerID = game::UInt64(owner, 0);
+    march.nServerGroup = 1;
+    march.i64MarchID = game::UInt64(id, 0);
+    march.sUserName = "Ana";
+    Bytes body = WireBytes().u16(5208).u16(action).u16(0);
+    const Bytes fields = game::FieldsWrite::bytesOf(march);
+    body.insert(body.end(), fields.begin(), fields.end());
     return body;
 }
 

@@ -16,6 +16,7 @@
 #include "game/MainWindowsLayer.h"
 #include "game/data/datas/march/MarchTowerData.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/data/vo/march/MapMarchDataReceiveVo.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/watchTower/data/WatchTowerLevelData.h"
 #include "game/module/watchTower/logic/WatchTowerLogic.h"
@@ -25,6 +26,7 @@
 #include "game/module/watchTower/view/WatchTowerPageListItem.h"
 #include "game/module/watchTower/view/WatchTowerSkin.h"
 #include "game/module/watchTower/view/WatchTowerUint.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "peer/Wire.h"
 #include "runtime/display/Image.h"
@@ -82,13 +84,22 @@ protected:
     }
     // A march-data frame (5208) of the action.
     static std::vector<uint8_t> marchData(uint16_t action, const March& m) {
+        game::MapMarchDataReceiveVo march;
+        march.sMarchType = m.type;
+        march.cMarchState = m.state;
+        march.sSourcePosX = 1;
+        march.sSourcePosY = 2;
+        march.sTargetPosX = 30;
+        march.sTargetPosY = 40;
+        march.nStartTime = m.start;
+        march.nEndTime = m.end;
+        march.nSpeed = 1;
+        march.nParam3 = 300;
+        march.i64OwnerID = game::UInt64(900, 0);
+        march.nServerGroup = 1;
+        march.i64MarchID = game::UInt64::fromValue(m.id);
         testpeer::FrameWriter w(5208);
-        w.u16(action).u16(0).u16(m.type).u8(m.state).u8(0);
-        w.u16(1).u16(2).u16(30).u16(40);
-        w.u32(0).u32(m.start).u32(m.end).u32(1).u32(0).u32(0).u32(300);
-        w.u64(900).u64(0).u16(0).u16(0).u64(0).u32(0).u32(1).u64(m.id);
-        w.u8(0);
-        return w.bytes();
+        return w.u16(action).u16(0).raw(game::FieldsWrite::bytesOf(march)).bytes();
     }
     // The answer to the panel's query: begin, one frame per march, end.
     static void answer(const std::vector<March>& marches) {

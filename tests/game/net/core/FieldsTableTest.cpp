@@ -62,6 +62,19 @@ struct Bag {
     }
 };
 
+// A 16-bit number held widened in 32 bits, and the text list of the map's
+// records whose entries fill named members.
+struct Tile {
+    uint32_t sType = 0;
+    std::string sUserName = "none";
+    std::string sAllianceAbbr = "none";
+
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i16("sType", vo.sType).strListInto("StrList", vo.sUserName, vo.sAllianceAbbr);
+    }
+};
+
 template <class Vo>
 Vo readWhole(const Bytes& bytes) {
     rt::ByteArray buffer(bytes, rt::Endian::Little);
@@ -166,6 +179,45 @@ TEST(FieldsTableTest, AListIsItsCountAndItsEntriesAndACountBeyondTheBytesLeftIsR
         SCOPED_TRACE(c.name);
         expectRefused<Bag>(c.body);
     }
+}
+
+TEST(FieldsTableTest, ASignedShortWidensWithItsSignAndATextListFillsItsMembersInOrder) {
+    Tile tile;
+    tile.sType = 0xFFFFFFFF;
+    tile.sUserName = "Ana";
+    tile.sAllianceAbbr = "#*#";
+    const Bytes expected = WireBytes().u16(0xFFFF).u8(2).u16(3).raw("Ana").u16(3).raw("#*#");
+    EXPECT_EQ(nettest::hex(game::FieldsWrite::bytesOf(tile)), nettest::hex(expected));
+    EXPECT_EQ(game::FieldsSize::of<Tile>(), 3u);
+
+    struct Case {
+        const char* name;
+        Bytes body;
+        uint32_t type;
+        std::string userName;
+        std::string allianceAbbr;
+    };
+    const std::vector<Case> cases = {
+        {"both entries, kept as read", expected, 0xFFFFFFFF, "Ana", "#*#"},
+        {"a positive type and no entries", WireBytes().u16(7).u8(0), 7, "none", "none"},
+        {"one entry", WireBytes().u16(0x7FFF).u8(1).u16(2).raw("Bo"), 0x7FFF, "Bo", "none"},
+        {"a further entry read and dropped", WireBytes().u16(1).u8(3).u16(1).raw("a").u16(0).u16(1).raw("c"),
+         1, "a", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Tile back = readWhole<Tile>(c.body);
+        EXPECT_EQ(back.sType, c.type);
+        EXPECT_EQ(back.sUserName, c.userName);
+        EXPECT_EQ(back.sAllianceAbbr, c.allianceAbbr);
+    }
+    for (size_t cut = 0; cut < expected.size(); ++cut)
+        expectRefused<Tile>(Bytes(expected.begin(), expected.begin() + cut));
+    expectRefused<Tile>(WireBytes().u16(0).u8(200).zeros(20));
+
+    Tile longName;
+    longName.sUserName.assign(65536, 'a');
+    EXPECT_THROW(game::FieldsWrite::bytesOf(longName), std::length_error);
 }
 
 }  // namespace

@@ -18,6 +18,13 @@ struct PosCollectInfoVo {
     uint32_t nType = 0;
     // The player's name for it.
     std::string szText;
+
+    // One entry of a bookmark list as the server sends it.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i64("i64Key", vo.i64Key).s("sPosX", vo.sPosX).s("sPosY", vo.sPosY);
+        f.s("nServerGroup", vo.nServerGroup).s("nType", vo.nType).sz("szText", vo.szText, 32);
+    }
 };
 
 }  // namespace game

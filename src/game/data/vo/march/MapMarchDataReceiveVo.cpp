@@ -6,8 +6,6 @@
 
 namespace game {
 
-MapMarchDataReceiveVo::MapMarchDataReceiveVo() : ReceiveVo(Protocol::MAP_MARCH_DATA) {}
-
 void MapMarchDataReceiveVo::mergeFrom(const MapMarchDataReceiveVo& newer) {
     sAction = newer.sAction;
     sResult = newer.sResult;

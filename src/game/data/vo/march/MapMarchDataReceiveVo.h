@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/vo/ReceiveVo.h"
 
@@ -15,7 +16,7 @@ class CountryArmyCfgVo;
 // it. Numbers are held unsigned 32-bit whatever their width on the wire.
 class MapMarchDataReceiveVo : public ReceiveVo {
 public:
-    MapMarchDataReceiveVo();
+    MapMarchDataReceiveVo() : ReceiveVo(Protocol::MAP_MARCH_DATA) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
@@ -50,6 +51,25 @@ public:
     UInt64 i64MarchID;
     std::string sUserName;
     std::string sAllianceAbbr;
+
+    // The body behind the action and result header (read by MapMarchDataReceive, written by the servers'
+    // stand-ins through FieldsWrite); the text list's entries are kept as read.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.s("sMarchType", vo.sMarchType).c("cMarchState", vo.cMarchState).c("cWithHero", vo.cWithHero);
+        f.s("sSourcePosX", vo.sSourcePosX).s("sSourcePosY", vo.sSourcePosY);
+        f.s("sTargetPosX", vo.sTargetPosX).s("sTargetPosY", vo.sTargetPosY).n("nLookface", vo.nLookface);
+        f.n("nStartTime", vo.nStartTime).n("nEndTime", vo.nEndTime).n("nSpeed", vo.nSpeed);
+        f.n("nParam1", vo.nParam1).n("nParam2", vo.nParam2).n("nParam3", vo.nParam3);
+        f.i64("i64OwnerID", vo.i64OwnerID)
+            .i64("i64Param", vo.i64Param)
+            .s("sBattleShowTime", vo.sBattleShowTime);
+        f.s("sWarriorType", vo.sWarriorType).i64("idTargetAlliance", vo.idTargetAlliance);
+        f.n("nAllianceID", vo.nAllianceID)
+            .n("nServerGroup", vo.nServerGroup)
+            .i64("i64MarchID", vo.i64MarchID);
+        f.strListInto("StrList", vo.sUserName, vo.sAllianceAbbr);
+    }
 
     // Takes the fields of a newer push of the same march, in place, so views
     // holding this record see them; the general, the target alliance and

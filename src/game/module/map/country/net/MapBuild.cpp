@@ -6,7 +6,7 @@
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/map/country/interfaces/ICountryBuild.h"
-#include "game/module/map/country/net/MapTexts.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "runtime/events/EventDispatcher.h"
@@ -14,8 +14,6 @@
 namespace game {
 
 using A = MapBuildActionType;
-
-MapBuildReceiveVo::MapBuildReceiveVo() : ReceiveVo(Protocol::MAP_BUILD) {}
 
 std::shared_ptr<const CountryBuildCfgVo> MapBuildReceiveVo::staticVo() const {
     auto data = MyStaticData::current();
@@ -37,33 +35,14 @@ std::shared_ptr<const MonstorCfgVo> MapBuildReceiveVo::rebelArmyVo() const {
     return data ? data->monster.get(sLev) : nullptr;
 }
 
-void MapBuildReceiveVo::read(WireReader& in) {
-    nModeType = in.u32();
-    sServerGroup = in.u16();
-    sPosX = in.u16();
-    sPosY = in.u16();
-    sObjType = in.u16();
-    i64MapDataID = in.u64Pair();
-    i64ObjID = in.u64Pair();
-    i64Owner = in.u64Pair();
-    sType = in.u16();
-    sLev = in.u16();
-    sState = in.u16();
-    sParam = in.u16();
-    for (uint32_t* field : {&nParam1, &nParam2, &nParam3, &nParam4, &nParam5, &nParam6, &nParam7})
-        *field = in.u32();
-    MapTexts::read(in, {&sUserName, &sAllianceAbbr, &sAllianceName});
-}
-
 void MapBuildReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     if (result != 0) {
         showResultError(Protocol::MAP_BUILD, result, true);
         return;
     }
-    auto build = std::make_shared<MapBuildReceiveVo>();
+    auto build = std::make_shared<MapBuildReceiveVo>(FieldsRead::record<MapBuildReceiveVo>(in));
     build->sAction = action;
     build->sResult = result;
-    build->read(in);
     MapInfoData& store = MapInfoData::getInstance();
     bool held = false;
     switch (action) {

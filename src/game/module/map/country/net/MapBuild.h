@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ReceiveVo.h"
@@ -26,10 +27,7 @@ public:
 // map store keeps it and every map view reads it.
 class MapBuildReceiveVo : public ReceiveVo {
 public:
-    // The body up to its text list.
-    static constexpr size_t FIXED_SIZE = 76;
-
-    MapBuildReceiveVo();
+    MapBuildReceiveVo() : ReceiveVo(Protocol::MAP_BUILD) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
@@ -85,9 +83,17 @@ public:
     std::shared_ptr<const MonstorCfgVo> monsterDeadVo() const;
     std::shared_ptr<const MonstorCfgVo> rebelArmyVo() const;
 
-    // The fields after the action and result, the text list included;
-    // entries are kept as read ("#*#" stays), further ones dropped.
-    void read(WireReader& in);
+    // The body behind the action and result header (read by MapBuildReceive, written by the servers'
+    // stand-ins through FieldsWrite); the text list's entries are kept as read ("#*#" stays).
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nModeType", vo.nModeType).s("sServerGroup", vo.sServerGroup).s("sPosX", vo.sPosX);
+        f.s("sPosY", vo.sPosY).s("sObjType", vo.sObjType).i64("i64MapDataID", vo.i64MapDataID);
+        f.i64("i64ObjID", vo.i64ObjID).i64("i64Owner", vo.i64Owner).s("sType", vo.sType).s("sLev", vo.sLev);
+        f.s("sState", vo.sState).s("sParam", vo.sParam).n("nParam1", vo.nParam1).n("nParam2", vo.nParam2);
+        f.n("nParam3", vo.nParam3).n("nParam4", vo.nParam4).n("nParam5", vo.nParam5).n("nParam6", vo.nParam6);
+        f.n("nParam7", vo.nParam7).strListInto("StrList", vo.sUserName, vo.sAllianceAbbr, vo.sAllianceName);
+    }
 };
 
 // Reply reader of 5203 (`MAP_BUILD`). A result other than 0 is shown and

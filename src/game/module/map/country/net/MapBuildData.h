@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/ReceiveAction.h"
 #include "game/net/vo/ReceiveVo.h"
@@ -13,7 +14,7 @@ namespace game {
 // The 32-bit fields come signed and are held unsigned.
 class MapBuildDataReceiveVo : public ReceiveVo {
 public:
-    MapBuildDataReceiveVo();
+    MapBuildDataReceiveVo() : ReceiveVo(Protocol::MAP_BUILD_DATA) {}
 
     UInt64 i64MapDataID;
     // The owner's power and kills.
@@ -41,6 +42,20 @@ public:
     std::string sUserName;
     std::string sAllianceAbbr;
     std::string sAllianceName;
+
+    // The whole body (read by MapBuildDataReceive, written by the servers' stand-ins through
+    // FieldsWrite); the text list's entries are kept as read.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i64("i64MapDataID", vo.i64MapDataID).i64("i64Score", vo.i64Score).i64("i64KillNum", vo.i64KillNum);
+        f.n("idUser", vo.idUser).n("nPosX", vo.nPosX).n("nPosY", vo.nPosY).n("nServerGroup", vo.nServerGroup);
+        f.n("nOwnerVipExp", vo.nOwnerVipExp).n("nOwnerVipEndTime", vo.nOwnerVipEndTime);
+        f.n("nOwnerAllianceRank", vo.nOwnerAllianceRank).n("nOwnerTitle", vo.nOwnerTitle);
+        f.n("nEmbassySize", vo.nEmbassySize).n("nReachEmbassySize", vo.nReachEmbassySize);
+        f.n("nCaptyreHeroCount", vo.nCaptyreHeroCount).i64("i64RewordMoney", vo.i64RewordMoney);
+        f.n("nLookface", vo.nLookface).n("bAllianceAutoJoin", vo.bAllianceAutoJoin);
+        f.strListInto("StrList", vo.sUserName, vo.sAllianceAbbr, vo.sAllianceName);
+    }
 };
 
 // Reply reader of 5202, which has no action or result: fires the record as

@@ -3,6 +3,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/map/country/data/MapInfoData.h"
 #include "game/module/map/country/interfaces/ICountryBuildDisappare.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -10,19 +11,14 @@ namespace game {
 
 using A = MapBuildDisappareActionType;
 
-MapDisappareReceiveVo::MapDisappareReceiveVo() : ReceiveVo(Protocol::MAP_DISAPPARE) {}
-
 void MapDisappareReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     if (result != 0) {
         showResultError(Protocol::MAP_DISAPPARE, result, true);
         return;
     }
-    MapDisappareReceiveVo vo;
+    auto vo = FieldsRead::record<MapDisappareReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.sPosX = in.u16();
-    vo.sPosY = in.u16();
-    vo.i64MapDataID = in.u64Pair();
     if (action != A::MAP_OBJ_DISAPPARE_ACTION_DISAPPARE && action != A::MAP_OBJ_DISAPPARE_ACTION_TRANSAWAY)
         return;
     // The object layer looks the object up while it is told.

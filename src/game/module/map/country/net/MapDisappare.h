@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ReceiveVo.h"
@@ -18,13 +19,20 @@ public:
 // Reply record of 5201 (`MAP_DISAPPARE`): a map object that left.
 class MapDisappareReceiveVo : public ReceiveVo {
 public:
-    MapDisappareReceiveVo();
+    MapDisappareReceiveVo() : ReceiveVo(Protocol::MAP_DISAPPARE) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
     uint32_t sPosX = 0;
     uint32_t sPosY = 0;
     UInt64 i64MapDataID;
+
+    // The body behind the action and result header (read by MapDisappareReceive, written by the
+    // servers' stand-ins through FieldsWrite).
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.s("sPosX", vo.sPosX).s("sPosY", vo.sPosY).i64("i64MapDataID", vo.i64MapDataID);
+    }
 };
 
 // Reply reader of 5201 (`MAP_DISAPPARE`). A result other than 0 is shown and

@@ -23,7 +23,7 @@
 #include "game/module/map/country/interfaces/ICountryMarchOwnerUpdate.h"
 #include "game/module/map/country/interfaces/ICountryMarchReach.h"
 #include "game/module/map/country/interfaces/ICountryMarchUpdate.h"
-#include "game/module/map/country/net/MapTexts.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "game/pusher/PusherFecade.h"
@@ -75,37 +75,14 @@ void towerChanged(const MapMarchDataReceiveVo& march, const std::shared_ptr<MapM
 
 }  // namespace
 
-void MapMarchDataReceive::read(WireReader& in, MapMarchDataReceiveVo& march) {
-    march.sMarchType = in.u16();
-    march.cMarchState = in.u8();
-    march.cWithHero = in.u8();
-    march.sSourcePosX = in.u16();
-    march.sSourcePosY = in.u16();
-    march.sTargetPosX = in.u16();
-    march.sTargetPosY = in.u16();
-    for (uint32_t* field : {&march.nLookface, &march.nStartTime, &march.nEndTime, &march.nSpeed,
-                            &march.nParam1, &march.nParam2, &march.nParam3})
-        *field = in.u32();
-    march.i64OwnerID = in.u64Pair();
-    march.i64Param = in.u64Pair();
-    march.sBattleShowTime = in.u16();
-    march.sWarriorType = in.u16();
-    march.idTargetAlliance = in.u64Pair();
-    march.nAllianceID = in.u32();
-    march.nServerGroup = in.u32();
-    march.i64MarchID = in.u64Pair();
-    MapTexts::read(in, {&march.sUserName, &march.sAllianceAbbr});
-}
-
 void MapMarchDataReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     if (result != 0) {
         showResultError(Protocol::MAP_MARCH_DATA, result, true);
         return;
     }
-    auto march = std::make_shared<MapMarchDataReceiveVo>();
+    auto march = std::make_shared<MapMarchDataReceiveVo>(FieldsRead::record<MapMarchDataReceiveVo>(in));
     march->sAction = action;
     march->sResult = result;
-    read(in, *march);
 
     // The general kept for the checkpoints has been sent elsewhere. Only the
     // player's own marches tell of the player's generals: another player's

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 #include "game/data/vo/march/MapMarchDataReceiveVo.h"
@@ -32,8 +31,8 @@ public:
     static constexpr uint32_t MSG_GAME_MARCH_INFO_ACTION_REACH_NOW = 16;
 };
 
-// Reply reader of 5208 (`MAP_MARCH_DATA`): one march per frame, 88 bytes and
-// the text list (owner name, alliance abbreviation). A result other than 0
+// Reply reader of 5208 (`MAP_MARCH_DATA`): one march per frame, the fields of
+// MapMarchDataReceiveVo. A result other than 0
 // is shown and ends the reading. A march of the player's own (not to a
 // checkpoint) led by the general kept for the checkpoints frees him. Each
 // action writes its store first, then tells its views: the map's marches
@@ -41,12 +40,6 @@ public:
 // with a local notification for a scout or an attack while in the
 // background) and the embassy, rally and watchtower lists (6 to 15).
 class MapMarchDataReceive : public HeaderReceive {
-public:
-    static constexpr size_t FIXED_SIZE = 88;
-
-    // The fields after the action and result.
-    static void read(WireReader& in, MapMarchDataReceiveVo& march);
-
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;
 };

@@ -5,6 +5,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/map/country/interfaces/ICountryMarchDisappare.h"
 #include "game/module/map/country/interfaces/ICountryMarchOwnerDisappare.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -12,18 +13,14 @@ namespace game {
 
 using A = MapMarchDisappareActionType;
 
-MapMarchDisappareReceiveVo::MapMarchDisappareReceiveVo() : ReceiveVo(Protocol::MAP_MARCH_DISAPPARE) {}
-
 void MapMarchDisappareReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     if (result != 0) {
         showResultError(Protocol::MAP_MARCH_DISAPPARE, result, true);
         return;
     }
-    MapMarchDisappareReceiveVo vo;
+    auto vo = FieldsRead::record<MapMarchDisappareReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.nParam = in.u32();
-    vo.i64MarchID = in.u64Pair();
     auto& observers = InterFaceManager::getInstance();
     if (action == A::MARCH_DISPPEAR_ACTION_DISPPEAR) {
         observers.update(&ICountryMarchDisappare::disappareMarch, vo);

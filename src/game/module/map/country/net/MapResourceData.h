@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/ReceiveAction.h"
 #include "game/net/vo/ReceiveVo.h"
@@ -14,7 +15,7 @@ namespace game {
 // unsigned, so a negative one wraps.
 class MapResourceDataReceiveVo : public ReceiveVo {
 public:
-    MapResourceDataReceiveVo();
+    MapResourceDataReceiveVo() : ReceiveVo(Protocol::MAP_RESOURCE_DATA) {}
 
     UInt64 i64MapDataID;
     uint32_t sResourceType = 0;
@@ -34,6 +35,20 @@ public:
     std::string sUserName;
     std::string sAllianceAbbr;
     std::string sAllianceName;
+
+    // The whole body (read by MapResourceDataReceive, written by the servers' stand-ins through
+    // FieldsWrite); the text list's entries are kept as read.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i64("i64MapDataID", vo.i64MapDataID).i16("sResourceType", vo.sResourceType);
+        f.i16("sResourceLev", vo.sResourceLev).n("nLeftCapa", vo.nLeftCapa).n("nTotalCapa", vo.nTotalCapa);
+        f.n("nCollectSpeed", vo.nCollectSpeed).n("nCollectStartTime", vo.nCollectStartTime);
+        f.n("idOwner", vo.idOwner)
+            .n("nOwnerVipExp", vo.nOwnerVipExp)
+            .n("nOwnerVipEndTime", vo.nOwnerVipEndTime);
+        f.n("nOwnerAllianceRank", vo.nOwnerAllianceRank).n("nOwnerTitle", vo.nOwnerTitle);
+        f.strListInto("StrList", vo.sUserName, vo.sAllianceAbbr, vo.sAllianceName);
+    }
 };
 
 // Reply reader of 5204, which has no action or result: fires the record as

@@ -9,6 +9,7 @@
 #include "game/data/type/CdFlag.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IPosCollect.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -91,8 +92,6 @@ void PosCollectInfoSend::processor(const rt::Value& obj) {
     sendByteArray();
 }
 
-PosCollectReceiveVo::PosCollectReceiveVo() : ReceiveVo(Protocol::POS_COLLECT) {}
-
 void PosCollectInfoReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     // A deletion waits for its answer, whatever its result, also one cut short.
     if (action == A::MSG_POS_COLLECT_ACTION_DEL_POS)
@@ -101,22 +100,9 @@ void PosCollectInfoReceive::body(uint16_t action, uint16_t result, WireReader& i
         showResultError(Protocol::POS_COLLECT, result, true);
         return;
     }
-    PosCollectReceiveVo vo;
+    auto vo = FieldsRead::record<PosCollectReceiveVo>(in);
     vo.sAction = action;
-    vo.nParam = in.u32();
-    vo.nMaxCount = in.u32();
-    vo.sEndFlag = in.u16();
-    vo.sCount = in.countU16(ENTRY_SIZE);
-    for (uint32_t i = 0; i < vo.sCount; ++i) {
-        PosCollectInfoVo pos;
-        pos.i64Key = in.u64Pair();
-        pos.sPosX = in.u16();
-        pos.sPosY = in.u16();
-        pos.nServerGroup = in.u16();
-        pos.nType = in.u16();
-        pos.szText = in.fixedStr(32);
-        vo.stPos.push_back(pos);
-    }
+    vo.sCount = static_cast<uint32_t>(vo.stPos.size());
 
     if (CityData::player) CityData::player->posCollectMaxCount = vo.nMaxCount;
     PosCollectData& store = PosCollectData::getInstance();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/data/vo/map/PosCollectInfoVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ReceiveVo.h"
@@ -61,7 +62,15 @@ public:
 // Reply record of 5226.
 class PosCollectReceiveVo : public ReceiveVo, public PosCollectFields {
 public:
-    PosCollectReceiveVo();
+    PosCollectReceiveVo() : ReceiveVo(Protocol::POS_COLLECT) {}
+
+    // The body behind the action and result header of a reply of result 0 (read by
+    // PosCollectInfoReceive, written by the servers' stand-ins through FieldsWrite).
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nParam", vo.nParam).n("nMaxCount", vo.nMaxCount).s("sEndFlag", vo.sEndFlag);
+        f.list16("stPos", vo.stPos);
+    }
 };
 
 // Reply reader of 5226 (`POS_COLLECT`). A result other than 0 is shown and
@@ -72,9 +81,6 @@ public:
 // deletion and an edit toast and tell `IPosCollect`, the list's last frame (3)
 // tells it and marks the list as received.
 class PosCollectInfoReceive : public HeaderReceive {
-public:
-    static constexpr size_t ENTRY_SIZE = 48;
-
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;
 };

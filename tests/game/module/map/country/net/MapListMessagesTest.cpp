@@ -8,6 +8,7 @@
 #include "game/module/map/country/net/PosCollectInfo.h"
 #include "game/module/map/country/net/RebelArmy.h"
 #include "game/module/warRoom/net/WarMass.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/support/LoopbackGameConnection.h"
 
 namespace {
@@ -43,16 +44,24 @@ Bytes rallies(uint32_t action, uint32_t param1, uint32_t headRally,
     return body;
 }
 
-// A 5226 frame: the head and one 48-byte entry per bookmark (key, kind, label).
+// A 5226 frame: at most 40 bookmarks, and one bookmark per entry (key, kind, label) at the cell 10, 20.
 Bytes bookmarks(uint32_t action, uint32_t endFlag,
                 const std::vector<std::tuple<uint32_t, uint32_t, std::string>>& entries,
                 uint32_t result = 0) {
-    WireBytes body;
-    body.u16(action).u16(result);
+    Bytes body = WireBytes().u16(action).u16(result);
     if (result != 0) return body;
-    body.u32(0).u32(40).u16(endFlag).u16(static_cast<uint32_t>(entries.size()));
+    game::PosCollectReceiveVo vo;
+    vo.nMaxCount = 40;
+    vo.sEndFlag = endFlag;
     for (const auto& [key, kind, label] : entries)
-        body.u64(key, 0).u16(10).u16(20).u16(1).u16(kind).text(label, 32);
+        vo.stPos.push_back({.i64Key = UInt64(key, 0),
+                            .sPosX = 10,
+                            .sPosY = 20,
+                            .nServerGroup = 1,
+                            .nType = kind,
+                            .szText = label});
+    const Bytes fields = game::FieldsWrite::bytesOf(vo);
+    body.insert(body.end(), fields.begin(), fields.end());
     return body;
 }
 

@@ -11,6 +11,7 @@
 #include "game/module/map/country/net/MapMessagesFixture.h"
 #include "game/module/map/country/net/MapMonsterData.h"
 #include "game/module/map/country/net/MapResourceData.h"
+#include "game/net/core/FieldsWrite.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/display/Sprite.h"
 #include "support/SizedPack.h"
@@ -31,6 +32,15 @@ Bytes object(uint32_t low, uint32_t x, uint32_t y, uint32_t life, const std::vec
     body.u8(static_cast<uint32_t>(texts.size()));
     for (const std::string& text : texts) body.u16(static_cast<uint32_t>(text.size())).raw(text);
     return body;
+}
+
+// A 5201 body behind its header: the object `low` of kingdom 1 gone from the cell 10, 20.
+Bytes gone(uint32_t low) {
+    game::MapDisappareReceiveVo vo;
+    vo.sPosX = 10;
+    vo.sPosY = 20;
+    vo.i64MapDataID = game::UInt64(low, 1);
+    return game::FieldsWrite::bytesOf(vo);
 }
 
 class MapObjectMessagesTest : public maptest::MapMessagesTest {
@@ -133,48 +143,57 @@ TEST_F(MapObjectMessagesTest, TheAreaQueryOpensTheCurtainItWasSentUnderAnswerOrR
 TEST_F(MapObjectMessagesTest, ARemovalIsToldBeforeTheStoreMarksTheObject) {
     receive(5203, join(header(1), object(7, 10, 20, 0, {})));
     calls.clear();
-    receive(5201, join(header(1), WireBytes().u16(10).u16(20).u64(7, 1)));
+    receive(5201, join(header(1), gone(7)));
     EXPECT_EQ(calls, (std::vector<std::string>{"ICountryBuildDisappare held"}));
     ASSERT_NE(stored(7), nullptr);
     EXPECT_TRUE(stored(7)->isReqGC);
     // A teleport departure likewise; an unknown action and an unknown id change nothing.
     receive(5203, join(header(1), object(8, 10, 20, 0, {})));
     calls.clear();
-    receive(5201, join(header(2), WireBytes().u16(10).u16(20).u64(8, 1)));
-    receive(5201, join(header(5), WireBytes().u16(10).u16(20).u64(9, 1)));
-    receive(5201, join(header(1), WireBytes().u16(10).u16(20).u64(99, 1)));
+    receive(5201, join(header(2), gone(8)));
+    receive(5201, join(header(5), gone(9)));
+    receive(5201, join(header(1), gone(99)));
     EXPECT_EQ(calls,
               (std::vector<std::string>{"ICountryBuildDisappare held", "ICountryBuildDisappare gone"}));
     EXPECT_TRUE(stored(8)->isReqGC);
 }
 
 TEST_F(MapObjectMessagesTest, EachDetailReplyGoesToItsPopUpUnderItsEvent) {
-    receive(5202, WireBytes()
-                      .u64(5, 1)
-                      .u64(1000, 0)
-                      .u64(20, 0)
-                      .u32(42)
-                      .u32(90)
-                      .u32(361)
-                      .u32(1)
-                      .zeros(16)
-                      .u32(500)
-                      .u32(100)
-                      .u32(2)
-                      .u64(300, 0)
-                      .u32(7)
-                      .u32(1)
-                      .u8(3)
-                      .u16(3)
-                      .raw("Ana")
-                      .u16(2)
-                      .raw("WX")
-                      .u16(6)
-                      .raw("Wolves"));
+    game::MapBuildDataReceiveVo citySent;
+    citySent.i64MapDataID = game::UInt64(5, 1);
+    citySent.i64Score = game::UInt64(1000, 0);
+    citySent.i64KillNum = game::UInt64(20, 0);
+    citySent.idUser = 42;
+    citySent.nPosX = 90;
+    citySent.nPosY = 361;
+    citySent.nServerGroup = 1;
+    citySent.nEmbassySize = 500;
+    citySent.nReachEmbassySize = 100;
+    citySent.nCaptyreHeroCount = 2;
+    citySent.i64RewordMoney = game::UInt64(300, 0);
+    citySent.nLookface = 7;
+    citySent.bAllianceAutoJoin = 1;
+    citySent.sUserName = "Ana";
+    citySent.sAllianceAbbr = "WX";
+    citySent.sAllianceName = "Wolves";
+    receive(5202, game::FieldsWrite::bytesOf(citySent));
+    // The two 16-bit numbers come signed: 0xFFFF wraps to the largest 32-bit value.
     receive(5204, WireBytes().u64(6, 0).u16(0xFFFF).u16(3).u32(5000).zeros(32).u8(0));
-    receive(5211, WireBytes().u64(7, 0).u32(1800).u32(250).u32(3).u32(0xFFFFFFFF));
-    receive(5212,
-            WireBytes().u64(9, 0).u32(0).u32(90).u32(360).u32(1).zeros(16).u32(120).zeros(8).u32(3).u8(0));
+    game::MapMonsterDataReceiveVo monsterSent;
+    monsterSent.idMonster = game::UInt64(7, 0);
+    monsterSent.nStreakEndTime = 1800;
+    monsterSent.nStreakAtkAdd = 250;
+    monsterSent.nStreakCount = 3;
+    monsterSent.nParam = 0xFFFFFFFF;
+    receive(5211, game::FieldsWrite::bytesOf(monsterSent));
+    game::MapHolyDataReceiveVo holySent;
+    holySent.i64MapDataID = game::UInt64(9, 0);
+    holySent.nPosX = 90;
+    holySent.nPosY = 360;
+    holySent.nServerGroup = 1;
+    holySent.nShowTime = 120;
+    holySent.nState = 3;
+    receive(5212, game::FieldsWrite::bytesOf(holySent));
     ASSERT_EQ(calls, (std::vector<std::string>{"RESPOND_MAP_BUILD_DATA", "RESPOND_MAP_RESOURCE_DATA",
                                                "RESPOND_MAP_MONSTER_DATA", "RESPOND_MAP_HOLY_DATA"}));
     auto city = std::any_cast<std::shared_ptr<game::MapBuildDataReceiveVo>>(eventData[0]);

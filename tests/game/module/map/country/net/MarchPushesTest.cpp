@@ -7,6 +7,7 @@
 #include "game/module/map/country/net/MapMarchData.h"
 #include "game/module/map/country/net/MapMarchDisappare.h"
 #include "game/module/map/country/net/MapMessagesFixture.h"
+#include "game/net/core/FieldsWrite.h"
 
 namespace {
 
@@ -22,23 +23,42 @@ struct March {
     uint32_t state = 1;
     uint32_t owner = kCity;
     uint32_t general = 0;
-    std::vector<std::string> texts = {};
+    std::string userName = {};
+    std::string allianceAbbr = {};
 };
 
 Bytes march(uint32_t action, const March& m, uint32_t result = 0) {
-    WireBytes body;
-    body.u16(action).u16(result);
+    Bytes body = WireBytes().u16(action).u16(result);
     if (result != 0) return body;
-    body.u16(m.type).u8(m.state).u8(0).u16(1).u16(2).u16(30).u16(40);
-    body.u32(0).u32(1000).u32(1600).u32(5).u32(0).u32(0).u32(300);
-    body.u64(m.owner, 0).u64(0, 0).u16(0).u16(m.general).u64(0, 0).u32(0).u32(1).u64(m.id, 0);
-    body.u8(static_cast<uint32_t>(m.texts.size()));
-    for (const std::string& text : m.texts) body.u16(static_cast<uint32_t>(text.size())).raw(text);
+    game::MapMarchDataReceiveVo vo;
+    vo.sMarchType = m.type;
+    vo.cMarchState = m.state;
+    vo.sSourcePosX = 1;
+    vo.sSourcePosY = 2;
+    vo.sTargetPosX = 30;
+    vo.sTargetPosY = 40;
+    vo.nStartTime = 1000;
+    vo.nEndTime = 1600;
+    vo.nSpeed = 5;
+    vo.nParam3 = 300;
+    vo.i64OwnerID = UInt64(m.owner, 0);
+    vo.sWarriorType = m.general;
+    vo.nServerGroup = 1;
+    vo.i64MarchID = UInt64(m.id, 0);
+    vo.sUserName = m.userName;
+    vo.sAllianceAbbr = m.allianceAbbr;
+    const Bytes fields = game::FieldsWrite::bytesOf(vo);
+    body.insert(body.end(), fields.begin(), fields.end());
     return body;
 }
 
 Bytes removal(uint32_t action, uint32_t id) {
-    return WireBytes().u16(action).u16(0).u32(0).u64(id, 0);
+    game::MapMarchDisappareReceiveVo vo;
+    vo.i64MarchID = UInt64(id, 0);
+    Bytes body = WireBytes().u16(action).u16(0);
+    const Bytes fields = game::FieldsWrite::bytesOf(vo);
+    body.insert(body.end(), fields.begin(), fields.end());
+    return body;
 }
 
 class MarchPushesTest : public maptest::MapMessagesTest {
@@ -53,7 +73,7 @@ protected:
 };
 
 TEST_F(MarchPushesTest, EachActionWritesItsStoreBeforeItsViewsHear) {
-    receive(5208, march(1, {.texts = {"Ana", "WX", "third"}}));
+    receive(5208, march(1, {.userName = "Ana", .allianceAbbr = "WX"}));
     auto held = game::MarchInfoData::getInstance().getVobyI64March("12");
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(held->sUserName, "Ana");

@@ -22,6 +22,7 @@
 #include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/information/view/InformationMediator.h"
 #include "game/module/map/country/logic/CountryBuildLogic.h"
+#include "game/module/map/country/net/MapBuildData.h"
 #include "game/module/map/country/view/buildUI/MapAllianceOtherCityRender.h"
 #include "game/module/map/country/view/buildUI/MapBuildAllianceRender.h"
 #include "game/module/map/country/view/buildUI/MapBuildInviteRender.h"
@@ -33,6 +34,7 @@
 #include "game/module/map/country/view/buildUI/MapHeroPrisonSuspend.h"
 #include "game/module/mapPanels/view/OperationButton.h"
 #include "game/module/support/PlayerTap.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "runtime/control/Finger.h"
 #include "runtime/text/TextMarkup.h"
@@ -112,32 +114,27 @@ protected:
     // A 5202 answer through its reader.
     static void detail(uint64_t id, const std::string& name, const std::string& abbr, uint32_t captured,
                        uint64_t bounty, uint32_t embassy = 500, uint32_t autoJoin = 1, uint32_t vipEnd = 0) {
-        Bytes frame = nettest::WireBytes()
-                          .u16(5202)
-                          .u64(uint32_t(id), uint32_t(id >> 32))
-                          .u64(1000, 0)
-                          .u64(20, 0)
-                          .u32(99)
-                          .u32(100)
-                          .u32(300)
-                          .u32(7)
-                          .u32(0)
-                          .u32(vipEnd)
-                          .u32(0)
-                          .u32(0)
-                          .u32(embassy)
-                          .u32(100)
-                          .u32(captured)
-                          .u64(uint32_t(bounty), 0)
-                          .u32(1)
-                          .u32(autoJoin)
-                          .u8(3)
-                          .u16(uint16_t(name.size()))
-                          .raw(name)
-                          .u16(uint16_t(abbr.size()))
-                          .raw(abbr)
-                          .u16(6)
-                          .raw("Wolves");
+        game::MapBuildDataReceiveVo city;
+        city.i64MapDataID = game::UInt64::fromValue(id);
+        city.i64Score = game::UInt64(1000, 0);
+        city.i64KillNum = game::UInt64(20, 0);
+        city.idUser = 99;
+        city.nPosX = 100;
+        city.nPosY = 300;
+        city.nServerGroup = 7;
+        city.nOwnerVipEndTime = vipEnd;
+        city.nEmbassySize = embassy;
+        city.nReachEmbassySize = 100;
+        city.nCaptyreHeroCount = captured;
+        city.i64RewordMoney = game::UInt64(uint32_t(bounty), 0);
+        city.nLookface = 1;
+        city.bAllianceAutoJoin = autoJoin;
+        city.sUserName = name;
+        city.sAllianceAbbr = abbr;
+        city.sAllianceName = "Wolves";
+        Bytes frame = nettest::WireBytes().u16(5202);
+        const Bytes fields = game::FieldsWrite::bytesOf(city);
+        frame.insert(frame.end(), fields.begin(), fields.end());
         rt::ByteArray bytes(frame, rt::Endian::Little);
         game::ReceiveActionManger::getInstance().receiveMsg(bytes);
     }

@@ -8,7 +8,10 @@
 #include "game/data/datas/march/MarchInfoData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/datas/march/MarchTowerData.h"
+#include "game/data/vo/march/MapMarchDataReceiveVo.h"
+#include "game/module/map/country/net/MapMarchDisappare.h"
 #include "game/module/map/country/view/StepMovie.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "runtime/codec/ByteArray.h"
 
@@ -72,17 +75,34 @@ public:
 
 protected:
     static void march(uint32_t action, const MarchFrame& m) {
-        nettest::WireBytes body;
-        body.u16(action).u16(0).u16(m.type).u8(m.state).u8(0);
-        body.u16(m.from[0]).u16(m.from[1]).u16(m.to[0]).u16(m.to[1]);
-        body.u32(0).u32(m.start).u32(m.end).u32(m.speed).u32(0).u32(0).u32(100);
-        body.u64(uint32_t(m.owner), uint32_t(m.owner >> 32)).u64(0, 0).u16(0).u16(0).u64(0, 0);
-        body.u32(m.alliance).u32(m.kingdom).u64(uint32_t(m.id), uint32_t(m.id >> 32));
-        body.u8(2).u16(uint32_t(m.name.size())).raw(m.name).u16(0);
-        receive(5208, body);
+        game::MapMarchDataReceiveVo vo;
+        vo.sMarchType = m.type;
+        vo.cMarchState = m.state;
+        vo.sSourcePosX = m.from[0];
+        vo.sSourcePosY = m.from[1];
+        vo.sTargetPosX = m.to[0];
+        vo.sTargetPosY = m.to[1];
+        vo.nStartTime = m.start;
+        vo.nEndTime = m.end;
+        vo.nSpeed = m.speed;
+        vo.nParam3 = 100;
+        vo.i64OwnerID = game::UInt64::fromValue(m.owner);
+        vo.nAllianceID = m.alliance;
+        vo.nServerGroup = m.kingdom;
+        vo.i64MarchID = game::UInt64::fromValue(m.id);
+        vo.sUserName = m.name;
+        receive(5208, withHeader(action, game::FieldsWrite::bytesOf(vo)));
     }
     static void gone(uint32_t action, uint64_t id) {
-        receive(5209, nettest::WireBytes().u16(action).u16(0).u32(0).u64(uint32_t(id), 0));
+        game::MapMarchDisappareReceiveVo vo;
+        vo.i64MarchID = game::UInt64(uint32_t(id), 0);
+        receive(5209, withHeader(action, game::FieldsWrite::bytesOf(vo)));
+    }
+    // The action and result 0, then `fields`.
+    static Bytes withHeader(uint32_t action, const Bytes& fields) {
+        Bytes body = nettest::WireBytes().u16(action).u16(0);
+        body.insert(body.end(), fields.begin(), fields.end());
+        return body;
     }
     // The game clock on `seconds` of the server.
     static void at(double seconds) { game::HeartBeat::getInstance().setSeverTime(int64_t(seconds * 1000)); }

@@ -24,6 +24,7 @@
 #include "game/module/map/country/view/buildUI/MapResourceSelfRender.h"
 #include "game/module/mapPanels/view/OperationButton.h"
 #include "game/module/support/PlayerTap.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/manager/ReceiveActionManger.h"
 
 namespace countrytest {
@@ -158,20 +159,19 @@ protected:
     }
     static void detail(uint64_t id, uint32_t left, uint32_t total, uint32_t speed, uint32_t start,
                        uint32_t owner, const std::string& name) {
-        Bytes frame = nettest::WireBytes()
-                          .u16(5204)
-                          .u64(uint32_t(id), 0)
-                          .u16(3)
-                          .u16(2)
-                          .u32(left)
-                          .u32(total)
-                          .u32(speed)
-                          .u32(start)
-                          .u32(owner)
-                          .zeros(16)
-                          .u8(1)
-                          .u16(uint16_t(name.size()))
-                          .raw(name);
+        game::MapResourceDataReceiveVo tile;
+        tile.i64MapDataID = game::UInt64(uint32_t(id), 0);
+        tile.sResourceType = 3;
+        tile.sResourceLev = 2;
+        tile.nLeftCapa = left;
+        tile.nTotalCapa = total;
+        tile.nCollectSpeed = speed;
+        tile.nCollectStartTime = start;
+        tile.idOwner = owner;
+        tile.sUserName = name;
+        Bytes frame = nettest::WireBytes().u16(5204);
+        const Bytes fields = game::FieldsWrite::bytesOf(tile);
+        frame.insert(frame.end(), fields.begin(), fields.end());
         rt::ByteArray bytes(frame, rt::Endian::Little);
         game::ReceiveActionManger::getInstance().receiveMsg(bytes);
     }
