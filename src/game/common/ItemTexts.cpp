@@ -1,7 +1,7 @@
 #include "game/common/ItemTexts.h"
 
 #include "engine/utils/StringUtils.h"
-#include "game/configs/ItemCfgLogic.h"
+#include "game/data/tables/ItemCfgLogic.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/utils/TimeUtils.h"
 
