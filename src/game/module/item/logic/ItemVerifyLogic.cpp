@@ -2,10 +2,10 @@
 
 #include "engine/display/JAlert.h"
 #include "engine/utils/TimerUtils.h"
-#include "game/common/VIPLogic.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityData.h"
 #include "game/data/CountryData.h"
+#include "game/data/VIPLogic.h"
 #include "game/data/datas/IncrementData.h"
 #include "game/data/datas/SkillInfoData.h"
 #include "game/data/datas/StationData.h"
