@@ -2,8 +2,8 @@
 
 #include "engine/utils/StringUtils.h"
 #include "game/data/tables/ItemCfgLogic.h"
+#include "game/data/text/TimeUtils.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/utils/TimeUtils.h"
 
 namespace game {
 

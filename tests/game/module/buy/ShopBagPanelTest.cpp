@@ -31,6 +31,7 @@
 #include "game/data/CityData.h"
 #include "game/data/HeartBeat.h"
 #include "game/data/datas/MarkInfoLogic.h"
+#include "game/data/text/TimeUtils.h"
 #include "game/data/type/CdFlag.h"
 #include "game/data/type/CoolDownType.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -60,7 +61,6 @@
 #include "game/platform/Platform.h"
 #include "game/platform/PlatformManager.h"
 #include "game/pusher/PusherConfig.h"
-#include "game/utils/TimeUtils.h"
 #include "peer/Wire.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include "game/data/TimeQueueType.h"
 #include "game/data/VIPLogic.h"
 #include "game/data/datas/TimeQueueData.h"
+#include "game/data/text/TimeUtils.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/TimeQueueVo.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/panel/BuildAndUplevAwardGrid.h"
 #include "game/module/city/panel/BuildAndUplevList.h"
-#include "game/utils/TimeUtils.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/display/Scale9Image.h"
 

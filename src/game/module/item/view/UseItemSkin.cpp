@@ -17,6 +17,7 @@
 #include "game/data/VIPLogic.h"
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/datas/ShopInfoData.h"
+#include "game/data/text/TimeUtils.h"
 #include "game/data/type/CdFlag.h"
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
@@ -28,7 +29,6 @@
 #include "game/module/item/logic/UseItemModel.h"
 #include "game/module/item/view/UseItemList.h"
 #include "game/module/item/view/UseItemRender.h"
-#include "game/utils/TimeUtils.h"
 #include "runtime/display/Image.h"
 
 namespace game {

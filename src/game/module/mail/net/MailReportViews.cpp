@@ -10,12 +10,12 @@
 #include "game/data/MyStaticData.h"
 #include "game/data/tables/GeneralCfgLogic.h"
 #include "game/data/tables/ItemCfgLogic.h"
+#include "game/data/text/ConfigTxtUtil.h"
 #include "game/data/type/ArmyType.h"
 #include "game/data/type/BuildEffectType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/checkPoint/logic/CountryCheckPointLogic.h"
 #include "game/module/mail/net/MailReports.h"
-#include "game/utils/ConfigTxtUtil.h"
 
 namespace game {
 
