@@ -58,9 +58,9 @@
 #include "game/module/item/net/ItemInfo.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/net/manager/ReceiveActionManger.h"
+#include "game/net/session/PusherConfig.h"
 #include "game/platform/Platform.h"
 #include "game/platform/PlatformManager.h"
-#include "game/pusher/PusherConfig.h"
 #include "peer/Wire.h"
 
 namespace {

@@ -36,7 +36,7 @@
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobView.h"
 #include "game/module/vip/view/VIPMediator.h"
-#include "game/pusher/PusherConfig.h"
+#include "game/net/session/PusherConfig.h"
 #include "game/utils/NumbUtils.h"
 #include "game/utils/TouchUtils.h"
 #include "runtime/anim/Juggler.h"
