@@ -70,6 +70,7 @@
 #include "game/platform/NativeManager.h"
 #include "game/platform/PlatformLogic.h"
 #include "game/platform/PlatformManager.h"
+#include "game/pusher/PusherFecade.h"
 #include "game/pusher/resource/WinRAR.h"
 #include "game/pusher/zip/InstallManifest.h"
 #include "runtime/anim/Juggler.h"
@@ -103,6 +104,7 @@ Game::Game() {
     // A file the client cannot read may be a damaged install: the next check compares its checksum.
     InstallManifest::watchReads();
     GameData::initialize();
+    PusherFecade::enrollWithAssetPaths();
     AssetsPathConfig::getInstance().initialize();
     keepPictures();
     AnalyticsManager::getInstance().initialize();
