@@ -19,10 +19,10 @@
 
 #include "../tests/game/configs/ConfigDatabaseBytes.h"
 #include "Instructions.h"
-#include "game/configs/ConfigAnalyse.h"
 #include "game/configs/database/ConfigVoAssets.h"
 #include "game/configs/database/DatabaseStream.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/tables/ConfigAnalyse.h"
 #include "runtime/codec/LzmaReader.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "game/utils/ApplicationUtils.h"
+#include "game/configs/ApplicationUtils.h"
 #include "runtime/app/Log.h"
 #include "runtime/app/NativeApplication.h"
 #include "runtime/io/File.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "../tests/game/configs/ConfigDatabaseBytes.h"
-#include "game/configs/ConfigAnalyse.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/tables/ConfigAnalyse.h"
 #include "runtime/app/Log.h"
 #include "runtime/codec/CodecFuzzSeeds.h"
 

@@ -11,9 +11,9 @@
 
 #include "engine/core/Pools.h"
 #include "game/data/MyStaticData.h"
-#include "game/utils/ConfigTxtUtil.h"
+#include "game/data/text/ConfigTxtUtil.h"
+#include "game/data/text/TimeUtils.h"
 #include "game/utils/NumbUtils.h"
-#include "game/utils/TimeUtils.h"
 #include "game/utils/equal.h"
 #include "runtime/codec/XmlTree.h"
 #include "runtime/text/TextMarkup.h"

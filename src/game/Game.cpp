@@ -16,7 +16,6 @@
 #include "game/common/ShowLoading.h"
 #include "game/common/ViewManager.h"
 #include "game/configs/AssetsPathConfig.h"
-#include "game/configs/ConfigAnalyse.h"
 #include "game/core/CoolDownLogic.h"
 #include "game/core/SocketLogic.h"
 #include "game/core/session/LoginNetLogic.h"
@@ -25,6 +24,7 @@
 #include "game/customUI/loading/LoadHint.h"
 #include "game/customUI/loading/LoginLoading.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/tables/ConfigAnalyse.h"
 #include "game/data/type/EventType.h"
 #include "game/module/academy/view/AcademyMediator.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
@@ -70,6 +70,7 @@
 #include "game/platform/NativeManager.h"
 #include "game/platform/PlatformLogic.h"
 #include "game/platform/PlatformManager.h"
+#include "game/pusher/PusherFecade.h"
 #include "game/pusher/resource/WinRAR.h"
 #include "game/pusher/zip/InstallManifest.h"
 #include "runtime/anim/Juggler.h"
@@ -103,6 +104,7 @@ Game::Game() {
     // A file the client cannot read may be a damaged install: the next check compares its checksum.
     InstallManifest::watchReads();
     GameData::initialize();
+    PusherFecade::enrollWithAssetPaths();
     AssetsPathConfig::getInstance().initialize();
     keepPictures();
     AnalyticsManager::getInstance().initialize();

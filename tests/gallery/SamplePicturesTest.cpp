@@ -12,9 +12,9 @@
 #include <set>
 
 #include "engine/core/Pools.h"
-#include "game/configs/ArmyTypeCfgLogic.h"
-#include "game/configs/GeneralCfgLogic.h"
-#include "game/configs/ItemCfgLogic.h"
+#include "game/data/tables/ArmyTypeCfgLogic.h"
+#include "game/data/tables/GeneralCfgLogic.h"
+#include "game/data/tables/ItemCfgLogic.h"
 #include "game/module/hero/logic/HeroLogic.h"
 #include "game/module/map/city/CityScene.h"
 #include "runtime/codec/ZipReader.h"

@@ -19,14 +19,13 @@ def run(root=None):
 
 
 class FixtureTree:
-    """A tree with src/game/<folder>/... files, each given by its include lines, and its list of upward
-    includes still allowed (scripts/upward-includes.list), if given."""
+    """A tree of files, each given by its include lines (or, outside src/game, its text): src/game/<folder>/...
+    for a path in `files`, the path as it stands in `others`."""
 
-    def __init__(self, files, listed=None):
+    def __init__(self, files, others=None):
         self._dir = tempfile.TemporaryDirectory()
         written = {os.path.join("src", "game", path): text for path, text in files.items()}
-        if listed is not None:
-            written[os.path.join("scripts", "upward-includes.list")] = listed
+        written.update(others or {})
         for path, text in written.items():
             full = os.path.join(self._dir.name, path)
             os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -59,8 +58,8 @@ GROUND = ("common", "configs", "core", "customUI", "data", "interfaces", "net", 
 
 
 class FeatureDepsTest(unittest.TestCase):
-    def check(self, extra, expected_code, *expected_lines, listed=None):
-        with FixtureTree({**LAYERED, **extra}, listed) as root:
+    def check(self, extra, expected_code, *expected_lines, others=None):
+        with FixtureTree({**LAYERED, **extra}, others) as root:
             code, out = run(root)
         self.assertEqual(code, expected_code, out)
         for line in expected_lines:
@@ -113,37 +112,37 @@ class FeatureDepsTest(unittest.TestCase):
             with self.subTest(name):
                 self.check(extra, 1, "folder layers: FAILED", *lines)
 
-    def test_upward_includes_fail_unless_listed(self):
+    def test_upward_includes_fail_every_one(self):
         upward = {"data/vo/QueueVo.cpp": '#include "game/data/vo/QueueVo.h"\n#include "game/core/SocketLogic.h"\n'}
-        entry = 'src/game/data/vo/QueueVo.cpp:2 #include "game/core/SocketLogic.h"\n'
+        # A list of lines let through, as the checker once read it: it lets nothing through now.
+        old_list = {os.path.join("scripts", "upward-includes.list"):
+                    'src/game/data/vo/QueueVo.cpp:2 #include "game/core/SocketLogic.h"\n'}
         cases = [
-            ("a ground folder including one above it", upward, None, 1,
+            ("a ground folder including one above it", upward, None,
              ["include points upward: data -> core (1 line(s))",
               'src/game/data/vo/QueueVo.cpp:2: #include "game/core/SocketLogic.h"']),
-            ("the same line listed", upward, "# data -> core: the queue asks the socket\n\n" + entry, 0,
-             ["no include points upward but the 1 listed"]),
-            ("another line of the same file, unlisted",
-             {"data/vo/QueueVo.cpp": upward["data/vo/QueueVo.cpp"] + '#include "game/customUI/Hint.h"\n'}, entry, 1,
-             ["include points upward: data -> customUI (1 line(s))", "src/game/data/vo/QueueVo.cpp:3:"]),
-            ("a ring of ground folders through a listed line",
-             {"net/playerstate/CityFullInfo.cpp": '#include "game/data/CityData.h"\n'},
-             'src/game/net/playerstate/CityFullInfo.cpp:1 #include "game/data/CityData.h"\n', 0,
-             ["folder layers: no ring"]),
-            ("a listed line gone", {}, entry, 1,
-             ["scripts/upward-includes.list:1: listed include no longer there (remove it): " + entry.strip()]),
-            ("a listed line moved", {"data/vo/QueueVo.cpp": '\n' + upward["data/vo/QueueVo.cpp"]}, entry, 1,
-             ["listed include no longer there (remove it): " + entry.strip(),
-              "include points upward: data -> core (1 line(s))", "src/game/data/vo/QueueVo.cpp:3:"]),
-            ("a listed line that points downward now",
-             {"data/vo/QueueVo.cpp": '#include "game/data/vo/QueueVo.h"\n#include "game/net/core/UInt64.h"\n'},
-             'src/game/data/vo/QueueVo.cpp:2 #include "game/net/core/UInt64.h"\n', 1,
-             ["listed include no longer points upward (remove it): src/game/data/vo/QueueVo.cpp:2"]),
+            ("the same line named in a list of lines let through", upward, old_list,
+             ["include points upward: data -> core (1 line(s))"]),
+            ("a configuration reader including the stores",
+             {"configs/ItemCfgLogic.cpp": '#include "game/data/MyStaticData.h"\n'}, None,
+             ["include points upward: configs -> data (1 line(s))",
+              'src/game/configs/ItemCfgLogic.cpp:1: #include "game/data/MyStaticData.h"']),
+            ("the protocol including the platform and the updater",
+             {"net/session/LoginAlert.cpp": '#include "game/platform/ExitManager.h"\n'
+                                            '#include "game/pusher/PusherConfig.h"\n'}, None,
+             ["include points upward: net -> platform (1 line(s))", "include points upward: net -> pusher (1 line(s))",
+              "src/game/net/session/LoginAlert.cpp:2:"]),
             ("a ground folder out of the order", {"anyNewFolder/Shared.cpp": '#include "game/net/core/UInt64.h"\n'},
-             None, 1, ["ground folder not in the layer order (GROUND_ORDER in scripts/feature-deps): anyNewFolder"]),
+             None, ["ground folder not in the layer order (GROUND_ORDER in scripts/feature-deps): anyNewFolder"]),
         ]
-        for name, extra, listed, code, lines in cases:
+        for name, extra, others, lines in cases:
             with self.subTest(name):
-                self.check(extra, code, *lines, listed=listed)
+                self.check(extra, 1, "folder layers: FAILED", *lines, others=others)
+
+    def test_a_downward_include_passes_whatever_else_the_tree_holds(self):
+        self.check({"data/vo/QueueVo.cpp": '#include "game/net/core/UInt64.h"\n'}, 0,
+                   "no include points upward",
+                   others={os.path.join("scripts", "upward-includes.list"): "# nothing\n"})
 
     def test_includes_outside_the_game_or_of_the_own_folder_count_for_nothing(self):
         self.check({"data/vo/ItemVo.cpp": '#include "ItemVo.h"\n#include "runtime/net/TcpSocket.h"\n'

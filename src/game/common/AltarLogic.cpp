@@ -5,8 +5,8 @@
 #include "game/configs/database/vo/SystemCommCfgVo.h"
 #include "game/data/HeartBeat.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/tables/CommUtil.h"
 #include "game/interfaceCore/InterFaceManager.h"
-#include "game/utils/CommUtil.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/common/CommentRules.h"
 
 #include "engine/utils/TimerUtils.h"
-#include "game/configs/HeroIconCfgLogic.h"
 #include "game/data/CityData.h"
 #include "game/data/HeartBeat.h"
+#include "game/data/tables/HeroIconCfgLogic.h"
 
 namespace game {
 

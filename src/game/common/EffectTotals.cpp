@@ -6,14 +6,14 @@
 
 #include "game/common/AltarLogic.h"
 #include "game/common/BuildEffectLogic.h"
-#include "game/configs/GeneralCfgLogic.h"
-#include "game/configs/ItemCfgLogic.h"
 #include "game/configs/database/vo/GeneralUpLevCfgVo.h"
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/SkillInfoData.h"
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
+#include "game/data/tables/GeneralCfgLogic.h"
+#include "game/data/tables/ItemCfgLogic.h"
 #include "game/data/type/BuildType.h"
 
 namespace game {

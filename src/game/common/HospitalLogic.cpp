@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/configs/ArmyTypeCfgLogic.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/ArmyInfoData.h"
 #include "game/data/datas/CureRepairData.h"
+#include "game/data/tables/ArmyTypeCfgLogic.h"
 
 namespace game {
 

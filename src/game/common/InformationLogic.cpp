@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "game/common/EffectTotals.h"
-#include "game/common/VIPLogic.h"
+#include "game/data/VIPLogic.h"
 #include "game/data/datas/IncrementData.h"
 
 namespace game {

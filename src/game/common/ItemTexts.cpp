@@ -1,9 +1,9 @@
 #include "game/common/ItemTexts.h"
 
 #include "engine/utils/StringUtils.h"
-#include "game/configs/ItemCfgLogic.h"
+#include "game/data/tables/ItemCfgLogic.h"
+#include "game/data/text/TimeUtils.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/utils/TimeUtils.h"
 
 namespace game {
 

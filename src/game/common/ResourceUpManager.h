@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "game/common/ResourceUpVo.h"
 #include "game/data/vo/ResourceCollectVo.h"
-#include "game/data/vo/ResourceUpVo.h"
 #include "game/interfaces/IDataDispose.h"
 #include "game/net/core/UInt64.h"
 

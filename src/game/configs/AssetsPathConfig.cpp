@@ -1,9 +1,8 @@
 #include "game/configs/AssetsPathConfig.h"
 
-#include <memory>
+#include <optional>
 
 #include "engine/core/GameConfig.h"
-#include "game/pusher/PusherFecade.h"
 #include "runtime/io/AppFolders.h"
 #include "runtime/io/SafePath.h"
 
@@ -49,7 +48,7 @@ void AssetsPathConfig::initialize() {
         return;
     }
     // The loading scene's version text reads it; the update pipeline raises its numbers.
-    if (!PusherFecade::memo) PusherFecade::memo = std::make_shared<Memo>();
+    if (readMemo) readMemo();
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::path(GameConfig::FILE_NAME) / MEMO_FILE, ec))
         GameConfig::ASSETS_PATH = ASSETS_FOLDER;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,11 +27,15 @@ public:
     static inline std::string SOUND_PATH = "assetsPath/sound/";
     static inline std::string MAP_PATH = "assetsPath/map/";
 
+    // Reads the update memo unless it has been read: set by the updater as the
+    // program starts (PusherFecade::enrollWithAssetPaths). Unset, nothing.
+    static inline std::function<void()> readMemo;
+
     static AssetsPathConfig& getInstance();
 
     // Computes the folders (and GameConfig's ROOT, FILE_NAME, ASSETS_PATH and
     // ITEM_ASSETS_PATH) from the documents folder and the debug switch. Outside
-    // debug builds it also reads the update memo, once (PusherFecade::memo).
+    // debug builds it also reads the update memo, once (`readMemo`).
     void initialize();
     // The same again, after the update pipeline has unpacked a package.
     void reAssetPath();

@@ -2,9 +2,22 @@
 
 #include "game/core/ErrorAlert.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/net/manager/ReceiveAction.h"
 #include "runtime/app/Log.h"
 
 namespace game {
+
+namespace {
+
+// The replies' result errors come here: set as the program starts, before any reply can arrive.
+[[maybe_unused]] const bool resultErrorsSet = [] {
+    ReceiveAction::resultErrorHook() = [](uint32_t protocol, uint32_t result, bool show) {
+        showError(protocol, result, show);
+    };
+    return true;
+}();
+
+}  // namespace
 
 std::string showError(uint32_t protocol, uint32_t result, bool show, std::optional<std::string> text,
                       std::function<void()> onClose) {

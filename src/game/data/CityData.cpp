@@ -1,7 +1,7 @@
 #include "game/data/CityData.h"
 
-#include "game/common/ResourceRecoverManager.h"
 #include "game/data/MoneyType.h"
+#include "game/data/ResourceRecoverManager.h"
 #include "game/data/UserAttrInfoType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IResource.h"

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "game/data/vo/march/MapMarchDataReceiveVo.h"
 #include "game/interfaceCore/IBaseInterFace.h"
 
 namespace game {
+
+// A record of the stores, which lie above the interfaces: its users include it.
+class MapMarchDataReceiveVo;
 
 // One of the player's own marches was added.
 class ICountryMarchOwnerAdd : public virtual IBaseInterFace {

@@ -4,7 +4,7 @@
 
 #include "engine/display/JAlert.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/platform/ExitManager.h"
+#include "game/net/session/ExitManager.h"
 #include "game/platform/PlatformManager.h"
 #include "game/sound/SoundManager.h"
 #include "runtime/app/Device.h"

@@ -2,12 +2,12 @@
 
 #include "engine/core/GameConfig.h"
 #include "game/data/CityData.h"
+#include "game/net/session/PusherConfig.h"
 #include "game/platform/PlatformManager.h"
 #include "game/platform/PlatformType.h"
 #include "game/platform/sdk/android/PellamAndroidPlatform.h"
 #include "game/platform/sdk/channel/ChannelPlatform.h"
 #include "game/platform/sdk/win/WinPlatform.h"
-#include "game/pusher/PusherConfig.h"
 #include "runtime/app/Log.h"
 #include "runtime/display/DisplayObject.h"
 

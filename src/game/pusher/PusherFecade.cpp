@@ -4,6 +4,7 @@
 
 #include "engine/core/GameConfig.h"
 #include "game/com/update/Pusher.h"
+#include "game/configs/AssetsPathConfig.h"
 #include "game/platform/NativeManager.h"
 #include "game/pusher/WaiterType.h"
 #include "game/pusher/cfg/CfgWaiter.h"
@@ -32,6 +33,12 @@ uint32_t defaultRandomBelow(uint32_t bound) {
 }
 
 }  // namespace
+
+void PusherFecade::enrollWithAssetPaths() {
+    AssetsPathConfig::readMemo = [] {
+        if (!memo) memo = std::make_shared<Memo>();
+    };
+}
 
 PusherFecade& PusherFecade::getInstance() {
     auto& instance = slot();

@@ -39,6 +39,9 @@ public:
     // (LoginLoading::enrollWithPusher). Unset, nothing.
     static inline std::function<void()> versionChanged;
 
+    // The asset paths' set-up reads the memo through this (AssetsPathConfig::readMemo).
+    static void enrollWithAssetPaths();
+
     static PusherFecade& getInstance();
     static void resetForTests();
     ~PusherFecade() override;

@@ -4,7 +4,7 @@
 
 #include "engine/configs/OSType.h"
 #include "engine/core/GameConfig.h"
-#include "game/utils/Utf8Text.h"
+#include "game/data/text/Utf8Text.h"
 #include "runtime/app/Device.h"
 
 namespace game {

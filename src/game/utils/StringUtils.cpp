@@ -5,7 +5,7 @@
 #include <limits>
 #include <regex>
 
-#include "game/utils/Utf8Text.h"
+#include "game/data/text/Utf8Text.h"
 #include "runtime/app/Log.h"
 #include "runtime/text/TextMarkup.h"
 

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/core/Pools.h"
+#include "game/data/text/Utf8Text.h"
 #include "game/utils/StringUtils.h"
-#include "game/utils/Utf8Text.h"
 #include "game/utils/XmlNameChars.h"
 #include "runtime/codec/XmlTree.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "game/utils/Utf8Text.h"
+#include "game/data/text/Utf8Text.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 
 #include "engine/core/Pools.h"
 #include "engine/utils/TimerUtils.h"
-#include "game/common/ResourceRecoverManager.h"
 #include "game/data/CityData.h"
 #include "game/data/HeartBeat.h"
+#include "game/data/ResourceRecoverManager.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IDataDispose.h"

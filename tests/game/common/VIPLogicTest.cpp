@@ -2,8 +2,8 @@
 // thresholds, activation at the end instant, queues, bonuses and privilege lines.
 #include <gtest/gtest.h>
 
-#include "game/common/VIPLogic.h"
 #include "game/data/StoreTestSupport.h"
+#include "game/data/VIPLogic.h"
 
 namespace {
 

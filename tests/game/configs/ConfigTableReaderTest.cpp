@@ -13,9 +13,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "game/configs/ConfigAnalyse.h"
 #include "game/configs/ConfigDatabaseBytes.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/tables/ConfigAnalyse.h"
 #include "runtime/codec/Amf3Reader.h"
 #include "runtime/codec/Amf3Writer.h"
 #include "runtime/codec/AmfLimits.h"

@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
-#include "game/configs/ConfigAnalyse.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/tables/ConfigAnalyse.h"
 #include "runtime/codec/AmfClassRegistry.h"
 #include "support/TestPaths.h"
 

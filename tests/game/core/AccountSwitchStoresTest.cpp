@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "game/LoginOutManager.h"
+#include "game/common/ResourceUpVo.h"
 #include "game/core/ShellFixture.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/StoreTestSupport.h"
-#include "game/data/vo/ResourceUpVo.h"
 #include "game/module/alliance/logic/AllianceLogic.h"
 #include "game/module/chat/view/ChatSkin.h"
 #include "game/module/gymnos/view/GymnosSkinNew.h"

@@ -6,10 +6,10 @@
 
 #include <climits>
 
-#include "game/common/VIPLogic.h"
 #include "game/core/ShellFixture.h"
 #include "game/core/session/SystemInitCompleteReceive.h"
 #include "game/data/CityData.h"
+#include "game/data/VIPLogic.h"
 #include "game/net/support/LoopbackGameConnection.h"
 #include "peer/PeerFrames.h"
 #include "runtime/anim/Juggler.h"

@@ -7,7 +7,7 @@
 
 #include "PlatformFixture.h"
 #include "game/LoginOutManager.h"
-#include "game/common/VIPLogic.h"
+#include "game/data/VIPLogic.h"
 #include "game/net/session/LoginData.h"
 #include "game/platform/PlatformLogic.h"
 #include "game/platform/pellam/StaticConfig.h"

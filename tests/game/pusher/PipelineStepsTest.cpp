@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PipelineFixture.h"
-#include "game/pusher/PusherConfig.h"
+#include "game/net/session/PusherConfig.h"
 #include "game/pusher/interfaces/IPusherCharge.h"
 #include "game/pusher/version/VersionWaiter.h"
 #include "runtime/app/Log.h"

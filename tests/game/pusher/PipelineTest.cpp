@@ -7,7 +7,7 @@
 
 #include "PipelineFixture.h"
 #include "game/configs/AssetsPathConfig.h"
-#include "game/pusher/PusherConfig.h"
+#include "game/net/session/PusherConfig.h"
 #include "game/pusher/WaiterType.h"
 #include "game/pusher/serve/Environment.h"
 #include "game/pusher/zip/InstallManifest.h"

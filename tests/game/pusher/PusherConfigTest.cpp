@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/pusher/PusherConfig.h"
-#include "game/utils/ApplicationUtils.h"
+#include "game/configs/ApplicationUtils.h"
+#include "game/net/session/PusherConfig.h"
 #include "runtime/app/Log.h"
 #include "runtime/codec/Json.h"
 

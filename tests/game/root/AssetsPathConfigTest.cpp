@@ -24,6 +24,7 @@ protected:
     }
     void TearDown() override {
         game::PusherFecade::memo.reset();
+        AssetsPathConfig::readMemo = nullptr;
         AssetsPathConfig::resetForTests();
         GameConfig::resetForTests();
         rt::AppFolders::getInstance().resetForTests();
@@ -93,6 +94,7 @@ TEST_F(AssetsPathConfigTest, AnUnpackedUpdateIsTakenUpByTheNextComputation) {
 
 // The loading scene shows the memo's numbers from the start; debug builds leave it to the update pipeline.
 TEST_F(AssetsPathConfigTest, OutsideDebugBuildsTheMemoIsReadOnceAtStartUp) {
+    game::PusherFecade::enrollWithAssetPaths();
     GameConfig::DEBUG = true;
     AssetsPathConfig::getInstance().initialize();
     EXPECT_EQ(game::PusherFecade::memo, nullptr);

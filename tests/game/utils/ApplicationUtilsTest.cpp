@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/utils/ApplicationUtils.h"
+#include "game/configs/ApplicationUtils.h"
 #include "runtime/app/NativeApplication.h"
 
 namespace {

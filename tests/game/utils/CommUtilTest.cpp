@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/utils/CommUtil.h"
+#include "game/data/tables/CommUtil.h"
 #include "game/utils/LanguageFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/utils/ConfigTxtUtil.h"
+#include "game/data/text/ConfigTxtUtil.h"
 #include "game/utils/LanguageFixture.h"
 
 namespace {

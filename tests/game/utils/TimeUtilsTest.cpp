@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "game/data/text/TimeUtils.h"
 #include "game/utils/LanguageFixture.h"
-#include "game/utils/TimeUtils.h"
 #include "runtime/app/LocalTime.h"
 
 namespace {

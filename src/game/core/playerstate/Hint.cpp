@@ -1,11 +1,11 @@
 #include "game/core/playerstate/Hint.h"
 
+#include "game/data/text/ConfigTxtUtil.h"
 #include "game/interfaces/ToastHooks.h"
 #include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "game/net/manager/ReplyView.h"
-#include "game/utils/ConfigTxtUtil.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/Pools.h"
-#include "game/common/ResourceRecoverManager.h"
 #include "game/data/CityData.h"
 #include "game/data/HeartBeat.h"
+#include "game/data/ResourceRecoverManager.h"
 #include "game/data/UserAttrInfoType.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"

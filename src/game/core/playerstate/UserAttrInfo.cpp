@@ -1,10 +1,10 @@
 #include "game/core/playerstate/UserAttrInfo.h"
 
-#include "game/common/ResourceRecoverManager.h"
-#include "game/common/VIPLogic.h"
 #include "game/data/CityData.h"
 #include "game/data/HeartBeat.h"
+#include "game/data/ResourceRecoverManager.h"
 #include "game/data/UserAttrInfoType.h"
+#include "game/data/VIPLogic.h"
 #include "game/data/datas/VIPData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IVip.h"

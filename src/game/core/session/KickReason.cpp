@@ -12,8 +12,8 @@
 #include "game/net/core/Protocol.h"
 #include "game/net/core/ServerAddress.h"
 #include "game/net/core/WireReader.h"
+#include "game/net/session/ExitManager.h"
 #include "game/net/session/LoginData.h"
-#include "game/platform/ExitManager.h"
 #include "runtime/app/Log.h"
 #include "runtime/app/Timer.h"
 

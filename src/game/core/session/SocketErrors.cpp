@@ -4,7 +4,7 @@
 #include "game/core/SocketLogic.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/net/core/CommonNet.h"
-#include "game/platform/ExitManager.h"
+#include "game/net/session/ExitManager.h"
 #include "runtime/app/Log.h"
 #include "runtime/events/Event.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/configs/StageConstants.h"
 #include "engine/display/JTextField.h"
+#include "game/configs/ApplicationUtils.h"
 #include "game/platform/PlatformLogic.h"
 #include "game/pusher/PusherFecade.h"
-#include "game/utils/ApplicationUtils.h"
 #include "runtime/display/Stage.h"
 
 namespace game {

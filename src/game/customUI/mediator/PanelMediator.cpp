@@ -6,7 +6,7 @@
 #include "game/customUI/Skin/PanelBaseSkin.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/type/EventType.h"
-#include "game/pusher/PusherConfig.h"
+#include "game/net/session/PusherConfig.h"
 #include "runtime/codec/XmlTree.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
-#include "game/utils/Utf8Text.h"
+#include "game/data/text/Utf8Text.h"
 #include "runtime/display/Scale9Image.h"
 
 namespace game {

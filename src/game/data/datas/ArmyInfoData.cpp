@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/configs/ArmyTypeCfgLogic.h"
+#include "game/data/tables/ArmyTypeCfgLogic.h"
 #include "game/data/type/ArmyType.h"
 #include "game/interfaces/IBarback.h"
 #include "game/interfaces/IWallCureBuildArmy.h"

@@ -1,6 +1,6 @@
 #include "game/data/datas/ChestCDData.h"
 
-#include "game/configs/ItemCfgLogic.h"
+#include "game/data/tables/ItemCfgLogic.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaces/ToastHooks.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/configs/ArmyTypeCfgLogic.h"
 #include "game/data/datas/ArmyInfoData.h"
+#include "game/data/tables/ArmyTypeCfgLogic.h"
 
 namespace game {
 

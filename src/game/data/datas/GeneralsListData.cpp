@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Pools.h"
-#include "game/configs/GeneralCfgLogic.h"
+#include "game/data/tables/GeneralCfgLogic.h"
 #include "game/data/type/GeneralsStaticState.h"
 #include "game/interfaces/ToastHooks.h"
 #include "runtime/codec/XmlTree.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/configs/database/ConfigConvert.h"
-#include "game/utils/CommUtil.h"
+#include "game/data/tables/CommUtil.h"
 
 namespace game {
 

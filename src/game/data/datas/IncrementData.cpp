@@ -1,6 +1,6 @@
 #include "game/data/datas/IncrementData.h"
 
-#include "game/configs/ItemCfgLogic.h"
+#include "game/data/tables/ItemCfgLogic.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <tuple>
 
-#include "game/configs/ItemCfgLogic.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/tables/ItemCfgLogic.h"
 #include "game/data/type/ItemHeaderType.h"
 
 namespace game {

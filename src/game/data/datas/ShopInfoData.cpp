@@ -5,8 +5,8 @@
 #include <tuple>
 #include <unordered_set>
 
-#include "game/configs/ItemCfgLogic.h"
 #include "game/data/datas/ItemInfoData.h"
+#include "game/data/tables/ItemCfgLogic.h"
 #include "game/data/type/ShopType.h"
 #include "runtime/app/Log.h"
 

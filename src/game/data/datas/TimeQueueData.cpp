@@ -1,7 +1,7 @@
 #include "game/data/datas/TimeQueueData.h"
 
-#include "game/common/VIPLogic.h"
 #include "game/data/TimeQueueType.h"
+#include "game/data/VIPLogic.h"
 
 namespace game {
 

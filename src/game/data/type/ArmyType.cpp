@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "game/configs/ArmyTypeCfgLogic.h"
+#include "game/data/tables/ArmyTypeCfgLogic.h"
 #include "game/data/type/TypeTexts.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "game/data/text/TimeUtils.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/utils/TimeUtils.h"
 
 namespace game {
 namespace {

@@ -1,15 +1,13 @@
 #include "game/data/type/TypeTexts.h"
 
 #include "engine/core/Pools.h"
+#include "game/net/core/LanguageText.h"
 #include "runtime/codec/XmlTree.h"
 
 namespace game {
 
 std::string TypeTexts::word(std::string_view keyPath) {
-    if (keyPath.empty() || !engine::Pools::language) return {};
-    pugi::xml_node node = engine::Pools::language->node(keyPath);
-    if (!node && !_missingWords.contains(keyPath)) _missingWords.emplace(keyPath);
-    return rt::XmlTree::textOf(node);
+    return languageText(keyPath);
 }
 
 std::string TypeTexts::dbName(std::string_view key) {
@@ -19,6 +17,14 @@ std::string TypeTexts::dbName(std::string_view key) {
 
 std::string TypeTexts::serverName(int64_t number) {
     return word("Kingdom") + std::to_string(number);
+}
+
+const std::set<std::string, std::less<>>& TypeTexts::missingWords() {
+    return languageMissingWords();
+}
+
+void TypeTexts::clearMissingWords() {
+    languageMissingWords().clear();
 }
 
 }  // namespace game

@@ -21,11 +21,8 @@ public:
 
     // The key paths `word` was asked for that the loaded table lacks, each
     // once: a missing word draws as nothing, so the gallery reads them here.
-    static const std::set<std::string, std::less<>>& missingWords() { return _missingWords; }
-    static void clearMissingWords() { _missingWords.clear(); }
-
-private:
-    static inline std::set<std::string, std::less<>> _missingWords;
+    static const std::set<std::string, std::less<>>& missingWords();
+    static void clearMissingWords();
 };
 
 }  // namespace game

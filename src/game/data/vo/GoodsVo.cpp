@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "game/configs/ItemCfgLogic.h"
 #include "game/data/datas/MarkInfoLogic.h"
+#include "game/data/tables/ItemCfgLogic.h"
 
 namespace game {
 

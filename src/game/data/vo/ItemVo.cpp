@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/configs/ItemCfgLogic.h"
+#include "game/data/tables/ItemCfgLogic.h"
 
 namespace game {
 

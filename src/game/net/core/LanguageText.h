@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -9,5 +10,8 @@ namespace game {
 std::string languageText(std::string_view keyPath);
 // An attribute of the entry at a key path, or "" without it.
 std::string languageAttribute(std::string_view keyPath, std::string_view name);
+// The key paths `languageText` was asked for that the loaded table lacks, each
+// once: a missing word draws as nothing, so the gallery reads them here.
+std::set<std::string, std::less<>>& languageMissingWords();
 
 }  // namespace game

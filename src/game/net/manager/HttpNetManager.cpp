@@ -3,7 +3,7 @@
 #include "engine/core/GameConfig.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/session/LoginAlert.h"
-#include "game/pusher/PusherConfig.h"
+#include "game/net/session/PusherConfig.h"
 #include "runtime/app/Log.h"
 #include "runtime/net/AmfRemoting.h"
 

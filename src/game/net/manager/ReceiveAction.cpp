@@ -1,11 +1,14 @@
 #include "game/net/manager/ReceiveAction.h"
 
-#include "game/core/ShowError.h"
-
 namespace game {
 
+ReceiveAction::ResultError& ReceiveAction::resultErrorHook() {
+    static ResultError hook;
+    return hook;
+}
+
 void ReceiveAction::showResultError(uint32_t protocol, uint32_t result, bool show) {
-    showError(protocol, result, show);
+    if (const ResultError& hook = resultErrorHook()) hook(protocol, result, show);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace rt {
 class ByteArray;
@@ -19,6 +20,13 @@ public:
     virtual ~ReceiveAction() = default;
 
     virtual void processor(rt::ByteArray&) {}
+
+    // Tells a result error (protocol, result, whether in a dialog): the error
+    // view (`showError`) sets it as the program starts, before any reply can
+    // arrive. Reached through a function, so that a setter running as the
+    // program starts never finds it not yet made. Unset, nothing is told.
+    using ResultError = std::function<void(uint32_t protocol, uint32_t result, bool show)>;
+    static ResultError& resultErrorHook();
 
 protected:
     // A reply whose result is none of its message's success values: the

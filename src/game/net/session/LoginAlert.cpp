@@ -2,7 +2,7 @@
 
 #include "engine/display/JAlert.h"
 #include "game/net/core/LanguageText.h"
-#include "game/platform/ExitManager.h"
+#include "game/net/session/ExitManager.h"
 #include "runtime/app/Log.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/pusher/resource/ResourceWaiter.h"
 
-#include "game/pusher/PusherConfig.h"
+#include "game/net/session/PusherConfig.h"
 #include "game/pusher/PusherFecade.h"
 
 namespace game {

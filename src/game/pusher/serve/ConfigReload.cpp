@@ -8,7 +8,7 @@
 #include "engine/core/Pools.h"
 #include "engine/utils/XmlUtil.h"
 #include "game/configs/AssetsPathConfig.h"
-#include "game/configs/ConfigAnalyse.h"
+#include "game/data/tables/ConfigAnalyse.h"
 #include "game/net/core/LanguageText.h"
 #include "game/pusher/zip/InstallManifest.h"
 #include "game/utils/WordUtils.h"

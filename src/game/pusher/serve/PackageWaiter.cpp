@@ -3,7 +3,7 @@
 #include "engine/core/GameConfig.h"
 #include "engine/display/JAlert.h"
 #include "game/net/core/LanguageText.h"
-#include "game/pusher/PusherConfig.h"
+#include "game/net/session/PusherConfig.h"
 #include "game/pusher/PusherFecade.h"
 #include "game/pusher/serve/Environment.h"
 #include "game/pusher/serve/PusherAlert.h"

@@ -2,16 +2,16 @@
 
 #include "engine/core/GameConfig.h"
 #include "engine/display/JAlert.h"
+#include "game/configs/ApplicationUtils.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/manager/HttpNetManager.h"
 #include "game/net/session/GatewayValues.h"
-#include "game/pusher/PusherConfig.h"
+#include "game/net/session/PusherConfig.h"
 #include "game/pusher/PusherFecade.h"
 #include "game/pusher/interfaces/IPusherCharge.h"
 #include "game/pusher/serve/Environment.h"
 #include "game/pusher/serve/PusherAlert.h"
-#include "game/utils/ApplicationUtils.h"
 #include "runtime/app/Log.h"
 
 namespace game {

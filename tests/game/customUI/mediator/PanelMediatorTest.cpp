@@ -19,7 +19,7 @@
 #include "game/module/buy/view/BuyMediator.h"
 #include "game/module/pay/view/BuySkin.h"
 #include "game/module/support/PlayerTap.h"
-#include "game/pusher/PusherConfig.h"
+#include "game/net/session/PusherConfig.h"
 #include "runtime/codec/XmlTree.h"
 #include "runtime/display/Sprite.h"
 #include "support/UiPackSupport.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "game/common/ResourceUpManager.h"
+#include "game/common/ResourceUpVo.h"
 #include "game/data/StoreTestSupport.h"
 #include "game/data/vo/ResourceCollectVo.h"
-#include "game/data/vo/ResourceUpVo.h"
 #include "game/module/city/net/ResourceCollect.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/ReceiveActionManger.h"

@@ -18,6 +18,7 @@
 #include "game/customUI/others/MoneyText.h"
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/datas/ShopInfoData.h"
+#include "game/data/text/TimeUtils.h"
 #include "game/data/vo/GoodsVo.h"
 #include "game/module/academy/logic/AcademyUplevLogic.h"
 #include "game/module/academy/view/AcademyUplevAwardItem.h"
@@ -29,7 +30,6 @@
 #include "game/module/academy/view/AcdemyDeatilMediator.h"
 #include "game/module/academy/view/AcdemyListItem.h"
 #include "game/module/noob/logic/NoobManager.h"
-#include "game/utils/TimeUtils.h"
 #include "runtime/display/Scale9Image.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/module/dayLogin/logic/DayLoginLogic.h"
 #include "game/module/dayLogin/view/DayLoginAlertRender.h"
 #include "game/module/pay/view/HotBuyAlertRender.h"
-#include "game/pusher/PusherConfig.h"
+#include "game/net/session/PusherConfig.h"
 #include "peer/PeerRequest.h"
 
 namespace {

@@ -59,7 +59,7 @@
 #include "game/module/map/world/interfaces/IServerList.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/watchTower/view/WatchTowerMediator.h"
-#include "game/pusher/PusherConfig.h"
+#include "game/net/session/PusherConfig.h"
 #include "runtime/assets/AssetStore.h"
 #include "runtime/control/Finger.h"
 #include "runtime/display/Stage.h"

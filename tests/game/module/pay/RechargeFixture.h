@@ -20,10 +20,10 @@
 #include "game/data/type/PayDirectStaticType.h"
 #include "game/module/buy/view/BuyMediator.h"
 #include "game/module/pay/data/PayDirectData.h"
+#include "game/net/session/PusherConfig.h"
 #include "game/platform/Platform.h"
 #include "game/platform/PlatformManager.h"
 #include "game/platform/sdk/PaymentRecorder.h"
-#include "game/pusher/PusherConfig.h"
 #include "game/utils/InternationalMoneyUtils.h"
 
 namespace paytest {

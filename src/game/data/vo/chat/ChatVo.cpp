@@ -3,10 +3,10 @@
 #include "engine/utils/TimerUtils.h"
 #include "game/data/CityData.h"
 #include "game/data/HeartBeat.h"
+#include "game/data/text/ConfigTxtUtil.h"
+#include "game/data/text/Utf8Text.h"
 #include "game/data/type/ChatType.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/utils/ConfigTxtUtil.h"
-#include "game/utils/Utf8Text.h"
 #include "runtime/text/TextMarkup.h"
 
 namespace game {

@@ -8,6 +8,7 @@
 #include "game/configs/database/vo/TechTreeUplevCfgVo.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/TechInfoData.h"
+#include "game/data/text/TimeUtils.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -15,7 +16,6 @@
 #include "game/module/academy/logic/AcademyNetLogic.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/city/panel/PanelTexts.h"
-#include "game/utils/TimeUtils.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/common/VIPLogic.h"
 #include "game/configs/database/vo/TechTreeUplevCfgVo.h"
 #include "game/data/CityData.h"
+#include "game/data/VIPLogic.h"
 #include "game/data/datas/TimeQueueData.h"
 #include "game/data/type/BuildType.h"
 #include "game/module/academy/logic/AcademyLogic.h"

@@ -15,6 +15,7 @@
 #include "game/customUI/progress/ProgressTime.h"
 #include "game/data/SpeedupType.h"
 #include "game/data/datas/TimeQueueData.h"
+#include "game/data/text/TimeUtils.h"
 #include "game/data/type/CdFlag.h"
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
@@ -27,7 +28,6 @@
 #include "game/module/city/logic/TimeQueueLogic.h"
 #include "game/module/city/logic/TimeQueueNetLogic.h"
 #include "game/utils/TimeToMoney.h"
-#include "game/utils/TimeUtils.h"
 
 namespace game {
 

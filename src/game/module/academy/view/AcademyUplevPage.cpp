@@ -7,12 +7,12 @@
 #include "engine/display/SkinAssets.h"
 #include "game/configs/database/vo/TechTreeUplevCfgVo.h"
 #include "game/data/datas/TimeQueueData.h"
+#include "game/data/text/TimeUtils.h"
 #include "game/data/type/BuildEffectType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/TimeQueueVo.h"
 #include "game/module/academy/view/AcademyUplevAwardItem.h"
 #include "game/module/academy/view/AcademyUplevList.h"
-#include "game/utils/TimeUtils.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/display/Scale9Image.h"
 

@@ -3,9 +3,9 @@
 #include "engine/core/Pools.h"
 #include "engine/display/JIcon.h"
 #include "engine/display/JTextField.h"
-#include "game/configs/ItemCfgLogic.h"
 #include "game/customUI/alert/MirroredFrame.h"
 #include "game/customUI/others/Jline.h"
+#include "game/data/tables/ItemCfgLogic.h"
 #include "game/data/vo/activity/ActivityRankVo.h"
 
 namespace game {

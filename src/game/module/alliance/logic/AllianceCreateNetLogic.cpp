@@ -2,11 +2,11 @@
 
 #include <functional>
 
+#include "game/data/text/Utf8Text.h"
 #include "game/module/alliance/data/AllianceCreateInfoData.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/alliance/net/AllianceCreateInfo.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/utils/Utf8Text.h"
 
 namespace game {
 

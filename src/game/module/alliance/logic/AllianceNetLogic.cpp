@@ -4,6 +4,7 @@
 
 #include "game/common/AllianceHooks.h"
 #include "game/data/datas/alliancedata/AllianceHelpData.h"
+#include "game/data/text/Utf8Text.h"
 #include "game/module/alliance/data/AllianceItemInfoData.h"
 #include "game/module/alliance/net/AllianceCreateInfo.h"
 #include "game/module/alliance/net/AllianceHelp.h"
@@ -18,7 +19,6 @@
 #include "game/module/alliance/net/AllianceSendComment.h"
 #include "game/module/alliance/net/StatisticsInfo.h"
 #include "game/net/manager/SendActionManager.h"
-#include "game/utils/Utf8Text.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/tables/CommUtil.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/data/AllianceGiftInfoData.h"
@@ -18,7 +19,6 @@
 #include "game/net/core/WireReader.h"
 #include "game/net/manager/ReplyView.h"
 #include "game/pusher/PusherFecade.h"
-#include "game/utils/CommUtil.h"
 
 namespace game {
 

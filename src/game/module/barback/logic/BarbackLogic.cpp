@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "game/configs/ArmyTypeCfgLogic.h"
 #include "game/configs/database/vo/ArmyRestrainCfgVo.h"
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/UserAttrInfoType.h"
 #include "game/data/datas/ArmyInfoData.h"
+#include "game/data/tables/ArmyTypeCfgLogic.h"
 #include "game/data/type/ArmyType.h"
 #include "game/data/type/TypeTexts.h"
 

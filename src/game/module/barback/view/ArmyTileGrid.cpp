@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/display/SkinAssets.h"
-#include "game/configs/ArmyTypeCfgLogic.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
 #include "game/customUI/others/JNameItem.h"
 #include "game/data/datas/ArmyInfoData.h"
+#include "game/data/tables/ArmyTypeCfgLogic.h"
 #include "runtime/display/Scale9Image.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
-#include "game/configs/ArmyTypeCfgLogic.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
 #include "game/data/datas/TechInfoData.h"
+#include "game/data/tables/ArmyTypeCfgLogic.h"
 #include "game/data/type/TypeTexts.h"
 #include "runtime/display/Image.h"
 

@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "engine/display/JTextField.h"
-#include "game/common/VIPLogic.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/customUI/others/TitleRed.h"
+#include "game/data/VIPLogic.h"
 #include "game/data/datas/equip/EquipInfoData.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/type/TypeTexts.h"

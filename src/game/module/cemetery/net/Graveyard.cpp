@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/manager/ButtonCoolDownManager.h"
-#include "game/configs/GeneralCfgLogic.h"
 #include "game/customUI/hint/HintView.h"
+#include "game/data/tables/GeneralCfgLogic.h"
 #include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"

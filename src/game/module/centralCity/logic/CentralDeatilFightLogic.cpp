@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "game/common/EffectTotals.h"
-#include "game/common/VIPLogic.h"
 #include "game/configs/database/vo/BuildUplevCfgVo.h"
 #include "game/data/CityData.h"
+#include "game/data/VIPLogic.h"
 #include "game/data/datas/ArmyInfoData.h"
 #include "game/data/datas/CureRepairData.h"
 #include "game/data/datas/IncrementData.h"

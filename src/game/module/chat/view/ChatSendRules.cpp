@@ -4,12 +4,12 @@
 #include "game/customUI/hint/HintView.h"
 #include "game/data/CityBuildings.h"
 #include "game/data/CityData.h"
+#include "game/data/tables/CommUtil.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/type/ChatType.h"
 #include "game/data/type/CoolDownType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/chat/logic/ChatNetLogic.h"
-#include "game/utils/CommUtil.h"
 #include "game/utils/WordUtils.h"
 
 namespace game {

@@ -6,7 +6,6 @@
 
 #include "engine/display/JAlert.h"
 #include "engine/display/RenderParams.h"
-#include "game/configs/ArmyTypeCfgLogic.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
 #include "game/configs/database/vo/CheckPointDetailInfoCfgVo.h"
 #include "game/configs/database/vo/CheckPointInfoCfgVo.h"
@@ -15,6 +14,7 @@
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/datas/checkPoint/CheckPointData.h"
 #include "game/data/datas/march/MarchOwnerData.h"
+#include "game/data/tables/ArmyTypeCfgLogic.h"
 #include "game/module/checkPoint/view/MapCheckPointPassAlertRender.h"
 #include "game/module/item/view/EnergyItems.h"
 #include "game/module/noob/data/NoobData.h"

@@ -1,9 +1,9 @@
 #include "game/module/checkPoint/view/MapCheckPointArmyAddListItem.h"
 
 #include "engine/display/JTextField.h"
-#include "game/configs/ArmyTypeCfgLogic.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
 #include "game/configs/database/vo/ConfigPairs.h"
+#include "game/data/tables/ArmyTypeCfgLogic.h"
 #include "game/data/type/TypeTexts.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/common/VIPLogic.h"
 #include "game/data/CityData.h"
 #include "game/data/SpeedupType.h"
 #include "game/data/TimeQueueType.h"
+#include "game/data/VIPLogic.h"
 #include "game/data/datas/TimeQueueData.h"
 
 namespace game {

@@ -8,6 +8,7 @@
 #include "game/data/TimeQueueSubType.h"
 #include "game/data/TimeQueueType.h"
 #include "game/data/datas/TimeQueueData.h"
+#include "game/data/tables/CommUtil.h"
 #include "game/data/type/CdFlag.h"
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
@@ -18,7 +19,6 @@
 #include "game/net/manager/SendActionManager.h"
 #include "game/pusher/PusherFecade.h"
 #include "game/sound/SoundManager.h"
-#include "game/utils/CommUtil.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/module/city/net/ResourceCollect.h"
 
 #include "game/common/ResourceUpManager.h"
+#include "game/common/ResourceUpVo.h"
 #include "game/data/CityData.h"
-#include "game/data/vo/ResourceUpVo.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 

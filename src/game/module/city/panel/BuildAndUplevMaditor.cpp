@@ -9,6 +9,7 @@
 #include "game/common/ViewManager.h"
 #include "game/configs/database/vo/BuildUplevCfgVo.h"
 #include "game/data/CityData.h"
+#include "game/data/text/TimeUtils.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/BuildDataVo.h"
@@ -20,7 +21,6 @@
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobView.h"
 #include "game/utils/TimeToMoney.h"
-#include "game/utils/TimeUtils.h"
 #include "runtime/controls/Check.h"
 #include "runtime/display/Stage.h"
 

@@ -28,6 +28,7 @@
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/datas/ShopInfoData.h"
 #include "game/data/datas/TimeQueueData.h"
+#include "game/data/text/TimeUtils.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/type/CdFlag.h"
 #include "game/data/type/EventType.h"
@@ -39,7 +40,6 @@
 #include "game/module/city/logic/TimeQueueLogic.h"
 #include "game/module/city/logic/TimeQueueNetLogic.h"
 #include "game/utils/TimeToMoney.h"
-#include "game/utils/TimeUtils.h"
 #include "runtime/assets/AssetStore.h"
 
 namespace game {

@@ -4,11 +4,11 @@
 
 #include "engine/core/Pools.h"
 #include "game/common/ViewManager.h"
+#include "game/data/text/Utf8Text.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/map/country/events/CountryMarchEvent.h"
 #include "game/module/map/world/logic/WorldLogic.h"
 #include "game/utils/StringUtils.h"
-#include "game/utils/Utf8Text.h"
 #include "game/utils/WordUtils.h"
 #include "runtime/geom/Point.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Pools.h"
 #include "engine/display/JImage.h"
 #include "engine/display/JTextField.h"
-#include "game/configs/ItemCfgLogic.h"
+#include "game/data/tables/ItemCfgLogic.h"
 #include "game/data/type/TypeTexts.h"
 #include "runtime/display/Quad.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/display/JTextField.h"
-#include "game/configs/ArmyTypeCfgLogic.h"
 #include "game/data/datas/ArmyInfoData.h"
+#include "game/data/tables/ArmyTypeCfgLogic.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/utils/NumbUtils.h"
 #include "runtime/display/Quad.h"

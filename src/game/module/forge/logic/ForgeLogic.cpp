@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "game/common/EffectTotals.h"
-#include "game/configs/ItemCfgLogic.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/ItemInfoData.h"
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
+#include "game/data/tables/ItemCfgLogic.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/net/core/LanguageText.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/configs/ItemCfgLogic.h"
 #include "game/data/datas/ItemInfoData.h"
+#include "game/data/tables/ItemCfgLogic.h"
 
 namespace game {
 

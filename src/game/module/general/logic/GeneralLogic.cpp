@@ -9,14 +9,14 @@
 #include <utility>
 
 #include "game/common/EffectTotals.h"
-#include "game/configs/GeneralCfgLogic.h"
 #include "game/configs/database/vo/GeneralCfgVo.h"
 #include "game/configs/database/vo/GeneralUpLevCfgVo.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/GeneralsListData.h"
 #include "game/data/datas/ItemInfoData.h"
+#include "game/data/tables/CommUtil.h"
+#include "game/data/tables/GeneralCfgLogic.h"
 #include "game/data/type/GeneralsStaticState.h"
-#include "game/utils/CommUtil.h"
 
 namespace game {
 

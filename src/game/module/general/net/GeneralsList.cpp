@@ -4,9 +4,9 @@
 
 #include "engine/display/JAlert.h"
 #include "engine/display/RenderParams.h"
-#include "game/configs/GeneralCfgLogic.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/datas/GeneralsListData.h"
+#include "game/data/tables/GeneralCfgLogic.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IGeneralsList.h"

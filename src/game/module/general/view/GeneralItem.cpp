@@ -2,10 +2,10 @@
 
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
-#include "game/configs/GeneralCfgLogic.h"
 #include "game/configs/database/vo/GeneralCfgVo.h"
 #include "game/data/datas/GeneralsListData.h"
 #include "game/data/datas/ItemInfoData.h"
+#include "game/data/tables/GeneralCfgLogic.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/general/logic/GeneralLogic.h"
 #include "game/module/general/view/GeneralStarGroup.h"

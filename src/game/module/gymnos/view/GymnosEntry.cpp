@@ -2,9 +2,9 @@
 
 #include "engine/display/JAlert.h"
 #include "engine/display/RenderParams.h"
-#include "game/configs/ItemCfgLogic.h"
 #include "game/configs/database/vo/GeneralCfgVo.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
+#include "game/data/tables/ItemCfgLogic.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/general/logic/GeneralLogic.h"
 #include "game/module/general/view/GeneralItem.h"

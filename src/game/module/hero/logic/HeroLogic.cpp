@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "game/common/EffectTotals.h"
-#include "game/configs/HeroIconCfgLogic.h"
-#include "game/configs/HeroLevelCfgLogic.h"
 #include "game/configs/RowPicture.h"
 #include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/SkillInfoData.h"
 #include "game/data/datas/equip/EquipInfoData.h"
+#include "game/data/tables/HeroIconCfgLogic.h"
+#include "game/data/tables/HeroLevelCfgLogic.h"
 #include "game/data/type/TypeTexts.h"
 
 namespace game {

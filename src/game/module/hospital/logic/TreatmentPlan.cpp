@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/configs/ArmyTypeCfgLogic.h"
 #include "game/configs/database/vo/ArmyTypeCfgVo.h"
 #include "game/data/CityData.h"
+#include "game/data/tables/ArmyTypeCfgLogic.h"
 #include "game/data/vo/CureRepairInfoVo.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include "game/module/hospital/net/CureRepairInfo.h"
 
 #include "engine/core/Pools.h"
-#include "game/configs/ArmyTypeCfgLogic.h"
 #include "game/data/datas/ArmyInfoData.h"
 #include "game/data/datas/CureRepairData.h"
+#include "game/data/tables/ArmyTypeCfgLogic.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/ICureRepair.h"

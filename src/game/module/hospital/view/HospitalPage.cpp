@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/display/JTextField.h"
-#include "game/configs/ArmyTypeCfgLogic.h"
 #include "game/customUI/others/JNameItem.h"
 #include "game/data/datas/CureRepairData.h"
+#include "game/data/tables/ArmyTypeCfgLogic.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/CureRepairInfoVo.h"
 

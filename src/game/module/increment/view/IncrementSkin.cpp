@@ -9,10 +9,10 @@
 #include "engine/display/JTextField.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/IncrementData.h"
+#include "game/data/tables/CommUtil.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/ItemAddEffectVo.h"
 #include "game/module/increment/view/IncrementListItem.h"
-#include "game/utils/CommUtil.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/module/item/logic/ItemReplyHints.h"
 
-#include "game/configs/ItemCfgLogic.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/datas/ItemInfoData.h"
+#include "game/data/tables/ItemCfgLogic.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/item/logic/ItemVerifyLogic.h"
 #include "game/module/item/net/ItemInfo.h"

@@ -1,6 +1,6 @@
 #include "game/module/mail/data/MailListInfoVo.h"
 
-#include "game/utils/ConfigTxtUtil.h"
+#include "game/data/text/ConfigTxtUtil.h"
 
 namespace game {
 

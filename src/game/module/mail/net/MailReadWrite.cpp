@@ -2,12 +2,12 @@
 
 #include <any>
 
+#include "game/data/text/ConfigTxtUtil.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/mail/data/MailData.h"
 #include "game/module/mail/interfaces/IReadMail.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
-#include "game/utils/ConfigTxtUtil.h"
 
 namespace game {
 

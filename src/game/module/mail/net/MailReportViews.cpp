@@ -3,19 +3,19 @@
 #include <charconv>
 #include <memory>
 
-#include "game/configs/GeneralCfgLogic.h"
-#include "game/configs/ItemCfgLogic.h"
 #include "game/configs/database/vo/CheckPointInfoCfgVo.h"
 #include "game/configs/database/vo/GeneralCfgVo.h"
 #include "game/configs/database/vo/ItemCfgVo.h"
 #include "game/configs/database/vo/MonstorCfgVo.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/tables/GeneralCfgLogic.h"
+#include "game/data/tables/ItemCfgLogic.h"
+#include "game/data/text/ConfigTxtUtil.h"
 #include "game/data/type/ArmyType.h"
 #include "game/data/type/BuildEffectType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/checkPoint/logic/CountryCheckPointLogic.h"
 #include "game/module/mail/net/MailReports.h"
-#include "game/utils/ConfigTxtUtil.h"
 
 namespace game {
 

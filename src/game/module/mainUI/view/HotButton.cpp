@@ -7,7 +7,7 @@
 #include "game/module/mainUI/view/HudSupport.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/pay/view/HotBuyAlertRender.h"
-#include "game/pusher/PusherConfig.h"
+#include "game/net/session/PusherConfig.h"
 #include "game/utils/TouchUtils.h"
 #include "runtime/display/Image.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/display/JTextField.h"
 #include "engine/display/JUnit.h"
-#include "game/configs/ItemCfgLogic.h"
+#include "game/data/tables/ItemCfgLogic.h"
 #include "game/module/pay/view/HotBuyIcon.h"
 #include "game/module/pay/view/PackEntry.h"
 #include "runtime/display/Quad.h"

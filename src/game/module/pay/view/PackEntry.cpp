@@ -1,6 +1,6 @@
 #include "game/module/pay/view/PackEntry.h"
 
-#include "game/configs/ItemCfgLogic.h"
+#include "game/data/tables/ItemCfgLogic.h"
 #include "game/data/type/TypeTexts.h"
 
 namespace game {

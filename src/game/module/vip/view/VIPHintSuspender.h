@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "game/common/VIPLogic.h"
 #include "game/customUI/suspend/SuspendRender.h"
+#include "game/data/VIPLogic.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace rt {

@@ -1,6 +1,6 @@
 #include "game/module/vip/view/VipPanels.h"
 
-#include "game/common/VIPLogic.h"
+#include "game/data/VIPLogic.h"
 #include "game/module/vip/view/VIPHintSuspender.h"
 
 namespace game {

@@ -6,9 +6,9 @@
 #include "engine/display/JScrollContainer.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
-#include "game/common/VIPLogic.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/VIPLogic.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Sprite.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "game/common/VIPLogic.h"
 #include "game/data/CityData.h"
+#include "game/data/VIPLogic.h"
 #include "game/platform/PlatformConfig.h"
 #include "game/platform/PlatformManager.h"
 #include "game/platform/pellam/PellamExtension.h"

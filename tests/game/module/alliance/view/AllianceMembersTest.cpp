@@ -32,7 +32,7 @@
 #include "game/module/alliance/view/hasJoinAlliance/members/AllianceMemberUplevelSummonPage.h"
 #include "game/module/buy/view/gift/GiveGiftMediator.h"
 #include "game/module/mail/view/WriteMailMediator.h"
-#include "game/pusher/PusherConfig.h"
+#include "game/net/session/PusherConfig.h"
 
 namespace alliancepanel {
 namespace {

@@ -15,11 +15,11 @@
 #include "game/customUI/mediator/BuildingPanelOpeners.h"
 #include "game/customUI/others/MoneyText.h"
 #include "game/customUI/progress/ProgressTime.h"
+#include "game/data/text/TimeUtils.h"
 #include "game/data/type/CdFlag.h"
 #include "game/data/type/EventType.h"
 #include "game/module/city/panel/PanelFinger.h"
 #include "game/module/noob/data/NoobData.h"
-#include "game/utils/TimeUtils.h"
 
 namespace {
 

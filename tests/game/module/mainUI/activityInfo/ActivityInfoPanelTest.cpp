@@ -49,7 +49,7 @@
 #include "game/module/mainUI/view/activityInfo/SignAwardListPage.h"
 #include "game/module/mainUI/view/activityInfo/SignAwardPage.h"
 #include "game/module/mainUI/view/activityInfo/TotalItemPageListItem.h"
-#include "game/pusher/PusherConfig.h"
+#include "game/net/session/PusherConfig.h"
 #include "runtime/anim/Juggler.h"
 #include "runtime/assets/AssetStore.h"
 #include "runtime/codec/Value.h"

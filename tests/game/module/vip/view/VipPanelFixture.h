@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/manager/ButtonCoolDownManager.h"
-#include "game/common/VIPLogic.h"
 #include "game/configs/database/vo/VipCfgVo.h"
 #include "game/customUI/suspend/Suspend.h"
+#include "game/data/VIPLogic.h"
 #include "game/data/datas/VIPData.h"
 #include "game/data/vo/VipVo.h"
 #include "game/interfaceCore/InterFaceManager.h"

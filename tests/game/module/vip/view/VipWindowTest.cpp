@@ -14,6 +14,7 @@
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/others/TitleRed.h"
 #include "game/customUI/unit/VipUnit.h"
+#include "game/data/text/TimeUtils.h"
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/item/view/UseItemMediator.h"
@@ -25,7 +26,6 @@
 #include "game/module/vip/view/VIPPage.h"
 #include "game/module/vip/view/VipTurnPage.h"
 #include "game/module/vip/view/VipTurnpageMediator.h"
-#include "game/utils/TimeUtils.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Sprite.h"
 

@@ -1,8 +1,8 @@
 #include "game/module/buy/view/shopBag/BagListItem.h"
 
-#include "game/configs/ItemCfgLogic.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/data/datas/ItemInfoData.h"
+#include "game/data/tables/ItemCfgLogic.h"
 #include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/ItemVo.h"

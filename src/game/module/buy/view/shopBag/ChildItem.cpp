@@ -8,8 +8,8 @@
 #include "engine/display/JTextField.h"
 #include "engine/utils/StringUtils.h"
 #include "game/common/ItemTexts.h"
-#include "game/configs/ItemCfgLogic.h"
 #include "game/customUI/unit/ItemUnit.h"
+#include "game/data/tables/ItemCfgLogic.h"
 
 namespace game {
 

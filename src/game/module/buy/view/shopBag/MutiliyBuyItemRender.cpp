@@ -9,12 +9,12 @@
 #include "engine/display/RenderParams.h"
 #include "engine/display/SkinAssets.h"
 #include "game/common/ItemTexts.h"
-#include "game/configs/ItemCfgLogic.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/others/MoneyText.h"
 #include "game/customUI/others/TwoButtonSlider.h"
 #include "game/customUI/unit/ItemUnit.h"
+#include "game/data/tables/ItemCfgLogic.h"
 #include "game/data/type/TypeTexts.h"
 #include "runtime/display/Scale9Image.h"
 

@@ -5,13 +5,13 @@
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/MoneyText.h"
 #include "game/data/datas/ItemInfoData.h"
+#include "game/data/tables/CommUtil.h"
 #include "game/data/type/CdFlag.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/GoodsVo.h"
 #include "game/data/vo/ItemVo.h"
 #include "game/module/buy/logic/ShopBagActions.h"
 #include "game/module/item/data/ItemAnalysisData.h"
-#include "game/utils/CommUtil.h"
 
 namespace game {
 

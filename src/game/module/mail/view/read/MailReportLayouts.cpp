@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <charconv>
 
-#include "game/configs/GeneralCfgLogic.h"
 #include "game/configs/database/vo/GeneralCfgVo.h"
 #include "game/configs/database/vo/MonstorCfgVo.h"
 #include "game/data/CityData.h"
 #include "game/data/MoneyType.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/tables/GeneralCfgLogic.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/CityDataFull.h"
 #include "game/module/hero/logic/HeroLogic.h"

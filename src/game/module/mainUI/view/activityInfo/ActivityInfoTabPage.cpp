@@ -13,7 +13,7 @@
 #include "game/module/mainUI/view/activityInfo/GodWeaponPage.h"
 #include "game/module/mainUI/view/activityInfo/SignAwardPage.h"
 #include "game/module/mainUI/view/activityInfo/TotalChargePage.h"
-#include "game/pusher/PusherConfig.h"
+#include "game/net/session/PusherConfig.h"
 #include "runtime/display/Image.h"
 
 namespace game {

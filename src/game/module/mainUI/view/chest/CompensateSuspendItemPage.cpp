@@ -3,7 +3,7 @@
 #include "engine/display/JIcon.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
-#include "game/configs/ItemCfgLogic.h"
+#include "game/data/tables/ItemCfgLogic.h"
 #include "game/data/vo/chest/ChestCDInfoReceiveVo.h"
 #include "game/module/mainUI/view/HudSupport.h"
 #include "runtime/display/Image.h"

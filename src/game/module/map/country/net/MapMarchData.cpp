@@ -11,6 +11,7 @@
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/datas/march/MarchTowerData.h"
 #include "game/data/datas/march/MarchWarRoomData.h"
+#include "game/data/tables/CommUtil.h"
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -27,7 +28,6 @@
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "game/pusher/PusherFecade.h"
-#include "game/utils/CommUtil.h"
 #include "runtime/events/EventDispatcher.h"
 
 namespace game {

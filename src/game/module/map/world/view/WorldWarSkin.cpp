@@ -15,6 +15,7 @@
 #include "game/data/CityData.h"
 #include "game/data/HeartBeat.h"
 #include "game/data/datas/map/ServerListData.h"
+#include "game/data/text/TimeUtils.h"
 #include "game/data/type/EventType.h"
 #include "game/module/activitys/view/CurtainsPage.h"
 #include "game/module/map/world/net/ServerList.h"
@@ -23,7 +24,6 @@
 #include "game/module/map/world/view/WorldWarMediator.h"
 #include "game/module/map/world/view/WorldWarRankMediator.h"
 #include "game/net/core/LanguageText.h"
-#include "game/utils/TimeUtils.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Scale9Image.h"
 

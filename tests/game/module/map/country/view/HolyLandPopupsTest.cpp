@@ -10,6 +10,7 @@
 #include "game/customUI/others/TitleRed.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/TitleOperationInfoData.h"
+#include "game/data/text/TimeUtils.h"
 #include "game/data/type/BuildEffectType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/titleOperation/TitleOperationInfoVo.h"
@@ -23,7 +24,6 @@
 #include "game/module/mapPanels/view/OperationButton.h"
 #include "game/module/titleOperation/logic/TitleOperationLogic.h"
 #include "game/net/core/UInt64.h"
-#include "game/utils/TimeUtils.h"
 
 namespace countrytest {
 namespace {

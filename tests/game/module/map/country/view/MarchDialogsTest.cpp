@@ -10,10 +10,10 @@
 #include "game/customUI/alert/JAlertBg.h"
 #include "game/customUI/others/CustomCheakBox2.h"
 #include "game/customUI/progress/ProgressTime.h"
+#include "game/data/text/TimeUtils.h"
 #include "game/module/map/country/view/buildUI/MapRallyAlertRender.h"
 #include "game/module/map/country/view/buildUI/MapReinforceAlertRender.h"
 #include "game/module/map/country/view/buildUI/MapScoutAlertRender.h"
-#include "game/utils/TimeUtils.h"
 #include "runtime/controls/Check.h"
 #include "runtime/controls/ToggleGroup.h"
 

@@ -16,7 +16,7 @@
 #include "game/module/alliance/view/hasJoinAlliance/members/AllianceMemberUplevelSummonPage.h"
 #include "game/module/mail/view/WriteMailMediator.h"
 #include "game/net/core/LanguageText.h"
-#include "game/pusher/PusherConfig.h"
+#include "game/net/session/PusherConfig.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "engine/display/JTextField.h"
 #include "engine/utils/TimerUtils.h"
-#include "game/configs/ItemCfgLogic.h"
+#include "game/data/tables/ItemCfgLogic.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/alliance/data/AllianceItemInfoData.h"
 

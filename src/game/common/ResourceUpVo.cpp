@@ -1,4 +1,4 @@
-#include "game/data/vo/ResourceUpVo.h"
+#include "game/common/ResourceUpVo.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/utils/ConfigTxtUtil.h"
+#include "game/data/text/ConfigTxtUtil.h"
 
 #include <cmath>
 #include <cstdint>
@@ -6,11 +6,11 @@
 
 #include "game/configs/database/ConfigConvert.h"
 #include "game/data/MyStaticData.h"
+#include "game/data/text/TimeUtils.h"
 #include "game/data/type/AllianceRankType.h"
 #include "game/data/type/MapMarchType.h"
 #include "game/data/type/ResourceType.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/utils/TimeUtils.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/utils/TimeUtils.h"
+#include "game/data/text/TimeUtils.h"
 
 #include <charconv>
 #include <vector>

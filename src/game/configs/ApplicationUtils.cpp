@@ -1,4 +1,4 @@
-#include "game/utils/ApplicationUtils.h"
+#include "game/configs/ApplicationUtils.h"
 
 #include <array>
 #include <charconv>

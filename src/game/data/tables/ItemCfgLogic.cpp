@@ -1,8 +1,8 @@
-#include "game/configs/ItemCfgLogic.h"
+#include "game/data/tables/ItemCfgLogic.h"
 
 #include "game/data/MyStaticData.h"
+#include "game/data/tables/CommUtil.h"
 #include "game/data/type/TypeTexts.h"
-#include "game/utils/CommUtil.h"
 
 namespace game {
 

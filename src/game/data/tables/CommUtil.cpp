@@ -1,4 +1,4 @@
-#include "game/utils/CommUtil.h"
+#include "game/data/tables/CommUtil.h"
 
 #include <memory>
 #include <optional>

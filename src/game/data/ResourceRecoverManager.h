@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game/common/RecoverObj.h"
+#include "game/data/RecoverObj.h"
 #include "game/interfaces/IDataDispose.h"
 #include "runtime/events/EventDispatcher.h"
 

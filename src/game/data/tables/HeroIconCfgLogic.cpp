@@ -1,4 +1,4 @@
-#include "game/configs/HeroIconCfgLogic.h"
+#include "game/data/tables/HeroIconCfgLogic.h"
 
 #include "game/configs/RowPicture.h"
 #include "game/data/MyStaticData.h"

@@ -1,4 +1,4 @@
-#include "game/utils/Utf8Text.h"
+#include "game/data/text/Utf8Text.h"
 
 #include "runtime/text/Utf8.h"
 

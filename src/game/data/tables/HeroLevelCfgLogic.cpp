@@ -1,4 +1,4 @@
-#include "game/configs/HeroLevelCfgLogic.h"
+#include "game/data/tables/HeroLevelCfgLogic.h"
 
 #include <algorithm>
 

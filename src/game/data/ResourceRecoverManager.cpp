@@ -1,4 +1,4 @@
-#include "game/common/ResourceRecoverManager.h"
+#include "game/data/ResourceRecoverManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -7,9 +7,9 @@
 
 #include "engine/core/Pools.h"
 #include "engine/utils/TimerUtils.h"
-#include "game/common/VIPLogic.h"
 #include "game/data/CityData.h"
 #include "game/data/HeartBeat.h"
+#include "game/data/VIPLogic.h"
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/Itask.h"

@@ -1,4 +1,4 @@
-#include "game/configs/ConfigAnalyse.h"
+#include "game/data/tables/ConfigAnalyse.h"
 
 #include <fmt/format.h>
 

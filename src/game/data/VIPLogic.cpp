@@ -1,4 +1,4 @@
-#include "game/common/VIPLogic.h"
+#include "game/data/VIPLogic.h"
 
 #include "game/data/CityData.h"
 #include "game/data/HeartBeat.h"

@@ -1,4 +1,4 @@
-#include "game/configs/GeneralCfgLogic.h"
+#include "game/data/tables/GeneralCfgLogic.h"
 
 #include "game/configs/RowPicture.h"
 #include "game/data/MyStaticData.h"

@@ -1,7 +1,7 @@
-#include "game/pusher/PusherConfig.h"
+#include "game/net/session/PusherConfig.h"
 
+#include "game/configs/ApplicationUtils.h"
 #include "game/net/session/GatewayValues.h"
-#include "game/utils/ApplicationUtils.h"
 #include "runtime/app/Log.h"
 #include "runtime/codec/Json.h"
 

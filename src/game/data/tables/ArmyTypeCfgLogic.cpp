@@ -1,4 +1,4 @@
-#include "game/configs/ArmyTypeCfgLogic.h"
+#include "game/data/tables/ArmyTypeCfgLogic.h"
 
 #include "game/configs/RowPicture.h"
 #include "game/data/MyStaticData.h"

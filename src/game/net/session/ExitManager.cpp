@@ -1,4 +1,4 @@
-#include "game/platform/ExitManager.h"
+#include "game/net/session/ExitManager.h"
 
 #include "runtime/app/Log.h"
 #include "runtime/app/NativeApplication.h"
