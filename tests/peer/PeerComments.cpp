@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "game/data/vo/information/UserCommentReadReceiveVo.h"
+#include "game/net/core/FieldsWrite.h"
 #include "peer/PeerAlliance.h"
 #include "peer/PeerPaging.h"
 #include "peer/PeerRequest.h"
@@ -138,14 +140,10 @@ void PeerComments::answerPlayerBoard(PeerConnection& connection, const ReceivedF
     expectZeros(body, 88, "a board query carries zeros behind the page");
     body.expectEnd();
     PeerRequest::requireLogin(connection);
-    auto head = [&](uint16_t result, const PlayerComment* c) {
-        FrameWriter f = PeerRequest::reply(USER_COMMENT, action, result);
-        f.u64(target).u16(page).u16(c ? static_cast<uint32_t>(c->text.size()) : 0).u64(c ? c->id : 0);
-        return f;
-    };
     if ((action != READ_BOARD && action != READ_DIALOG) || page != 1 || !players.count(target)) {
-        FrameWriter f = head(PeerAlliance::NO_SUCH, nullptr);
-        return connection.send(f.bytes());
+        // A refusal carries the head alone, with no comment.
+        FrameWriter f = PeerRequest::reply(USER_COMMENT, action, PeerAlliance::NO_SUCH);
+        return connection.send(f.u64(target).u16(page).u16(0).u64(0).bytes());
     }
     const uint32_t own = _world.ownCity();
     std::vector<PlayerComment> listed;
@@ -155,21 +153,22 @@ void PeerComments::answerPlayerBoard(PeerConnection& connection, const ReceivedF
         if (action == READ_BOARD ? onBoard : between) listed.push_back(c);
     }
     sendOnePerFrame(listed, [&](uint16_t result, const PlayerComment* c) {
-        FrameWriter f = head(result, c);
         const PlayerComment none;
         const PlayerComment& at = c ? *c : none;
-        f.u64(at.writer)
-            .u16(1)
-            .u16(0)
-            .u64(0)
-            .u16(0)
-            .u16(0)
-            .fixedStr(at.name, 32)
-            .fixedStr("", 8)
-            .u32(at.time);
-        f.u64(0).u32(0);
-        f.raw(std::span(reinterpret_cast<const uint8_t*>(at.text.data()), at.text.size()));
-        connection.send(f.bytes());
+        game::UserCommentReadReceiveVo comment;
+        comment.sAction = action;
+        comment.sResult = result;
+        comment.i64TargetID = game::UInt64::fromValue(target);
+        comment.sPage = page;
+        comment.sCount = static_cast<uint32_t>(at.text.size());
+        comment.i64CommentID = game::UInt64::fromValue(c ? c->id : 0);
+        comment.i64CommentorID = game::UInt64::fromValue(at.writer);
+        comment.sCommentorLookface = 1;
+        comment.szCommentorName = at.name;
+        comment.nTime = at.time;
+        comment.szComment = at.text;
+        FrameWriter f(USER_COMMENT);
+        connection.send(f.raw(game::FieldsWrite::bytesOf(comment)).bytes());
     });
 }
 
