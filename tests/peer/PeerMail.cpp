@@ -6,6 +6,7 @@
 #include "game/module/mail/net/MailAction.h"
 #include "game/module/mail/net/MailList.h"
 #include "game/module/mail/net/MailReadWrite.h"
+#include "game/module/mail/net/MailReports.h"
 #include "game/net/core/FieldsWrite.h"
 #include "peer/PeerConnection.h"
 #include "peer/PeerRequest.h"
@@ -270,9 +271,14 @@ std::vector<std::vector<uint8_t>> PeerMail::foughtReport(uint64_t id, bool monst
 }
 
 std::vector<std::vector<uint8_t>> PeerMail::collectReport(uint64_t id) {
+    game::MailCollectReceiveVo gathered;
+    gathered.idMail = game::UInt64::fromValue(id);
+    gathered.nResourceType = 2;
+    gathered.nResourceLev = 3;
+    gathered.nMoneyType = 104;
+    gathered.nMoneyData = 300;
     FrameWriter out(MAIL_COLLECT);
-    out.u64(id).u32(2).u32(3).u32(104).u32(300);
-    return {out.bytes()};
+    return {out.raw(game::FieldsWrite::bytesOf(gathered)).bytes()};
 }
 
 std::vector<std::vector<uint8_t>> PeerMail::monsterReport(uint64_t id) {
@@ -292,9 +298,12 @@ std::vector<std::vector<uint8_t>> PeerMail::emptyReport(uint64_t id) {
 }
 
 std::vector<std::vector<uint8_t>> PeerMail::helpReport(uint64_t id) {
+    game::MailHelpReceiveVo helped;
+    helped.idMail = game::UInt64::fromValue(id);
+    helped.nFood = 500;
+    helped.nStone = 250;
     FrameWriter out(MAIL_HELP);
-    out.u64(id).u32(500).u32(0).u32(250).u32(0).u32(0);
-    return {out.bytes()};
+    return {out.raw(game::FieldsWrite::bytesOf(helped)).bytes()};
 }
 
 }  // namespace testpeer

@@ -8,6 +8,8 @@
 #include "game/module/mail/net/MailAction.h"
 #include "game/module/mail/net/MailList.h"
 #include "game/module/mail/net/MailReadWrite.h"
+#include "game/module/mail/net/MailReports.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/support/MessageRows.h"
@@ -102,7 +104,19 @@ std::vector<ReaderRow> readers() {
              mail.szContent = "abc";
              return replyOf(1, 0, mail);
          }},
-        {P::MAIL_COLLECT, "MailCollectReceive", join(reportHead(), numbers(4))},
+        {P::MAIL_COLLECT,
+         "MailCollectReceive",
+         join(reportHead(), numbers(4)),
+         {},
+         [] {
+             game::MailCollectReceiveVo gathered;
+             gathered.idMail = game::UInt64(77, 1);
+             gathered.nResourceType = 1;
+             gathered.nResourceLev = 2;
+             gathered.nMoneyType = 3;
+             gathered.nMoneyData = 4;
+             return game::FieldsWrite::bytesOf(gathered);
+         }},
         {P::MAIL_MONSTER, "MailMonsterReceive",
          join(join(reportHead(), numbers(13)), strList({"Orin", "#*#", "1_5"}))},
         // A battle side in one part: its end flag, the last number, is 1.
@@ -114,7 +128,20 @@ std::vector<ReaderRow> readers() {
         {P::MAIL_DETECT, "MailDetectReceive",
          join(join(join(reportHead(), numbers(10)), WireBytes().u32(1)),
               strList({"#*#", "#*#", "1_50", "2_30", "#*#", "#*#", "#*#"}))},
-        {P::MAIL_HELP, "MailHelpReceive", join(reportHead(), numbers(5))},
+        {P::MAIL_HELP,
+         "MailHelpReceive",
+         join(reportHead(), numbers(5)),
+         {},
+         [] {
+             game::MailHelpReceiveVo helped;
+             helped.idMail = game::UInt64(77, 1);
+             helped.nFood = 1;
+             helped.nWood = 2;
+             helped.nStone = 3;
+             helped.nMine = 4;
+             helped.nMoney = 5;
+             return game::FieldsWrite::bytesOf(helped);
+         }},
     };
 }
 
