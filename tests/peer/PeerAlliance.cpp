@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/module/alliance/net/AllianceCreateInfo.h"
+#include "game/module/alliance/net/AllianceMemberInfo.h"
 #include "game/net/core/FieldsWrite.h"
 #include "peer/PeerFrames.h"
 #include "peer/TestPeer.h"
@@ -31,10 +32,16 @@ struct MemberRequest {
 
 std::vector<uint8_t> memberFrame(const MemberRequest& request, uint16_t result) {
     FrameWriter f(PeerAlliance::ALLIANCE_MEMBER);
+    f.u16(request.action).u16(result);
     // A refusal carries the id too, and ends there.
-    f.u16(request.action).u16(result).u32(request.id);
-    if (result == 0) f.u32(request.data[0]).u32(request.data[1]).u32(request.data[2]).u32(request.data[3]);
-    return f.bytes();
+    if (result != 0) return f.u32(request.id).bytes();
+    game::AllianceMemberReceiveVo answer;
+    answer.idData1 = request.id;
+    answer.nData1 = static_cast<int32_t>(request.data[0]);
+    answer.nData2 = static_cast<int32_t>(request.data[1]);
+    answer.nData3 = static_cast<int32_t>(request.data[2]);
+    answer.nData4 = static_cast<int32_t>(request.data[3]);
+    return f.raw(game::FieldsWrite::bytesOf(answer)).bytes();
 }
 
 // The size of a text as an AMF 3 string value: marker, U29 length, bytes; 1 for none.

@@ -1,9 +1,10 @@
 #include "peer/PeerComments.h"
 
 #include <algorithm>
-#include <span>
 
 #include "game/data/vo/information/UserCommentReadReceiveVo.h"
+#include "game/module/alliance/data/AllianceQueryCommentReceiveVo.h"
+#include "game/module/alliance/net/AllianceSendComment.h"
 #include "game/net/core/FieldsWrite.h"
 #include "peer/PeerAlliance.h"
 #include "peer/PeerPaging.h"
@@ -75,19 +76,19 @@ void PeerComments::answerAllianceBoard(PeerConnection& connection, const Receive
     sendOnePerFrame(board->second, [&](uint16_t result, const AllianceComment* c) {
         const AllianceComment none;
         const AllianceComment& at = c ? *c : none;
+        game::AllianceQueryCommentReceiveVo comment;
+        comment.sCount = static_cast<uint32_t>(at.text.size());
+        comment.i64Data = game::UInt64::fromValue(alliance);
+        comment.nLookface = at.face;
+        comment.sAllianceIcon = at.initials.empty() ? 0 : 2;
+        comment.i64CommentorID = game::UInt64::fromValue(at.writer);
+        comment.nTime = at.time;
+        comment.szInitails = at.initials;
+        comment.szName = at.name;
+        comment.szAllianceName = at.allianceName;
+        comment.szComment = at.text;
         FrameWriter f(ALLIANCE_QUERY_COMMENT);
-        f.u16(result)
-            .u16(static_cast<uint32_t>(at.text.size()))
-            .u64(alliance)
-            .u16(at.face)
-            .u16(at.initials.empty() ? 0 : 2);
-        f.u64(at.writer)
-            .u64(0)
-            .u32(at.time)
-            .fixedStr(at.initials, 8)
-            .fixedStr(at.name, 32)
-            .fixedStr(at.allianceName, 32);
-        f.raw(std::span(reinterpret_cast<const uint8_t*>(at.text.data()), at.text.size()));
+        f.u16(result).raw(game::FieldsWrite::bytesOf(comment));
         connection.send(f.bytes());
     });
 }
@@ -102,10 +103,16 @@ void PeerComments::answerWrite(PeerConnection& connection, const ReceivedFrame& 
     body.expectEnd();
     PeerRequest::requireLogin(connection);
     auto answer = [&](uint16_t result) {
+        game::AllianceSendCommentReceiveVo echo;
+        echo.i64Data = game::UInt64::fromValue(target);
+        echo.sAction = action;
+        echo.sResult = result;
+        echo.sCount = static_cast<uint32_t>(text.size());
+        echo.szComment = text;
         FrameWriter f(ALLIANCE_SEND_COMMENT);
-        f.u64(target).u16(action).u16(result);
-        if (result == 0) f.u16(0).u16(static_cast<uint32_t>(text.size())).fixedStr(text, text.size());
-        connection.send(f.bytes());
+        if (result == 0) return connection.send(f.raw(game::FieldsWrite::bytesOf(echo)).bytes());
+        // A refusal carries the target, the action and the result alone.
+        connection.send(f.u64(target).u16(action).u16(result).bytes());
     };
     const uint32_t own = _world.ownCity();
     if (action == WRITE_ALLIANCE) {

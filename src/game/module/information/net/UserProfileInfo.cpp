@@ -8,8 +8,6 @@
 
 namespace game {
 
-UserProfileInfoReceiveVo::UserProfileInfoReceiveVo() : ReceiveVo(Protocol::USER_MAIL_PROFILE) {}
-
 std::string UserProfileInfoReceiveVo::getFullName() const {
     return idAlliance.value() > 0 ? "(" + szAllianceInitials + ")" + szName : szName;
 }

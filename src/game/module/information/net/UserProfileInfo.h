@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/ReceiveAction.h"
 #include "game/net/vo/ReceiveVo.h"
@@ -12,7 +13,7 @@ namespace game {
 // A player's profile, as 5115 (`USER_MAIL_PROFILE`) pushes it.
 class UserProfileInfoReceiveVo : public ReceiveVo {
 public:
-    UserProfileInfoReceiveVo();
+    UserProfileInfoReceiveVo() : ReceiveVo(Protocol::USER_MAIL_PROFILE) {}
 
     UInt64 idTarget;
     UInt64 idAlliance;  // 0: none

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/module/alliance/data/AllianceItemSignVo.h"
+#include "game/module/alliance/data/AllianceQueryCommentReceiveVo.h"
 #include "game/module/alliance/net/AllianceCreateInfo.h"
 #include "game/module/alliance/net/AllianceGift.h"
 #include "game/module/alliance/net/AllianceHelp.h"
@@ -149,7 +150,8 @@ std::vector<ReaderRow> readers() {
              return replyOf(1, 0, list);
          }},
         // One comment of three bytes; the comment answer opens with its result.
-        {P::ALLIANCE_QUERY_COMMENT, "AllianceQueryCommentReceive",
+        {P::ALLIANCE_QUERY_COMMENT,
+         "AllianceQueryCommentReceive",
          WireBytes()
              .u16(0)
              .u16(3)
@@ -162,10 +164,34 @@ std::vector<ReaderRow> readers() {
              .text("", 8)
              .text("Ann", 32)
              .text("", 32)
-             .raw("abc")},
+             .raw("abc"),
+         {},
+         [] {
+             game::AllianceQueryCommentReceiveVo comment;
+             comment.sCount = 3;
+             comment.i64Data = game::UInt64(7, 0);
+             comment.nLookface = 2;
+             comment.sAllianceIcon = 1;
+             comment.i64CommentorID = game::UInt64(70001, 0);
+             comment.i64AllianceID = game::UInt64(7, 0);
+             comment.nTime = 1000;
+             comment.szName = "Ann";
+             comment.szComment = "abc";
+             return join(WireBytes().u16(0), game::FieldsWrite::bytesOf(comment));
+         }},
         // A comment written on the board of alliance 7: the reply opens with the target.
-        {P::ALLIANCE_SEND_COMMENT, "AllianceSendCommentReceive",
-         WireBytes().u64(7, 0).u16(1).u16(0).u16(0).u16(3).raw("abc")},
+        {P::ALLIANCE_SEND_COMMENT,
+         "AllianceSendCommentReceive",
+         WireBytes().u64(7, 0).u16(1).u16(0).u16(0).u16(3).raw("abc"),
+         {},
+         [] {
+             game::AllianceSendCommentReceiveVo echo;
+             echo.i64Data = game::UInt64(7, 0);
+             echo.sAction = 1;
+             echo.sCount = 3;
+             echo.szComment = "abc";
+             return game::FieldsWrite::bytesOf(echo);
+         }},
         // The list reply opens with a number.
         {P::ALLIANCE_LIST, "AllianceListReceive", WireBytes().u32(10).u16(0)},
         // The last frame of a list of one alliance; the frame opens with its flag.
@@ -197,8 +223,15 @@ std::vector<ReaderRow> readers() {
              return replyOf(8, 0, settings);
          }},
         // An accepted application to alliance 7.
-        {P::ALLIANCE_MEMBER_INFO, "AllianceMemberInfoReceive",
-         join(header(1), WireBytes().u32(7).u32(0).u32(0).u32(0).u32(0))},
+        {P::ALLIANCE_MEMBER_INFO,
+         "AllianceMemberInfoReceive",
+         join(header(1), WireBytes().u32(7).u32(0).u32(0).u32(0).u32(0)),
+         {},
+         [] {
+             game::AllianceMemberReceiveVo answer;
+             answer.idData1 = 7;
+             return replyOf(1, 0, answer);
+         }},
         // The main page opens with its result.
         {P::ALLIANCE_MAIN,
          "AllianceMainReceive",

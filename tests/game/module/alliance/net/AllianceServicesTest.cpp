@@ -486,10 +486,17 @@ TEST_F(AllianceServicesTest, ANewGiftIsANoticeInTheBackgroundAndAToastAndIsNotFi
 // ---- the comment boards ----
 
 Bytes commentFrame(uint32_t result, uint32_t commentor, const std::string& text, uint32_t face = 2) {
-    WireBytes body;
-    body.u16(result).u16(static_cast<uint32_t>(text.size())).u64(7, 0).u16(face).u16(1).u64(commentor, 0);
-    body.u64(7, 0).u32(1000).text("", 8).text("Ann", 32).text("", 32).raw(text);
-    return body;
+    game::AllianceQueryCommentReceiveVo comment;
+    comment.sCount = static_cast<uint32_t>(text.size());
+    comment.i64Data = UInt64(7, 0);
+    comment.nLookface = face;
+    comment.sAllianceIcon = 1;
+    comment.i64CommentorID = UInt64(commentor, 0);
+    comment.i64AllianceID = UInt64(7, 0);
+    comment.nTime = 1000;
+    comment.szName = "Ann";
+    comment.szComment = text;
+    return nettest::join(WireBytes().u16(result), game::FieldsWrite::bytesOf(comment));
 }
 
 std::vector<std::string> boardTexts() {

@@ -11,6 +11,7 @@
 #include "game/data/datas/InformCommentData.h"
 #include "game/data/vo/CityDataFull.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/alliance/net/AllianceSendComment.h"
 #include "game/module/information/interfaces/IInformation.h"
 #include "game/module/information/interfaces/IUserComment.h"
 #include "game/module/information/logic/InformationNetLogic.h"
@@ -165,8 +166,13 @@ TEST_F(PlayerCommentsTest, WritingOnABoardAsksTheBoardAndTheDialogAndDeletingOnl
         SCOPED_TRACE(c.name);
         reply(P::USER_COMMENT, commentFrame(1, 0, 9001, "Board"));
         reply(P::USER_COMMENT, commentFrame(2, 0, 9002, "Dialog"));
-        reply(P::ALLIANCE_SEND_COMMENT,
-              WireBytes().u64(42, 0).u16(c.action).u16(c.result).u16(0).u16(2).raw("Hi"));
+        game::AllianceSendCommentReceiveVo echo;
+        echo.i64Data = game::UInt64(42, 0);
+        echo.sAction = c.action;
+        echo.sResult = c.result;
+        echo.sCount = 2;
+        echo.szComment = "Hi";
+        reply(P::ALLIANCE_SEND_COMMENT, game::FieldsWrite::bytesOf(echo));
         asked.insert(asked.end(), c.asked.begin(), c.asked.end());
         expectFrames(asked);
         // Only the board is emptied; the dialog stays.
