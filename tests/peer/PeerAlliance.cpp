@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/module/alliance/net/AllianceCreateInfo.h"
+#include "game/module/alliance/net/AllianceMemberInfo.h"
+#include "game/net/core/FieldsWrite.h"
 #include "peer/PeerFrames.h"
 #include "peer/TestPeer.h"
 #include "peer/Wire.h"
@@ -29,10 +32,16 @@ struct MemberRequest {
 
 std::vector<uint8_t> memberFrame(const MemberRequest& request, uint16_t result) {
     FrameWriter f(PeerAlliance::ALLIANCE_MEMBER);
+    f.u16(request.action).u16(result);
     // A refusal carries the id too, and ends there.
-    f.u16(request.action).u16(result).u32(request.id);
-    if (result == 0) f.u32(request.data[0]).u32(request.data[1]).u32(request.data[2]).u32(request.data[3]);
-    return f.bytes();
+    if (result != 0) return f.u32(request.id).bytes();
+    game::AllianceMemberReceiveVo answer;
+    answer.idData1 = request.id;
+    answer.nData1 = static_cast<int32_t>(request.data[0]);
+    answer.nData2 = static_cast<int32_t>(request.data[1]);
+    answer.nData3 = static_cast<int32_t>(request.data[2]);
+    answer.nData4 = static_cast<int32_t>(request.data[3]);
+    return f.raw(game::FieldsWrite::bytesOf(answer)).bytes();
 }
 
 // The size of a text as an AMF 3 string value: marker, U29 length, bytes; 1 for none.
@@ -108,6 +117,23 @@ void PeerAlliance::setOwnAlliance(uint32_t id) {
     if (!cities.empty()) cities.front().allianceId = id;
 }
 
+std::vector<uint8_t> PeerAlliance::settingsAnswer(uint16_t action, uint16_t result) const {
+    FrameWriter f(ALLIANCE_CREATE);
+    f.u16(action).u16(result);
+    if (result != 0) return f.bytes();
+    game::AllianceCreateReceiveVo settings;
+    settings.nData1 = static_cast<int32_t>(recruit);
+    settings.nData2 = static_cast<int32_t>(language);
+    settings.sIcon = icon;
+    settings.sLen = static_cast<uint32_t>(announcement.size());
+    settings.szInitials = initials;
+    settings.szName = name;
+    settings.szHeadline = headline;
+    settings.szAnnounce1 = announcement;
+    f.raw(game::FieldsWrite::bytesOf(settings));
+    return f.bytes();
+}
+
 void PeerAlliance::answerSettings(PeerConnection& connection, const ReceivedFrame& frame) {
     WireReader body(frame.body());
     const uint16_t action = body.u16();
@@ -123,16 +149,7 @@ void PeerAlliance::answerSettings(PeerConnection& connection, const ReceivedFram
     if (length != amfSize(text.size(), action == QUERY))
         throw WireError("the announcement's length must be its AMF 3 size");
     if (!connection.loggedIn) throw WireError("request before the login");
-    auto answer = [&](uint16_t result) {
-        FrameWriter f(ALLIANCE_CREATE);
-        f.u16(action).u16(result);
-        if (result == 0) {
-            f.u32(recruit).u32(language).u16(icon).u16(static_cast<uint32_t>(announcement.size()));
-            f.fixedStr(initials, 8).fixedStr(name, 32).fixedStr(headline, 64);
-            f.raw(std::span(reinterpret_cast<const uint8_t*>(announcement.data()), announcement.size()));
-        }
-        connection.send(f.bytes());
-    };
+    auto answer = [&](uint16_t result) { connection.send(settingsAnswer(action, result)); };
     switch (action) {
         case CREATE:
             if (ownAlliance() != 0) return answer(IN_ALLIANCE);

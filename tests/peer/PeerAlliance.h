@@ -76,6 +76,9 @@ public:
     PeerAlliance(const PeerAlliance&) = delete;
     PeerAlliance& operator=(const PeerAlliance&) = delete;
 
+    // The answer of a settings request (5100): the settings after it, or the refusal alone.
+    std::vector<uint8_t> settingsAnswer(uint16_t action, uint16_t result) const;
+
     // Alliances by id, with whether each admits without approval.
     std::map<uint32_t, bool> alliances;
     // Other players by id, with their alliance (0 for none).

@@ -5,6 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "game/module/alliance/net/AllianceItemSign.h"
+#include "game/module/alliance/net/AllianceMain.h"
+#include "game/module/alliance/net/AllianceMemberList.h"
+#include "game/module/alliance/net/AllianceProfile.h"
+#include "game/module/alliance/net/AllianceRequestList.h"
+#include "game/net/core/FieldsWrite.h"
 #include "peer/PeerAlliance.h"
 #include "peer/PeerPaging.h"
 #include "peer/TestPeer.h"
@@ -70,12 +76,17 @@ void PeerAllianceLists::answerMain(PeerConnection& connection, const ReceivedFra
         power += m.power;
         if (m.rank == PeerAlliance::LEADER) leader = m.name;
     }
+    game::AllianceMainReceiveVo page;
+    page.sMemberCount = static_cast<uint32_t>(all.size());
+    page.sGiftLev = _world.giftLevel;
+    page.sRank = _world.rank;
+    page.nTotalHonor = _world.honor;
+    page.i64TotalFC = game::UInt64::fromValue(power);
+    page.szLeaderName = leader;
+    page.szHeadline = _world.headline.empty() ? "0" : _world.headline;
+    page.szAllianceName = _world.name;
     FrameWriter f(ALLIANCE_MAIN);
-    f.u16(0).u16(static_cast<uint32_t>(all.size())).u16(_world.giftLevel).u16(_world.rank).u32(_world.honor);
-    f.u64(power).u64(0).u16(0).u16(0);
-    f.fixedStr(leader, 32)
-        .fixedStr(_world.headline.empty() ? "0" : _world.headline, 64)
-        .fixedStr(_world.name, 32);
+    f.u16(0).raw(game::FieldsWrite::bytesOf(page));
     connection.send(f.bytes());
 }
 
@@ -87,10 +98,13 @@ void PeerAllianceLists::answerMembers(PeerConnection& connection, const Received
     requireLogin(connection);
     if (alliance == 0 || alliance != _world.ownAlliance()) return refuse(connection, ALLIANCE_MEMBER_LIST);
     sendPages<PeerAlliance::Member>(everyMember(_world), perPage, [&](uint16_t result, const auto& page) {
+        game::AllianceMemberListReceiveVo members;
+        members.sCount = static_cast<uint32_t>(page.size());
+        members.idData = alliance;
+        for (const auto& m : page)
+            members.stMember.push_back({m.id, m.rank, game::UInt64::fromValue(m.power), m.name});
         FrameWriter f(ALLIANCE_MEMBER_LIST);
-        f.u16(result).u16(static_cast<uint32_t>(page.size())).u32(alliance);
-        for (const auto& m : page) f.u32(m.id).u32(m.rank).u64(m.power).fixedStr(m.name, 32);
-        connection.send(f.bytes());
+        connection.send(f.u16(result).raw(game::FieldsWrite::bytesOf(members)).bytes());
     });
 }
 
@@ -105,19 +119,13 @@ void PeerAllianceLists::answerRequests(PeerConnection& connection, const Receive
         return refuse(connection, ALLIANCE_REQUEST_LIST, action);
     const auto& list = allianceSide ? _world.allianceRequests : _world.userRequests;
     sendPages<PeerAlliance::Request>(list, perPage, [&](uint16_t result, const auto& page) {
-        FrameWriter f(ALLIANCE_REQUEST_LIST);
-        f.u16(action).u16(result).u32(static_cast<uint32_t>(page.size()));
+        game::AllianceRequestListReceiveVo requests;
         for (const auto& r : page)
-            f.u32(r.id)
-                .u16(r.face)
-                .u16(r.type)
-                .u32(r.members)
-                .u64(r.power)
-                .u64(r.kills)
-                .fixedStr(r.name, 32)
-                .fixedStr(r.signature, 64)
-                .fixedStr(r.allianceName, 32);
-        connection.send(f.bytes());
+            requests.stInfo.push_back({r.id, r.face, r.type, r.members, game::UInt64::fromValue(r.power),
+                                       game::UInt64::fromValue(r.kills), r.name, r.signature,
+                                       r.allianceName});
+        FrameWriter f(ALLIANCE_REQUEST_LIST);
+        connection.send(f.u16(action).u16(result).raw(game::FieldsWrite::bytesOf(requests)).bytes());
     });
 }
 
@@ -146,17 +154,11 @@ void PeerAllianceLists::answerSignUps(PeerConnection& connection, const Received
                          w.data2 == goods[0].data2 && w.configCount == goods[0].configCount))
             lines.push_back({w.type, w.data1, w.data2, w.configCount, 0, w.signer});
     sendPages<PeerAlliance::Record>(lines, perPage, [&](uint16_t result, const auto& page) {
-        FrameWriter f(ALLIANCE_ITEM_SIGN);
-        f.u16(action).u16(result).u32(static_cast<uint32_t>(page.size()));
+        game::AllianceItemSignReceiveVo signs;
         for (const auto& l : page)
-            f.u32(l.type)
-                .u32(l.data1)
-                .u32(l.data2)
-                .u32(l.configCount)
-                .u32(1)
-                .u32(l.time)
-                .fixedStr(l.name, 32);
-        connection.send(f.bytes());
+            signs.stInfo.push_back({l.type, l.data1, l.data2, l.configCount, 1, l.time, l.name});
+        FrameWriter f(ALLIANCE_ITEM_SIGN);
+        connection.send(f.u16(action).u16(result).raw(game::FieldsWrite::bytesOf(signs)).bytes());
     });
 }
 
@@ -179,19 +181,23 @@ void PeerAllianceLists::answerProfile(PeerConnection& connection, const Received
     }
     // The server's word for no announcement is "0".
     const std::string announcement = _world.announcement.empty() ? "0" : _world.announcement;
+    game::AllianceProfileReceiveVo profile;
+    profile.sIcon = _world.icon;
+    profile.sGiftLev = _world.giftLevel;
+    profile.sMemberCount = static_cast<uint32_t>(all.size());
+    profile.sLanguage = _world.language;
+    profile.sCount = static_cast<uint32_t>(announcement.size());
+    profile.idAlliance = alliance;
+    profile.i64TotalFC = game::UInt64::fromValue(power);
+    profile.i64TotalPower = game::UInt64::fromValue(power);
+    profile.idLeader = leader->id;
+    profile.szLeaderName = leader->name;
+    profile.szInitials = _world.initials;
+    profile.szAllianceName = _world.name;
+    profile.szHeadline = _world.headline;
+    profile.announceContent = announcement;
     FrameWriter f(ALLIANCE_PROFILE);
-    f.u16(0)
-        .u16(_world.icon)
-        .u16(_world.giftLevel)
-        .u16(static_cast<uint32_t>(all.size()))
-        .u16(_world.language);
-    f.u16(static_cast<uint32_t>(announcement.size())).u32(alliance).u32(0).u32(0);
-    f.u64(power).u64(power).u64(0).u32(leader->id);
-    f.fixedStr(leader->name, 32)
-        .fixedStr(_world.initials, 8)
-        .fixedStr(_world.name, 32)
-        .fixedStr(_world.headline, 64);
-    f.raw(std::span(reinterpret_cast<const uint8_t*>(announcement.data()), announcement.size()));
+    f.u16(0).raw(game::FieldsWrite::bytesOf(profile));
     connection.send(f.bytes());
 }
 

@@ -37,46 +37,32 @@ Settings read(const ReceivedFrame& frame) {
     return s;
 }
 
-// The answer of a changed setting: the alliance's settings after it, or only the refusal.
-std::vector<uint8_t> answer(const PeerAlliance& alliance, uint16_t action, uint16_t result) {
-    FrameWriter f(ALLIANCE_CREATE);
-    f.u16(action).u16(result);
-    if (result == 0) {
-        f.u32(alliance.recruit).u32(alliance.language).u16(alliance.icon);
-        f.u16(static_cast<uint32_t>(alliance.announcement.size()));
-        f.fixedStr(alliance.initials, 8).fixedStr(alliance.name, 32).fixedStr(alliance.headline, 64);
-        f.raw(std::span(reinterpret_cast<const uint8_t*>(alliance.announcement.data()),
-                        alliance.announcement.size()));
-    }
-    return f.bytes();
-}
-
 }  // namespace
 
 void PeerAllianceManage::serveSettings(TestPeer& peer, PeerAlliance& alliance) {
     TestPeer::Handler own = peer.handler(Role::Game, ALLIANCE_CREATE);
-    peer.setHandler(Role::Game, ALLIANCE_CREATE,
-                    [own, &alliance](PeerConnection& connection, const ReceivedFrame& frame) {
-                        const uint16_t action = WireReader(frame.body()).u16();
-                        if (action != ANNOUNCE_SET && action != RECRUIT_SET && action != RENAME) {
-                            if (own) own(connection, frame);
-                            return;
-                        }
-                        const Settings s = read(frame);
-                        if (action == RENAME) {
-                            if (s.name == TAKEN_NAME || s.initials == TAKEN_INITIALS)
-                                connection.send(answer(alliance, action, NAME_TAKEN));
-                            else if (own)
-                                own(connection, frame);
-                            return;
-                        }
-                        const uint32_t needed =
-                            action == RECRUIT_SET ? PeerAlliance::LEADER : PeerAlliance::INVITE_RANK;
-                        const bool allowed = alliance.ownAlliance() != 0 && alliance.rank >= needed;
-                        if (allowed && action == ANNOUNCE_SET) alliance.announcement = s.text;
-                        if (allowed && action == RECRUIT_SET) alliance.recruit = s.data1;
-                        connection.send(answer(alliance, action, allowed ? 0 : PeerAlliance::NO_RIGHT));
-                    });
+    peer.setHandler(
+        Role::Game, ALLIANCE_CREATE,
+        [own, &alliance](PeerConnection& connection, const ReceivedFrame& frame) {
+            const uint16_t action = WireReader(frame.body()).u16();
+            if (action != ANNOUNCE_SET && action != RECRUIT_SET && action != RENAME) {
+                if (own) own(connection, frame);
+                return;
+            }
+            const Settings s = read(frame);
+            if (action == RENAME) {
+                if (s.name == TAKEN_NAME || s.initials == TAKEN_INITIALS)
+                    connection.send(alliance.settingsAnswer(action, NAME_TAKEN));
+                else if (own)
+                    own(connection, frame);
+                return;
+            }
+            const uint32_t needed = action == RECRUIT_SET ? PeerAlliance::LEADER : PeerAlliance::INVITE_RANK;
+            const bool allowed = alliance.ownAlliance() != 0 && alliance.rank >= needed;
+            if (allowed && action == ANNOUNCE_SET) alliance.announcement = s.text;
+            if (allowed && action == RECRUIT_SET) alliance.recruit = s.data1;
+            connection.send(alliance.settingsAnswer(action, allowed ? 0 : PeerAlliance::NO_RIGHT));
+        });
 }
 
 void PeerAllianceManage::leadWithRoster(TestPeer& peer, PeerAlliance& alliance) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/module/alliance/net/AllianceGift.h"
+#include "game/module/alliance/net/AllianceHelp.h"
+#include "game/net/core/FieldsWrite.h"
 #include "peer/PeerAlliance.h"
 #include "peer/PeerPaging.h"
 #include "peer/PeerRequest.h"
@@ -15,15 +18,32 @@ namespace {
 constexpr uint16_t HELP_QUERY = 1, HELP_ONE = 3, HELP_REMOVED = 4, HELP_ALL = 5;
 constexpr uint16_t GIFT_QUERY = 1, GIFT_OPEN = 2, GIFT_DELETE = 3, GIFT_CLEAR = 4, GIFT_NEW = 5;
 
-void writeHelp(FrameWriter& f, const PeerAllianceServices::Help& h) {
-    f.u64(h.id).u32(h.user).u32(h.type).u32(h.data1).u32(h.data2).u16(h.need).u16(h.did).fixedStr(h.name, 32);
+game::AllianceHelpInfo helpOf(const PeerAllianceServices::Help& h) {
+    game::AllianceHelpInfo info;
+    info.i64HelpID = game::UInt64::fromValue(h.id);
+    info.idUser = h.user;
+    info.nType = h.type;
+    info.nData1 = h.data1;
+    info.nData2 = h.data2;
+    info.nTotalNeedCount = h.need;
+    info.nTotalDidCount = h.did;
+    info.szUserName = h.name;
+    return info;
 }
 
-void writeGift(FrameWriter& f, const PeerAllianceServices::Gift& g) {
-    f.u32(g.id).u16(1).u16(g.state).u32(g.row).u32(0).u32(g.expires);
-    f.u32(1).u32(g.item).u32(g.count).u32(0).u32(0);
-    f.u32(0).u32(0).u32(0).u32(0).u32(0);
-    f.u32(g.exp);
+// A gift of one award.
+game::AllianceGiftInfoVo giftOf(const PeerAllianceServices::Gift& g) {
+    game::AllianceGiftInfoVo gift;
+    gift.idGift = static_cast<int32_t>(g.id);
+    gift.sType = 1;
+    gift.sState = g.state;
+    gift.nGiftData1 = g.row;
+    gift.nExpiredTime = g.expires;
+    gift.nAwardType1 = 1;
+    gift.nAwardType1Data1 = g.item;
+    gift.nAwardType1Data2 = g.count;
+    gift.nAwardGiftExp = g.exp;
+    return gift;
 }
 
 }  // namespace
@@ -51,11 +71,21 @@ void PeerAllianceServices::giveSampleAccount(uint32_t nowSeconds) {
         {8001, {310, 220}}, {8002, {312, 226}}, {8003, {305, 218}}, {8004, {330, 240}}, {8005, {299, 201}}};
 }
 
+game::AllianceGiftReceiveVo PeerAllianceServices::giftList(uint32_t giftId,
+                                                           const std::vector<Gift>& shown) const {
+    game::AllianceGiftReceiveVo list;
+    list.nData1 = static_cast<int32_t>(_world.giftLevel);
+    list.nData2 = static_cast<int32_t>(giftExp);
+    list.nData3 = static_cast<int32_t>(levelExp);
+    list.idData = static_cast<int32_t>(giftId);
+    for (const Gift& g : shown) list.stInfo.push_back(giftOf(g));
+    return list;
+}
+
 void PeerAllianceServices::pushGift(const Gift& gift) {
     gifts.push_back(gift);
     FrameWriter f(ALLIANCE_GIFT);
-    f.u16(GIFT_NEW).u16(0).u32(_world.giftLevel).u32(giftExp).u32(levelExp).u32(0).u32(1);
-    writeGift(f, gift);
+    f.u16(GIFT_NEW).u16(0).raw(game::FieldsWrite::bytesOf(giftList(0, {gift})));
     _peer.sendTo(Role::Game, f.bytes());
 }
 
@@ -66,20 +96,25 @@ void PeerAllianceServices::answerHelp(PeerConnection& connection, const Received
     const uint64_t id = body.u64();
     body.expectEnd();
     PeerRequest::requireLogin(connection);
-    auto head = [&](uint16_t act, uint16_t result) {
-        FrameWriter f = PeerRequest::reply(ALLIANCE_HELP, act, result);
-        f.u32(contribution).u32(contributionLimit);
-        return f;
+    // A refusal carries the contribution alone, an accepted answer the board behind it.
+    auto refuse = [&](uint16_t result) {
+        FrameWriter f = PeerRequest::reply(ALLIANCE_HELP, action, result);
+        connection.send(f.u32(contribution).u32(contributionLimit).bytes());
     };
-    auto refuse = [&](uint16_t result) { connection.send(head(action, result).bytes()); };
+    auto board = [&](uint16_t act, uint16_t result, uint64_t request, const std::vector<Help>& shown) {
+        game::AllianceHelpReceiveVo answer;
+        answer.nContribution = contribution;
+        answer.nContributionUpperLimit = contributionLimit;
+        answer.i64Data1 = game::UInt64::fromValue(request);
+        for (const Help& h : shown) answer.stInfo.push_back(helpOf(h));
+        FrameWriter f = PeerRequest::reply(ALLIANCE_HELP, act, result);
+        connection.send(f.raw(game::FieldsWrite::bytesOf(answer)).bytes());
+    };
     if (_world.ownAlliance() == 0) return refuse(PeerAlliance::NO_SUCH);
     const uint32_t own = _world.ownCity();
     if (action == HELP_QUERY) {
         sendPages<Help>(helps, perPage, [&](uint16_t result, const std::vector<Help>& page) {
-            FrameWriter f = head(HELP_QUERY, result);
-            f.u64(0).u32(static_cast<uint32_t>(page.size()));
-            for (const Help& h : page) writeHelp(f, h);
-            connection.send(f.bytes());
+            board(HELP_QUERY, result, 0, page);
         });
         return;
     }
@@ -91,10 +126,7 @@ void PeerAllianceServices::answerHelp(PeerConnection& connection, const Received
         ++helped.did;
         ++contribution;
         helps.erase(it);
-        FrameWriter f = head(HELP_ONE, 0);
-        f.u64(id).u32(1);
-        writeHelp(f, helped);
-        return connection.send(f.bytes());
+        return board(HELP_ONE, 0, id, {helped});
     }
     if (action == HELP_ALL) {
         std::vector<Help> kept, helped;
@@ -103,16 +135,9 @@ void PeerAllianceServices::answerHelp(PeerConnection& connection, const Received
         contribution =
             std::min<uint32_t>(contributionLimit, contribution + static_cast<uint32_t>(helped.size()));
         helps = kept;
-        FrameWriter f = head(HELP_ALL, 0);
-        f.u64(0).u32(static_cast<uint32_t>(kept.size()));
-        for (const Help& h : kept) writeHelp(f, h);
-        connection.send(f.bytes());
+        board(HELP_ALL, 0, 0, kept);
         // The helped requests leave the player's board one by one.
-        for (const Help& h : helped) {
-            FrameWriter removed = head(HELP_REMOVED, 0);
-            removed.u64(h.id).u32(0);
-            connection.send(removed.bytes());
-        }
+        for (const Help& h : helped) board(HELP_REMOVED, 0, h.id, {});
         return;
     }
     refuse(PeerAlliance::NOT_SUPPORTED);
@@ -127,10 +152,9 @@ void PeerAllianceServices::answerGift(PeerConnection& connection, const Received
     if (body.u32() != 0) throw WireError("a gift request carries no gifts");
     body.expectEnd();
     PeerRequest::requireLogin(connection);
-    auto head = [&](uint16_t result, uint32_t giftId, uint32_t count) {
+    auto answer = [&](uint16_t result, uint32_t giftId, const std::vector<Gift>& shown) {
         FrameWriter f = PeerRequest::reply(ALLIANCE_GIFT, action, result);
-        f.u32(_world.giftLevel).u32(giftExp).u32(levelExp).u32(giftId).u32(count);
-        return f;
+        connection.send(f.raw(game::FieldsWrite::bytesOf(giftList(giftId, shown))).bytes());
     };
     auto refuse = [&](uint16_t result) {
         connection.send(PeerRequest::reply(ALLIANCE_GIFT, action, result).bytes());
@@ -139,16 +163,13 @@ void PeerAllianceServices::answerGift(PeerConnection& connection, const Received
     if (action == GIFT_QUERY) {
         if (wanted == 0) throw WireError("a gift list asks for some gifts");
         const std::vector<Gift> listed(gifts.begin(), gifts.begin() + std::min<size_t>(wanted, gifts.size()));
-        sendPages<Gift>(listed, perPage, [&](uint16_t result, const std::vector<Gift>& page) {
-            FrameWriter f = head(result, 0, static_cast<uint32_t>(page.size()));
-            for (const Gift& g : page) writeGift(f, g);
-            connection.send(f.bytes());
-        });
+        sendPages<Gift>(listed, perPage,
+                        [&](uint16_t result, const std::vector<Gift>& page) { answer(result, 0, page); });
         return;
     }
     if (action == GIFT_CLEAR) {
         gifts.clear();
-        return connection.send(head(0, 0, 0).bytes());
+        return answer(0, 0, {});
     }
     if (action != GIFT_OPEN && action != GIFT_DELETE) return refuse(PeerAlliance::NOT_SUPPORTED);
     auto it = std::find_if(gifts.begin(), gifts.end(), [id](const Gift& g) { return g.id == id; });
@@ -157,14 +178,12 @@ void PeerAllianceServices::answerGift(PeerConnection& connection, const Received
         if (it->state != 0) return refuse(PeerAlliance::ALREADY);
         it->state = 1;
         giftExp += it->exp;
-        FrameWriter f = head(0, id, 1);
-        writeGift(f, *it);
-        return connection.send(f.bytes());
+        return answer(0, id, {*it});
     }
     // Only an opened or expired gift can be deleted.
     if (it->state == 0) return refuse(PeerAlliance::NO_RIGHT);
     gifts.erase(it);
-    connection.send(head(0, id, 0).bytes());
+    answer(0, id, {});
 }
 
 void PeerAllianceServices::answerMarket(PeerConnection& connection, const ReceivedFrame& frame) {

@@ -7,6 +7,10 @@
 #include <utility>
 #include <vector>
 
+namespace game {
+class AllianceGiftReceiveVo;
+}
+
 namespace testpeer {
 
 class PeerAlliance;
@@ -66,6 +70,8 @@ public:
 private:
     void answerHelp(PeerConnection& connection, const ReceivedFrame& frame);
     void answerGift(PeerConnection& connection, const ReceivedFrame& frame);
+    // A gift frame's body: the alliance's gift numbers, `giftId`, then the gifts shown.
+    game::AllianceGiftReceiveVo giftList(uint32_t giftId, const std::vector<Gift>& shown) const;
     void answerMarket(PeerConnection& connection, const ReceivedFrame& frame);
 
     TestPeer& _peer;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/module/alliance/net/AllianceSearch.h"
+#include "game/net/core/FieldsWrite.h"
 #include "peer/PeerPaging.h"
 #include "peer/PeerRequest.h"
 #include "peer/TestPeer.h"
@@ -73,17 +75,15 @@ void PeerAlliances::answerSearch(PeerConnection& connection, const ReceivedFrame
         if (!name.empty() && a.name.find(name) != std::string::npos) found.push_back(&a);
     sendPages<const Alliance*>(
         found, perPage, [&](uint16_t result, const std::vector<const Alliance*>& page) {
+            game::AllianceSearchReceiveVo answer;
+            answer.sCount = static_cast<int16_t>(page.size());
+            answer.szName = name;
+            for (const Alliance* a : page)
+                answer.stInfo.push_back({a->id, a->icon, a->members, a->recruit, 0, a->giftLevel,
+                                         game::UInt64::fromValue(a->power), game::UInt64::fromValue(a->kills),
+                                         a->initials, a->leader, a->name, a->headLine});
             FrameWriter f(ALLIANCE_SEARCH);
-            f.u16(result).u16(static_cast<uint32_t>(page.size())).fixedStr(name, 32);
-            for (const Alliance* a : page) {
-                f.u32(a->id).u16(a->icon).u16(a->members).u16(a->recruit).u16(0).u32(a->giftLevel);
-                f.u64(a->power).u64(a->kills);
-                f.fixedStr(a->initials, 8)
-                    .fixedStr(a->leader, 32)
-                    .fixedStr(a->name, 32)
-                    .fixedStr(a->headLine, 64);
-            }
-            connection.send(f.bytes());
+            connection.send(f.u16(result).raw(game::FieldsWrite::bytesOf(answer)).bytes());
         });
 }
 

@@ -5,6 +5,7 @@
 #include "game/module/chat/net/Chat.h"
 #include "game/module/chat/net/ChatFriend.h"
 #include "game/module/chat/net/ChatRoom.h"
+#include "game/module/chat/net/ChatRoomList.h"
 #include "game/module/chat/net/ChatRoomOperate.h"
 #include "game/net/core/FieldsWrite.h"
 #include "peer/PeerConnection.h"
@@ -209,14 +210,15 @@ void PeerChat::answerRoomList(PeerConnection& connection, const ReceivedFrame& f
     std::vector<uint32_t> mine;
     for (auto& [id, room] : rooms)
         if (memberOf(room, self())) mine.push_back(id);
-    FrameWriter reply(CHAT_ROOM_LIST);
-    reply.u16(0).u16(static_cast<uint32_t>(mine.size())).u32(0);
+    game::ChatRoomListReceiveVo list;
+    list.sRoomCount = static_cast<uint32_t>(mine.size());
     for (uint32_t id : mine) {
         const std::vector<Line>& held = lines[key(id, ROOM)];
         const Line last = held.empty() ? Line{} : held.back();
-        reply.u32(0).u32(last.sender).u32(id).fixedStr(rooms[id].name, 64).fixedStr(last.initials, 8);
-        reply.fixedStr(last.name, 32).fixedStr(last.text, 32);
+        list.stRoom.push_back({0, last.sender, id, rooms[id].name, last.initials, last.name, last.text});
     }
+    FrameWriter reply(CHAT_ROOM_LIST);
+    reply.u16(0).u16(list.sRoomCount).raw(game::FieldsWrite::bytesOf(list));
     connection.send(reply.bytes());
 }
 

@@ -1,8 +1,11 @@
 #include "peer/PeerComments.h"
 
 #include <algorithm>
-#include <span>
 
+#include "game/data/vo/information/UserCommentReadReceiveVo.h"
+#include "game/module/alliance/data/AllianceQueryCommentReceiveVo.h"
+#include "game/module/alliance/net/AllianceSendComment.h"
+#include "game/net/core/FieldsWrite.h"
 #include "peer/PeerAlliance.h"
 #include "peer/PeerPaging.h"
 #include "peer/PeerRequest.h"
@@ -73,19 +76,19 @@ void PeerComments::answerAllianceBoard(PeerConnection& connection, const Receive
     sendOnePerFrame(board->second, [&](uint16_t result, const AllianceComment* c) {
         const AllianceComment none;
         const AllianceComment& at = c ? *c : none;
+        game::AllianceQueryCommentReceiveVo comment;
+        comment.sCount = static_cast<uint32_t>(at.text.size());
+        comment.i64Data = game::UInt64::fromValue(alliance);
+        comment.nLookface = at.face;
+        comment.sAllianceIcon = at.initials.empty() ? 0 : 2;
+        comment.i64CommentorID = game::UInt64::fromValue(at.writer);
+        comment.nTime = at.time;
+        comment.szInitails = at.initials;
+        comment.szName = at.name;
+        comment.szAllianceName = at.allianceName;
+        comment.szComment = at.text;
         FrameWriter f(ALLIANCE_QUERY_COMMENT);
-        f.u16(result)
-            .u16(static_cast<uint32_t>(at.text.size()))
-            .u64(alliance)
-            .u16(at.face)
-            .u16(at.initials.empty() ? 0 : 2);
-        f.u64(at.writer)
-            .u64(0)
-            .u32(at.time)
-            .fixedStr(at.initials, 8)
-            .fixedStr(at.name, 32)
-            .fixedStr(at.allianceName, 32);
-        f.raw(std::span(reinterpret_cast<const uint8_t*>(at.text.data()), at.text.size()));
+        f.u16(result).raw(game::FieldsWrite::bytesOf(comment));
         connection.send(f.bytes());
     });
 }
@@ -100,10 +103,16 @@ void PeerComments::answerWrite(PeerConnection& connection, const ReceivedFrame& 
     body.expectEnd();
     PeerRequest::requireLogin(connection);
     auto answer = [&](uint16_t result) {
+        game::AllianceSendCommentReceiveVo echo;
+        echo.i64Data = game::UInt64::fromValue(target);
+        echo.sAction = action;
+        echo.sResult = result;
+        echo.sCount = static_cast<uint32_t>(text.size());
+        echo.szComment = text;
         FrameWriter f(ALLIANCE_SEND_COMMENT);
-        f.u64(target).u16(action).u16(result);
-        if (result == 0) f.u16(0).u16(static_cast<uint32_t>(text.size())).fixedStr(text, text.size());
-        connection.send(f.bytes());
+        if (result == 0) return connection.send(f.raw(game::FieldsWrite::bytesOf(echo)).bytes());
+        // A refusal carries the target, the action and the result alone.
+        connection.send(f.u64(target).u16(action).u16(result).bytes());
     };
     const uint32_t own = _world.ownCity();
     if (action == WRITE_ALLIANCE) {
@@ -138,14 +147,10 @@ void PeerComments::answerPlayerBoard(PeerConnection& connection, const ReceivedF
     expectZeros(body, 88, "a board query carries zeros behind the page");
     body.expectEnd();
     PeerRequest::requireLogin(connection);
-    auto head = [&](uint16_t result, const PlayerComment* c) {
-        FrameWriter f = PeerRequest::reply(USER_COMMENT, action, result);
-        f.u64(target).u16(page).u16(c ? static_cast<uint32_t>(c->text.size()) : 0).u64(c ? c->id : 0);
-        return f;
-    };
     if ((action != READ_BOARD && action != READ_DIALOG) || page != 1 || !players.count(target)) {
-        FrameWriter f = head(PeerAlliance::NO_SUCH, nullptr);
-        return connection.send(f.bytes());
+        // A refusal carries the head alone, with no comment.
+        FrameWriter f = PeerRequest::reply(USER_COMMENT, action, PeerAlliance::NO_SUCH);
+        return connection.send(f.u64(target).u16(page).u16(0).u64(0).bytes());
     }
     const uint32_t own = _world.ownCity();
     std::vector<PlayerComment> listed;
@@ -155,21 +160,22 @@ void PeerComments::answerPlayerBoard(PeerConnection& connection, const ReceivedF
         if (action == READ_BOARD ? onBoard : between) listed.push_back(c);
     }
     sendOnePerFrame(listed, [&](uint16_t result, const PlayerComment* c) {
-        FrameWriter f = head(result, c);
         const PlayerComment none;
         const PlayerComment& at = c ? *c : none;
-        f.u64(at.writer)
-            .u16(1)
-            .u16(0)
-            .u64(0)
-            .u16(0)
-            .u16(0)
-            .fixedStr(at.name, 32)
-            .fixedStr("", 8)
-            .u32(at.time);
-        f.u64(0).u32(0);
-        f.raw(std::span(reinterpret_cast<const uint8_t*>(at.text.data()), at.text.size()));
-        connection.send(f.bytes());
+        game::UserCommentReadReceiveVo comment;
+        comment.sAction = action;
+        comment.sResult = result;
+        comment.i64TargetID = game::UInt64::fromValue(target);
+        comment.sPage = page;
+        comment.sCount = static_cast<uint32_t>(at.text.size());
+        comment.i64CommentID = game::UInt64::fromValue(c ? c->id : 0);
+        comment.i64CommentorID = game::UInt64::fromValue(at.writer);
+        comment.sCommentorLookface = 1;
+        comment.szCommentorName = at.name;
+        comment.nTime = at.time;
+        comment.szComment = at.text;
+        FrameWriter f(USER_COMMENT);
+        connection.send(f.raw(game::FieldsWrite::bytesOf(comment)).bytes());
     });
 }
 

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "game/module/mail/net/MailAction.h"
+#include "game/module/mail/net/MailList.h"
+#include "game/module/mail/net/MailReadWrite.h"
+#include "game/module/mail/net/MailReports.h"
+#include "game/net/core/FieldsWrite.h"
 #include "peer/PeerConnection.h"
 #include "peer/PeerRequest.h"
 #include "peer/TestPeer.h"
@@ -31,9 +36,17 @@ bool inList(const PeerMail::Mail& mail, uint32_t list) {
     return list == FAVOURITES ? (mail.status & PeerMail::SAVED) != 0 : listOf(mail) == list;
 }
 
-FrameWriter& header(FrameWriter& out, const PeerMail::Mail& m) {
-    out.u64(m.id).u16(m.status).u16(m.kind).u32(m.time).u16(0).u16(0).u32(m.sender).fixedStr("", 16);
-    return out.fixedStr(m.senderName, 32).fixedStr(m.title, 64).fixedStr(m.content.substr(0, 63), 64);
+game::MailListInfoVo header(const PeerMail::Mail& m) {
+    game::MailListInfoVo h;
+    h.idMail = game::UInt64::fromValue(m.id);
+    h.sStatus = m.status;
+    h.sSubType = m.kind;
+    h.nSendTime = m.time;
+    h.idSender = m.sender;
+    h.szSender = m.senderName;
+    h.szTitle = m.title;
+    h.szContent = m.content.substr(0, 63);
+    return h;
 }
 
 void strList(FrameWriter& out, std::initializer_list<const char*> entries) {
@@ -107,9 +120,13 @@ void PeerMail::answerList(PeerConnection& connection, const ReceivedFrame& frame
         const size_t first = from + f * HEADERS_PER_FRAME;
         const size_t last = std::min(to, first + HEADERS_PER_FRAME);
         const uint16_t result = frames == 1 ? ONE_FRAME : (f + 1 == frames ? LAST : MORE);
+        game::MailListReceiveVo listed;
+        listed.sPage = page;
+        listed.sCount = static_cast<int16_t>(last - first);
+        listed.idData = static_cast<uint32_t>(matching.size());
+        for (size_t i = first; i < last; ++i) listed.stMail.push_back(header(*matching[i]));
         FrameWriter reply = PeerRequest::reply(MAIL_LIST, action, result);
-        reply.u16(page).u16(static_cast<uint32_t>(last - first)).u32(static_cast<uint32_t>(matching.size()));
-        for (size_t i = first; i < last; ++i) header(reply, *matching[i]);
+        reply.raw(game::FieldsWrite::bytesOf(listed));
         connection.send(reply.bytes());
     }
 }
@@ -148,9 +165,11 @@ void PeerMail::answerAction(PeerConnection& connection, const ReceivedFrame& fra
                                                     : std::count(ids.begin(), ids.end(), m.id) > 0;
                                    }),
                     mails.end());
+    game::MailActionReceiveVo marked;
+    marked.nData = list;
+    for (uint64_t id : ids) marked.stID.push_back(game::UInt64::fromValue(id));
     FrameWriter reply = PeerRequest::reply(MAIL_ACTION, action, 0);
-    reply.u32(list).u32(count);
-    for (uint64_t id : ids) reply.u64(id);
+    reply.raw(game::FieldsWrite::bytesOf(marked));
     connection.send(reply.bytes());
     if (action != FAVOURITE && action != UNFAVOURITE && boxChanged) boxChanged(connection);
 }
@@ -174,13 +193,21 @@ void PeerMail::answerReadWrite(PeerConnection& connection, const ReceivedFrame& 
         result = NOT_SUPPORTED;
     FrameWriter reply = PeerRequest::reply(MAIL_RW, action, result);
     const bool wasUnread = result == 0 && opened && (opened->status & UNREAD);
+    game::MailReadWriteReceiveVo answer;
     if (result == 0 && opened) {
         if (opened->status & UNREAD) opened->status += 1;
-        reply.u64(opened->id).u32(opened->sender).u32(static_cast<uint32_t>(opened->content.size()));
-        reply.fixedStr(opened->senderName, 32).fixedStr(opened->title, 64);
-        reply.raw({reinterpret_cast<const uint8_t*>(opened->content.data()), opened->content.size()});
+        answer.idData1 = game::UInt64::fromValue(opened->id);
+        answer.nData1 = opened->sender;
+        answer.nCount = static_cast<uint32_t>(opened->content.size());
+        answer.szReceiver = opened->senderName;
+        answer.szTitle = opened->title;
+        answer.szContent = opened->content;
+        reply.raw(game::FieldsWrite::bytesOf(answer));
     } else if (result == 0) {
-        reply.u64(id).u32(0).u32(0).fixedStr(mail.receiverName, 32).fixedStr(mail.title, 64);
+        answer.idData1 = game::UInt64::fromValue(id);
+        answer.szReceiver = mail.receiverName;
+        answer.szTitle = mail.title;
+        reply.raw(game::FieldsWrite::bytesOf(answer));
         sent.push_back(mail);
     }
     connection.send(reply.bytes());
@@ -244,9 +271,14 @@ std::vector<std::vector<uint8_t>> PeerMail::foughtReport(uint64_t id, bool monst
 }
 
 std::vector<std::vector<uint8_t>> PeerMail::collectReport(uint64_t id) {
+    game::MailCollectReceiveVo gathered;
+    gathered.idMail = game::UInt64::fromValue(id);
+    gathered.nResourceType = 2;
+    gathered.nResourceLev = 3;
+    gathered.nMoneyType = 104;
+    gathered.nMoneyData = 300;
     FrameWriter out(MAIL_COLLECT);
-    out.u64(id).u32(2).u32(3).u32(104).u32(300);
-    return {out.bytes()};
+    return {out.raw(game::FieldsWrite::bytesOf(gathered)).bytes()};
 }
 
 std::vector<std::vector<uint8_t>> PeerMail::monsterReport(uint64_t id) {
@@ -266,9 +298,12 @@ std::vector<std::vector<uint8_t>> PeerMail::emptyReport(uint64_t id) {
 }
 
 std::vector<std::vector<uint8_t>> PeerMail::helpReport(uint64_t id) {
+    game::MailHelpReceiveVo helped;
+    helped.idMail = game::UInt64::fromValue(id);
+    helped.nFood = 500;
+    helped.nStone = 250;
     FrameWriter out(MAIL_HELP);
-    out.u64(id).u32(500).u32(0).u32(250).u32(0).u32(0);
-    return {out.bytes()};
+    return {out.raw(game::FieldsWrite::bytesOf(helped)).bytes()};
 }
 
 }  // namespace testpeer

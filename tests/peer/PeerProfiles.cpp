@@ -1,5 +1,7 @@
 #include "peer/PeerProfiles.h"
 
+#include "game/module/information/net/UserProfileInfo.h"
+#include "game/net/core/FieldsWrite.h"
 #include "peer/PeerEquipment.h"
 #include "peer/PeerPrison.h"
 #include "peer/TestPeer.h"
@@ -33,11 +35,21 @@ std::vector<uint8_t> PeerProfiles::profileFrame(uint64_t player, const PeerHero:
 
 std::vector<uint8_t> PeerProfiles::profileFrame(uint64_t player, const PeerHero::Hero& hero,
                                                 uint32_t fortressLevel, const Details& more) {
+    game::UserProfileInfoReceiveVo profile;
+    profile.idTarget = game::UInt64::fromValue(player);
+    profile.idAlliance = game::UInt64::fromValue(more.alliance);
+    profile.i64Power = game::UInt64::fromValue(hero.totalPower);
+    profile.i64KillNum = game::UInt64::fromValue(more.kills);
+    profile.i64Loyalty = game::UInt64::fromValue(more.loyalty);
+    profile.nVipLev = more.vipLevel;
+    profile.nVipEndTime = more.vipEnd;
+    profile.nFortressLev = fortressLevel;
+    profile.nLookface = hero.portrait;
+    profile.szAllianceInitials = more.initials;
+    profile.szName = hero.name;
+    profile.szSignature = more.signature;
     FrameWriter f(USER_MAIL_PROFILE);
-    f.u64(player).u64(more.alliance).u64(hero.totalPower).u64(more.kills).u64(more.loyalty);
-    f.u32(more.vipLevel).u32(more.vipEnd).u32(0).u32(fortressLevel).u32(hero.portrait);
-    f.fixedStr(more.initials, 8).fixedStr(hero.name, 32).fixedStr(more.signature, 64);
-    return f.bytes();
+    return f.raw(game::FieldsWrite::bytesOf(profile)).bytes();
 }
 
 void PeerProfiles::answer(PeerConnection& connection, const ReceivedFrame& frame) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/module/alliance/net/AllianceItemSign.h"
+#include "game/net/core/FieldsWrite.h"
 #include "peer/PeerItems.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerRequest.h"
@@ -150,8 +152,7 @@ void PeerShop::answerWishes(PeerConnection& connection, const ReceivedFrame& fra
     body.expectEnd();  // the one sender's line has no signer name
     PeerRequest::requireLogin(connection);
     FrameWriter reply = PeerRequest::reply(ALLIANCE_ITEM_SIGN, action, 0);
-    reply.u32(0);
-    connection.send(reply.bytes());
+    connection.send(reply.raw(game::FieldsWrite::bytesOf(game::AllianceItemSignReceiveVo{})).bytes());
 }
 
 }  // namespace testpeer

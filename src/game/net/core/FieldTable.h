@@ -25,7 +25,10 @@ namespace game {
 // list8 / list16 / list32 / listI32 a count of that width and its entries
 // (a number is a u32 entry, a UInt64 a U64Pair, a record its own table, or
 // the table given as a last argument, `[](auto& f, auto& e) { ... }`, for
-// entries whose record is shared beyond the message).
+// entries whose record is shared beyond the message), counted the entries of
+// a count an earlier field holds (a body that puts other fields between a
+// list's count and its entries); a text counted by an earlier field is an sz
+// of that field's width.
 // FieldsRead fills a record from it, FieldsWrite writes one, FieldsSize
 // counts the least bytes it takes.
 namespace fieldtable {
@@ -104,6 +107,10 @@ public:
     template <class T, class Table = fieldtable::OwnTable>
     FieldsSize& listI32(std::string_view, const std::vector<T>&, Table = {}) {
         return add(4);
+    }
+    template <class T, class Count, class Table = fieldtable::OwnTable>
+    FieldsSize& counted(std::string_view, const std::vector<T>&, const Count&, Table = {}) {
+        return *this;
     }
 
     size_t bytes = 0;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "runtime/codec/DecodeError.h"
 
 namespace game {
@@ -27,6 +29,13 @@ FieldsRead& FieldsRead::text16(std::string_view name, std::string& text) {
 FieldsRead& FieldsRead::textI32(std::string_view, std::string& text) {
     text = _in.fixedStr(_in.countI32(1));
     return *this;
+}
+
+uint32_t FieldsRead::entriesLeft(std::string_view name, int64_t count, size_t entrySize) const {
+    if (count < 0 || count > std::numeric_limits<uint32_t>::max())
+        throw rt::DecodeError(fmt::format("{} with a count {}", name, count));
+    _in.requireRecords(static_cast<uint64_t>(count), entrySize);
+    return static_cast<uint32_t>(count);
 }
 
 }  // namespace game

@@ -92,8 +92,17 @@ public:
     FieldsRead& listI32(std::string_view, std::vector<T>& entries, Table table = {}) {
         return fill(_in.countI32(FieldsSize::of<T>(table)), entries, table);
     }
+    // As many entries as `count`, read before them, holds: a negative count,
+    // or one beyond the bytes left, is refused.
+    template <class T, class Count, class Table = fieldtable::OwnTable>
+    FieldsRead& counted(std::string_view name, std::vector<T>& entries, const Count& count,
+                        Table table = {}) {
+        return fill(entriesLeft(name, static_cast<int64_t>(count), FieldsSize::of<T>(table)), entries, table);
+    }
 
 private:
+    uint32_t entriesLeft(std::string_view name, int64_t count, size_t entrySize) const;
+
     template <class T, class Table>
     FieldsRead& fill(uint32_t count, std::vector<T>& entries, Table table) {
         entries.clear();

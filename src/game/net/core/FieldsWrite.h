@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/net/core/FieldTable.h"
@@ -104,6 +105,17 @@ public:
     template <class T, class Table = fieldtable::OwnTable>
     FieldsWrite& listI32(std::string_view name, const std::vector<T>& entries, Table table = {}) {
         return list(name, entries, 4, table);
+    }
+
+    // The entries alone, their count written before them by an earlier
+    // field; a count that is not their number throws std::length_error.
+    template <class T, class Count, class Table = fieldtable::OwnTable>
+    FieldsWrite& counted(std::string_view name, const std::vector<T>& entries, const Count& count,
+                         Table table = {}) {
+        if (std::cmp_not_equal(count, entries.size()))
+            throw std::length_error(std::string(name) + " does not hold as many entries as its count says");
+        for (const T& value : entries) table(*this, value);
+        return *this;
     }
 
 private:

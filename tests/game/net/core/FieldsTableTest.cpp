@@ -75,6 +75,22 @@ struct Tile {
     }
 };
 
+// A list and a text whose counts stand ahead of other fields.
+struct Page {
+    int16_t sCount = 0;
+    uint32_t idData = 0;
+    uint16_t sLen = 0;
+    std::vector<uint32_t> values;
+    std::string szText;
+
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.s("sCount", vo.sCount).n("idData", vo.idData).s("sLen", vo.sLen);
+        f.counted("values", vo.values, vo.sCount);
+        f.sz("szText", vo.szText, vo.sLen);
+    }
+};
+
 template <class Vo>
 Vo readWhole(const Bytes& bytes) {
     rt::ByteArray buffer(bytes, rt::Endian::Little);
@@ -218,6 +234,39 @@ TEST(FieldsTableTest, ASignedShortWidensWithItsSignAndATextListFillsItsMembersIn
     Tile longName;
     longName.sUserName.assign(65536, 'a');
     EXPECT_THROW(game::FieldsWrite::bytesOf(longName), std::length_error);
+}
+
+TEST(FieldsTableTest, ACountAheadOfOtherFieldsCountsTheEntriesOrTheTextThatFollowThem) {
+    Page page;
+    page.sCount = 2;
+    page.idData = 9;
+    page.sLen = 2;
+    page.values = {7, 8};
+    page.szText = "hi";
+    const Bytes expected = WireBytes().u16(2).u32(9).u16(2).u32(7).u32(8).raw("hi");
+    EXPECT_EQ(nettest::hex(game::FieldsWrite::bytesOf(page)), nettest::hex(expected));
+    const Page back = readWhole<Page>(expected);
+    EXPECT_EQ(back.values, (std::vector<uint32_t>{7, 8}));
+    EXPECT_EQ(back.szText, "hi");
+    EXPECT_EQ(game::FieldsSize::of<Page>(), 8u);
+
+    Page miscounted = page;
+    miscounted.sCount = 3;
+    EXPECT_THROW(game::FieldsWrite::bytesOf(miscounted), std::length_error);
+
+    struct Case {
+        const char* name;
+        Bytes body;
+    };
+    const std::vector<Case> refused = {
+        {"a negative count", WireBytes().u16(0xFFFF).u32(9).u16(0)},
+        {"more entries than the bytes left", WireBytes().u16(3).u32(9).u16(0).u32(7).u32(8)},
+        {"a text longer than the bytes left", WireBytes().u16(0).u32(9).u16(3).raw("hi")},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        expectRefused<Page>(c.body);
+    }
 }
 
 }  // namespace

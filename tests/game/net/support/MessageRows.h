@@ -13,6 +13,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/support/WireBytes.h"
 #include "game/net/vo/SendVo.h"
 
@@ -77,6 +78,12 @@ inline Bytes header(uint32_t action, uint32_t result = 0) {
 inline Bytes join(Bytes a, const Bytes& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+// A reply of the action and result header, then the body `vo`'s field table writes.
+template <class Vo>
+Bytes replyOf(uint32_t action, uint32_t result, const Vo& vo) {
+    return join(header(action, result), game::FieldsWrite::bytesOf(vo));
 }
 
 // A reader of the action and result header, given action 1 and result 0.

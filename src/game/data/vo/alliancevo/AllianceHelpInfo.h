@@ -17,6 +17,14 @@ struct AllianceHelpInfo {
     uint32_t nTotalNeedCount = 0;
     uint32_t nTotalDidCount = 0;
     std::string szUserName;
+
+    // The request as the help board (5102) carries it.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i64("i64HelpID", vo.i64HelpID).n("idUser", vo.idUser).n("nType", vo.nType).n("nData1", vo.nData1);
+        f.n("nData2", vo.nData2).s("nTotalNeedCount", vo.nTotalNeedCount);
+        f.s("nTotalDidCount", vo.nTotalDidCount).sz("szUserName", vo.szUserName, 32);
+    }
 };
 
 }  // namespace game

@@ -22,6 +22,16 @@ public:
     std::string szLeaderName;
     std::string szName;
     std::string szHeadLine;
+
+    // The alliance as the search (5085) carries it.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("idAlliance", vo.idAlliance).s("sIcon", vo.sIcon).s("sMemberNumber", vo.sMemberNumber);
+        f.s("sRecruit", vo.sRecruit).s("sReqeustState", vo.sReqeustState).n("nGiftLev", vo.nGiftLev);
+        f.i64("i64TotalFC", vo.i64TotalFC).i64("i64TotalKillNumbers", vo.i64TotalKillNumbers);
+        f.sz("szInittials", vo.szInittials, 8).sz("szLeaderName", vo.szLeaderName, 32);
+        f.sz("szName", vo.szName, 32).sz("szHeadLine", vo.szHeadLine, 64);
+    }
 };
 
 }  // namespace game

@@ -20,6 +20,14 @@ public:
     // The room's preview as plain text: the last speaker ("[tag]name") and,
     // on a second line, the last message; a fixed text while nobody spoke.
     std::string getWord() const;
+
+    // The room as the room list (5132) carries it.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nUnReadCount", vo.nUnReadCount).n("idTalker", vo.idTalker).n("idRoom", vo.idRoom);
+        f.sz("szRoomName", vo.szRoomName, 64).sz("szInitials", vo.szInitials, 8);
+        f.sz("szTalkerName", vo.szTalkerName, 32).sz("szText", vo.szText, 32);
+    }
 };
 
 }  // namespace game

@@ -32,6 +32,28 @@ public:
     UInt64 i64Data1;
     uint32_t nData2 = 0;
     std::string szComment;
+
+    // The whole frame of 5136: the head every result carries, then the
+    // comment, which only an accepted one does.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        head(f, vo);
+        comment(f, vo);
+    }
+    template <class Fields, class Vo>
+    static void head(Fields& f, Vo& vo) {
+        f.s("sAction", vo.sAction).s("sResult", vo.sResult).i64("i64TargetID", vo.i64TargetID);
+        f.s("sPage", vo.sPage).s("sCount", vo.sCount).i64("i64CommentID", vo.i64CommentID);
+    }
+    template <class Fields, class Vo>
+    static void comment(Fields& f, Vo& vo) {
+        f.i64("i64CommentorID", vo.i64CommentorID).s("sCommentorLookface", vo.sCommentorLookface);
+        f.s("sCommentorVipLev", vo.sCommentorVipLev).i64("i64CommentorAllianceID", vo.i64CommentorAllianceID);
+        f.s("sCommentorRank", vo.sCommentorRank).s("sCommentorAllianceIcon", vo.sCommentorAllianceIcon);
+        f.sz("szCommentorName", vo.szCommentorName, 32).sz("szCommentorInitials", vo.szCommentorInitials, 8);
+        f.n("nTime", vo.nTime).i64("i64Data1", vo.i64Data1).n("nData2", vo.nData2);
+        f.sz("szComment", vo.szComment, vo.sCount);
+    }
 };
 
 }  // namespace game

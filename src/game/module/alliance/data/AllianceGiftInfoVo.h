@@ -29,6 +29,18 @@ public:
     uint32_t nAwardType2Data3 = 0;
     uint32_t nAwardType2Data4 = 0;
     uint32_t nAwardGiftExp = 0;  // the gift points that opening it gives
+
+    // The gift as the gift list (5103) carries it.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("idGift", vo.idGift).s("sType", vo.sType).s("sState", vo.sState).n("nGiftData1", vo.nGiftData1);
+        f.n("nGiftData2", vo.nGiftData2).n("nExpiredTime", vo.nExpiredTime).n("nAwardType1", vo.nAwardType1);
+        f.n("nAwardType1Data1", vo.nAwardType1Data1).n("nAwardType1Data2", vo.nAwardType1Data2);
+        f.n("nAwardType1Data3", vo.nAwardType1Data3).n("nAwardType1Data4", vo.nAwardType1Data4);
+        f.n("nAwardType2", vo.nAwardType2).n("nAwardType2Data1", vo.nAwardType2Data1);
+        f.n("nAwardType2Data2", vo.nAwardType2Data2).n("nAwardType2Data3", vo.nAwardType2Data3);
+        f.n("nAwardType2Data4", vo.nAwardType2Data4).n("nAwardGiftExp", vo.nAwardGiftExp);
+    }
 };
 
 }  // namespace game

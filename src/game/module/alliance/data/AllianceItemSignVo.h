@@ -19,6 +19,14 @@ public:
     uint32_t nCount = 0;
     uint32_t nTime = 0;
     std::string szSignerName;
+
+    // The line as the answers of 5112 carry it (a request sends the name bare).
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("idItemType", vo.idItemType).n("nItemData1", vo.nItemData1).n("nItemData2", vo.nItemData2);
+        f.n("nConfigCount", vo.nConfigCount).n("nCount", vo.nCount).n("nTime", vo.nTime);
+        f.sz("szSignerName", vo.szSignerName, 32);
+    }
 };
 
 }  // namespace game

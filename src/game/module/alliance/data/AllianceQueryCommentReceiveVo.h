@@ -22,6 +22,16 @@ public:
     std::string szName;
     std::string szAllianceName;
     std::string szComment;
+
+    // The body behind the result; the comment's length stands ahead of the fixed fields.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.s("sCount", vo.sCount).i64("i64Data", vo.i64Data).s("nLookface", vo.nLookface);
+        f.s("sAllianceIcon", vo.sAllianceIcon).i64("i64CommentorID", vo.i64CommentorID);
+        f.i64("i64AllianceID", vo.i64AllianceID).n("nTime", vo.nTime).sz("szInitails", vo.szInitails, 8);
+        f.sz("szName", vo.szName, 32).sz("szAllianceName", vo.szAllianceName, 32);
+        f.sz("szComment", vo.szComment, vo.sCount);
+    }
 };
 
 }  // namespace game

@@ -23,6 +23,15 @@ public:
     std::string szName;
     std::string szSignature;
     std::string szAllianceName;
+
+    // The entry as the request lists (5111) carry it.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("idUser", vo.idUser).s("sLookFace", vo.sLookFace).s("sRequestType", vo.sRequestType);
+        f.n("nMemberCount", vo.nMemberCount).i64("i64FightingCapacity", vo.i64FightingCapacity);
+        f.i64("i64KillNumbers", vo.i64KillNumbers).sz("szName", vo.szName, 32);
+        f.sz("szSignature", vo.szSignature, 64).sz("szAllianceName", vo.szAllianceName, 32);
+    }
 };
 
 }  // namespace game

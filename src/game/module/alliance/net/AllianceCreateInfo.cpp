@@ -17,6 +17,7 @@
 #include "game/module/alliance/interfaces/IAllianceCreate.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/alliance/view/AllianceSubManageMediator.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -75,21 +76,6 @@ void AllianceCreateInfoSend::processor(const rt::Value& obj) {
     sendByteArray();
 }
 
-AllianceCreateReceiveVo AllianceCreateInfoReceive::decode(uint16_t action, uint16_t result, WireReader& in) {
-    AllianceCreateReceiveVo vo;
-    vo.sAction = action;
-    vo.sResult = result;
-    vo.nData1 = in.i32();
-    vo.nData2 = in.i32();
-    vo.sIcon = in.u16();
-    vo.sLen = in.u16();
-    vo.szInitials = in.fixedStr(INITIALS_WIDTH);
-    vo.szName = in.fixedStr(NAME_WIDTH);
-    vo.szHeadline = in.fixedStr(HEADLINE_WIDTH);
-    vo.szAnnounce1 = in.fixedStr(vo.sLen);
-    return vo;
-}
-
 void AllianceCreateInfoReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     // The creation, the icon, the name, the description and the recruitment wait for their answer,
     // whatever its result.
@@ -101,7 +87,9 @@ void AllianceCreateInfoReceive::body(uint16_t action, uint16_t result, WireReade
         showResultError(Protocol::ALLIANCE_CREATE, result, true);
         return;
     }
-    const AllianceCreateReceiveVo vo = decode(action, result, in);
+    auto vo = FieldsRead::record<AllianceCreateReceiveVo>(in);
+    vo.sAction = action;
+    vo.sResult = result;
     auto& observers = InterFaceManager::getInstance();
     if (action == WELCOME_SET || action == WELCOME_QUERY) {
         // Only a welcome set was changed; the query answers the page that opened.

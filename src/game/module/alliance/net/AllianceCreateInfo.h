@@ -70,11 +70,19 @@ public:
     std::string szName;
     std::string szHeadline;
     std::string szAnnounce1;
+
+    // The body behind the action and result header; the announcement's
+    // count stands ahead of the three fixed texts.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nData1", vo.nData1).n("nData2", vo.nData2).s("sIcon", vo.sIcon).s("sLen", vo.sLen);
+        f.sz("szInitials", vo.szInitials, 8).sz("szName", vo.szName, 32).sz("szHeadline", vo.szHeadline, 64);
+        f.sz("szAnnounce1", vo.szAnnounce1, vo.sLen);
+    }
 };
 
 // Reply reader of 5100. A refusal shows its error dialog and reads no
-// further. The body: two i32, u16 icon, u16 byte count, 8-, 32- and 64-byte
-// texts and that many bytes of announcement. The chat welcome's replies (11,
+// further. The chat welcome's replies (11,
 // 12) reach only IChangeWelcome; the others keep the settings, close the
 // management panel where a setting was changed there, and tell
 // IAllianceCreate (all but the announcement's).
@@ -82,8 +90,6 @@ class AllianceCreateInfoReceive : public HeaderReceive {
 public:
     static constexpr uint32_t WELCOME_SET = 11;
     static constexpr uint32_t WELCOME_QUERY = 12;
-
-    static AllianceCreateReceiveVo decode(uint16_t action, uint16_t result, WireReader& in);
 
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;

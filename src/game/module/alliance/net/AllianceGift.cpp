@@ -14,6 +14,7 @@
 #include "game/module/alliance/interfaces/IAllianceGift.h"
 #include "game/module/alliance/logic/AllianceGiftNetLogic.h"
 #include "game/module/alliance/net/AllianceListFrames.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -29,25 +30,6 @@ using A = AllianceGiftActionType;
 constexpr const char* GIFT_COOL_DOWN = "gift";
 // The `systemComm` row naming the text of the new-gift notice, "title_message".
 constexpr int64_t NEW_GIFT_NOTICE = 207;
-
-void readGift(WireReader& in, AllianceGiftInfoVo& gift) {
-    gift.sType = in.u16();
-    gift.sState = in.u16();
-    gift.nGiftData1 = static_cast<uint32_t>(in.i32());
-    gift.nGiftData2 = static_cast<uint32_t>(in.i32());
-    gift.nExpiredTime = static_cast<uint32_t>(in.i32());
-    gift.nAwardType1 = static_cast<uint32_t>(in.i32());
-    gift.nAwardType1Data1 = static_cast<uint32_t>(in.i32());
-    gift.nAwardType1Data2 = static_cast<uint32_t>(in.i32());
-    gift.nAwardType1Data3 = static_cast<uint32_t>(in.i32());
-    gift.nAwardType1Data4 = static_cast<uint32_t>(in.i32());
-    gift.nAwardType2 = static_cast<uint32_t>(in.i32());
-    gift.nAwardType2Data1 = static_cast<uint32_t>(in.i32());
-    gift.nAwardType2Data2 = static_cast<uint32_t>(in.i32());
-    gift.nAwardType2Data3 = static_cast<uint32_t>(in.i32());
-    gift.nAwardType2Data4 = static_cast<uint32_t>(in.i32());
-    gift.nAwardGiftExp = static_cast<uint32_t>(in.i32());
-}
 
 // The device notice (only while the app is in the background) and the toast of a new gift.
 void announce(const AllianceGiftInfoVo& gift) {
@@ -88,10 +70,8 @@ void AllianceGiftReceive::body(uint16_t action, uint16_t result, WireReader& in)
     AllianceGiftReceiveVo vo;
     vo.sAction = action;
     vo.sResult = result;
-    vo.nData1 = in.i32();
-    vo.nData2 = in.i32();
-    vo.nData3 = in.i32();
-    vo.idData = in.i32();
+    FieldsRead fields(in);
+    AllianceGiftReceiveVo::numbers(fields, vo);
     AllianceGiftInfoData& store = AllianceGiftInfoData::getInstance();
     auto& observers = InterFaceManager::getInstance();
     if (action == A::MSG_ALLIANCE_GIFT_ACTION_DEL) {
@@ -106,23 +86,12 @@ void AllianceGiftReceive::body(uint16_t action, uint16_t result, WireReader& in)
         AllianceGiftNetLogic::queryAllianceGift();
         return;
     }
-    vo.nCount = in.countI32(ENTRY_SIZE);
     // Read whole before a gift held changes, so that a short frame changes nothing.
-    struct Read {
-        int32_t id;
-        AllianceGiftInfoVo gift;
-    };
-    std::vector<Read> read(vo.nCount);
-    for (Read& r : read) {
-        r.id = in.i32();
-        readGift(in, r.gift);
-    }
-    for (Read& r : read) {
-        auto gift = store.getGiftVo(r.id);
+    AllianceGiftReceiveVo::gifts(fields, vo);
+    for (const AllianceGiftInfoVo& read : vo.stInfo) {
+        auto gift = store.getGiftVo(read.idGift);
         if (!gift) gift = std::make_shared<AllianceGiftInfoVo>();
-        *gift = r.gift;
-        gift->idGift = r.id;
-        vo.stInfo.push_back(gift);
+        *gift = read;
         if (action == A::MSG_ALLIANCE_GIFT_ACTION_QUERY || action == A::MSG_ALLIANCE_GIFT_ACTION_OPEN)
             store.updateInfo(gift);
         if (action == A::MSG_ALLIANCE_GIFT_ACTION_GET) announce(*gift);

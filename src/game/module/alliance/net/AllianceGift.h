@@ -37,7 +37,7 @@ protected:
     void fields(SendFields& out) const override;
 };
 
-// Writes request 5103: u16 action, u16 0, four i32, i32 count 0; 24 bytes.
+// Writes request 5103 from the fields of AllianceGiftSendVo, with no gifts; 24 bytes.
 using AllianceGiftSend = FieldsSendOf<AllianceGiftSendVo>;
 
 // Reply record of 5103: one frame of gifts, with the alliance's gift level
@@ -50,21 +50,31 @@ public:
     int32_t nData2 = 0;
     int32_t nData3 = 0;
     int32_t idData = 0;
-    uint32_t nCount = 0;
-    std::vector<std::shared_ptr<AllianceGiftInfoVo>> stInfo;
+    std::vector<AllianceGiftInfoVo> stInfo;
+
+    // The body behind the action and result header: the numbers, then the
+    // gifts, which the readers of a delete or a clear leave unread.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        numbers(f, vo);
+        gifts(f, vo);
+    }
+    template <class Fields, class Vo>
+    static void numbers(Fields& f, Vo& vo) {
+        f.n("nData1", vo.nData1).n("nData2", vo.nData2).n("nData3", vo.nData3).n("idData", vo.idData);
+    }
+    template <class Fields, class Vo>
+    static void gifts(Fields& f, Vo& vo) {
+        f.listI32("stInfo", vo.stInfo);
+    }
 };
 
-// Reader of 5103: u16 action, u16 result, then for an accepted result (0
-// whole, 2 more to come, 3 the last frame) four i32, i32 count and 64-byte
-// gifts (i32 id, two i16, fourteen i32), not read for a delete or a clear.
-// Opening, deleting and clearing release the "gift" buttons, even when
+// Reader of 5103: an accepted result is 0 (whole), 2 (more to come) or 3
+// (the last frame). Opening, deleting and clearing release the "gift" buttons, even when
 // refused. A delete drops its gift and tells the gift page at once; a clear
 // empties the store and asks the list again; a new gift is announced (a
 // device notice in the background and a toast) and not filed.
 class AllianceGiftReceive : public HeaderReceive {
-public:
-    static constexpr size_t ENTRY_SIZE = 64;
-
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;
 };

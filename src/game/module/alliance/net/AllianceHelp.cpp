@@ -10,6 +10,7 @@
 #include "game/interfaces/IAllianceHelp.h"
 #include "game/module/alliance/logic/AllianceHelpLogic.h"
 #include "game/module/alliance/net/AllianceListFrames.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -25,19 +26,6 @@ constexpr const char* HELP_COOL_DOWN = "help";
 
 bool isOwnCity(uint32_t id) {
     return CityData::cityDataFull && CityData::cityDataFull->cityId == id;
-}
-
-AllianceHelpInfo readRequest(WireReader& in) {
-    AllianceHelpInfo info;
-    info.i64HelpID = in.u64Pair();
-    info.idUser = in.u32();
-    info.nType = in.u32();
-    info.nData1 = in.u32();
-    info.nData2 = in.u32();
-    info.nTotalNeedCount = in.u16();
-    info.nTotalDidCount = in.u16();
-    info.szUserName = in.fixedStr(32);
-    return info;
 }
 
 void showHelped(const AllianceHelpInfo& info) {
@@ -59,8 +47,8 @@ void AllianceHelpReceive::body(uint16_t action, uint16_t result, WireReader& in)
     AllianceHelpReceiveVo vo;
     vo.sAction = action;
     vo.sResult = result;
-    vo.nContribution = in.u32();
-    vo.nContributionUpperLimit = in.u32();
+    FieldsRead fields(in);
+    AllianceHelpReceiveVo::contribution(fields, vo);
     const bool helping =
         action == A::MSG_ALLIANCE_HELP_ACTION_HELP || action == A::MSG_ALLIANCE_HELP_ACTION_HELP_ALL;
     // The help buttons work again whatever follows, a refusal included.
@@ -70,9 +58,7 @@ void AllianceHelpReceive::body(uint16_t action, uint16_t result, WireReader& in)
         showResultError(Protocol::ALLIANCE_HELP, result, true);
         return;
     }
-    vo.i64Data1 = in.u64Pair();
-    vo.nCount = in.countU32(ENTRY_SIZE);
-    for (uint32_t i = 0; i < vo.nCount; ++i) vo.stInfo.push_back(readRequest(in));
+    AllianceHelpReceiveVo::board(fields, vo);
 
     AllianceHelpData& store = AllianceHelpData::getInstance();
     if (action == A::MSG_ALLIANCE_HELP_ACTION_QUERY) {

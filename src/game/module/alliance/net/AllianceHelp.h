@@ -33,8 +33,8 @@ protected:
     void fields(SendFields& out) const override;
 };
 
-// Writes request 5102: u16 action, u16 0, two zero u32 (where the reply
-// carries the contribution and its limit), U64Pair parameter; 16 bytes.
+// Writes request 5102 from the fields of AllianceHelpSendVo, the reply's
+// contribution and its limit zero; 16 bytes.
 using AllianceHelpSend = FieldsSendOf<AllianceHelpSendVo>;
 
 // Reply record of 5102: one frame of the help board.
@@ -45,22 +45,33 @@ public:
     uint32_t nContribution = 0;
     uint32_t nContributionUpperLimit = 0;
     UInt64 i64Data1;  // the request the action concerned
-    uint32_t nCount = 0;
     std::vector<AllianceHelpInfo> stInfo;
+
+    // The body behind the action and result header: the contribution, which
+    // every result carries, then the board, which only an accepted one does.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        contribution(f, vo);
+        board(f, vo);
+    }
+    template <class Fields, class Vo>
+    static void contribution(Fields& f, Vo& vo) {
+        f.n("nContribution", vo.nContribution).n("nContributionUpperLimit", vo.nContributionUpperLimit);
+    }
+    template <class Fields, class Vo>
+    static void board(Fields& f, Vo& vo) {
+        f.i64("i64Data1", vo.i64Data1).list32("stInfo", vo.stInfo);
+    }
 };
 
-// Reader of 5102: u16 action, u16 result, u32 contribution, u32 its limit,
-// then for an accepted result (0 whole, 2 more to come, 3 the last frame)
-// U64Pair request id, u32 count and 60-byte requests (U64Pair id, four u32,
-// two u16, a 32-byte name). Helping releases the "help" buttons, and so does
+// Reader of 5102: every result carries the contribution and its limit, an
+// accepted one (0 whole, 2 more to come, 3 the last frame) the board behind
+// them. Helping releases the "help" buttons, and so does
 // every refusal, which changes nothing else. The query's list is emptied on
 // the first frame of its answer only, so an answer in several frames keeps
 // them all; another member's request that the player just helped is a toast.
 // A whole answer tells the help views.
 class AllianceHelpReceive : public HeaderReceive {
-public:
-    static constexpr size_t ENTRY_SIZE = 60;
-
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;
 

@@ -6,6 +6,7 @@
 #include "game/module/alliance/data/AllianceItemInfoData.h"
 #include "game/module/alliance/interfaces/IAllianceItemSign.h"
 #include "game/module/alliance/net/AllianceListFrames.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "game/net/vo/SendList.h"
@@ -15,8 +16,6 @@ namespace game {
 namespace {
 
 using A = AllianceItemSignActionType;
-
-constexpr uint32_t SIGNER_WIDTH = 32;
 
 void declareLine(SendFields& out, const AllianceItemSignVo& line) {
     out.n("idItemType", line.idItemType).n("nItemData1", line.nItemData1).n("nItemData2", line.nItemData2);
@@ -43,30 +42,14 @@ WireLayout AllianceItemSignSendVo::entryLayout() {
     return game::entryLayout<AllianceItemSignVo>(declareLine);
 }
 
-AllianceItemSignReceiveVo AllianceItemSignReceive::decode(uint16_t action, uint16_t result, WireReader& in) {
-    AllianceItemSignReceiveVo vo;
-    vo.sAction = action;
-    vo.sResult = result;
-    vo.sCount = in.countU32(LINE_SIZE);
-    vo.stInfo.resize(vo.sCount);
-    for (AllianceItemSignVo& line : vo.stInfo) {
-        line.idItemType = in.u32();
-        line.nItemData1 = in.u32();
-        line.nItemData2 = in.u32();
-        line.nConfigCount = in.u32();
-        line.nCount = in.u32();
-        line.nTime = in.u32();
-        line.szSignerName = in.fixedStr(SIGNER_WIDTH);
-    }
-    return vo;
-}
-
 void AllianceItemSignReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     if (!AllianceListFrames::accepted(result)) {
         showResultError(Protocol::ALLIANCE_ITEM_SIGN, result, false);
         return;
     }
-    const AllianceItemSignReceiveVo vo = decode(action, result, in);
+    auto vo = FieldsRead::record<AllianceItemSignReceiveVo>(in);
+    vo.sAction = action;
+    vo.sResult = result;
     auto& shop = AllianceItemInfoData::getInstance();
     for (const AllianceItemSignVo& line : vo.stInfo) {
         auto held = std::make_shared<AllianceItemSignVo>(line);

@@ -50,22 +50,21 @@ class AllianceItemSignReceiveVo {
 public:
     uint32_t sAction = 0;
     uint32_t sResult = 0;  // 0 complete, 2 more frames follow, 3 the last frame
-    uint32_t sCount = 0;
     std::vector<AllianceItemSignVo> stInfo;
+
+    // The body behind the action and result header.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.list32("stInfo", vo.stInfo);
+    }
 };
 
-// Reply reader of 5112: u16 action, u16 result, u32 count, then 56-byte
-// lines (six u32 and a 32-byte signer name). A result other than 0, 2 and 3
+// Reply reader of 5112. A result other than 0, 2 and 3
 // is only traced. Each line is filed by action: sign-ups (1, 4) in the wish
 // list, where a withdrawn one removes its key; the cost record (2) by item
 // type; the bought record (3) appended; others not at all. The shop pages
 // are told once the answer is complete, whatever the action.
 class AllianceItemSignReceive : public HeaderReceive {
-public:
-    static constexpr size_t LINE_SIZE = 56;
-
-    static AllianceItemSignReceiveVo decode(uint16_t action, uint16_t result, WireReader& in);
-
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;
 };

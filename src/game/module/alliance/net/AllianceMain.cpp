@@ -6,6 +6,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IAllianceHelp.h"
 #include "game/module/alliance/interfaces/IAllianceMain.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -29,23 +30,6 @@ void AllianceMainSendVo::fields(SendFields& out) const {
     out.sz("szHeadline", szHeadline, HEADLINE_WIDTH).sz("szAllianceName", szAllianceName, NAME_WIDTH);
 }
 
-AllianceMainReceiveVo AllianceMainReceive::decode(uint32_t result, WireReader& in) {
-    AllianceMainReceiveVo vo;
-    vo.sResult = result;
-    vo.sMemberCount = in.u16();
-    vo.sGiftLev = in.u16();
-    vo.sRank = in.u16();
-    vo.nTotalHonor = in.u32();
-    vo.i64TotalFC = in.u64Pair();
-    vo.i64CityFC = in.u64Pair();
-    vo.sCityPosX = in.u16();
-    vo.sCityPosY = in.u16();
-    vo.szLeaderName = in.fixedStr(NAME_WIDTH);
-    vo.szHeadline = in.fixedStr(HEADLINE_WIDTH);
-    vo.szAllianceName = in.fixedStr(NAME_WIDTH);
-    return vo;
-}
-
 void AllianceMainReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
     const uint32_t result = in.u16();
@@ -53,7 +37,8 @@ void AllianceMainReceive::processor(rt::ByteArray& bytes) {
         showResultError(Protocol::ALLIANCE_MAIN, result, true);
         return;
     }
-    const AllianceMainReceiveVo vo = decode(result, in);
+    auto vo = FieldsRead::record<AllianceMainReceiveVo>(in);
+    vo.sResult = result;
     if (auto& player = CityData::player) {
         player->sRank = static_cast<int32_t>(vo.sRank);
         player->allianceTotalHonor = static_cast<int32_t>(vo.nTotalHonor);

@@ -10,8 +10,6 @@
 
 namespace game {
 
-class WireReader;
-
 // Request record of 5109 (`ALLIANCE_MAIN`): it repeats its reply's layout,
 // all zero and empty when sent.
 class AllianceMainSendVo : public SendVo {
@@ -35,9 +33,7 @@ protected:
     void fields(SendFields& out) const override;
 };
 
-// Writes request 5109: four u16 (result, members, gift level, rank), i32
-// honour, two U64Pair, two u16 position, 32-, 64- and 32-byte leader,
-// headline and name; 160 bytes.
+// Writes request 5109 from the fields of AllianceMainSendVo; 160 bytes.
 using AllianceMainSend = FieldsSendOf<AllianceMainSendVo>;
 
 // Reply record of 5109: the own alliance's main page.
@@ -55,6 +51,15 @@ public:
     std::string szLeaderName;
     std::string szHeadline;  // "0" is shown as no headline
     std::string szAllianceName;
+
+    // The body behind the result.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.s("sMemberCount", vo.sMemberCount).s("sGiftLev", vo.sGiftLev).s("sRank", vo.sRank);
+        f.n("nTotalHonor", vo.nTotalHonor).i64("i64TotalFC", vo.i64TotalFC).i64("i64CityFC", vo.i64CityFC);
+        f.s("sCityPosX", vo.sCityPosX).s("sCityPosY", vo.sCityPosY).sz("szLeaderName", vo.szLeaderName, 32);
+        f.sz("szHeadline", vo.szHeadline, 64).sz("szAllianceName", vo.szAllianceName, 32);
+    }
 };
 
 // Reply reader of 5109: the request's layout, opening with the result. A
@@ -64,9 +69,6 @@ public:
 class AllianceMainReceive : public ReceiveAction {
 public:
     void processor(rt::ByteArray& bytes) override;
-
-    // Fields 2 to 12 after the result.
-    static AllianceMainReceiveVo decode(uint32_t result, WireReader& in);
 };
 
 }  // namespace game

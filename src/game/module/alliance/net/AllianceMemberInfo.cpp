@@ -24,6 +24,7 @@
 #include "game/module/alliance/interfaces/IAllianceTransferLeader.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/alliance/logic/AllianceSubManagerAuthLogic.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -91,17 +92,15 @@ void AllianceMemberInfoReceive::body(uint16_t action, uint16_t result, WireReade
     AllianceMemberReceiveVo vo;
     vo.sAction = action;
     vo.sResult = result;
-    vo.idData1 = in.u32();
+    FieldsRead fields(in);
+    AllianceMemberReceiveVo::member(fields, vo);
     if (result != 0) {
         showResultError(Protocol::ALLIANCE_MEMBER_INFO, result, true);
         if (action == A::MSG_ALLIANCE_MEMBER_OPT_ACTION_ACCEPT && result == STALE_APPLICATION)
             dropApplication(vo);
         return;
     }
-    vo.nData1 = in.i32();
-    vo.nData2 = in.i32();
-    vo.nData3 = in.i32();
-    vo.nData4 = in.i32();
+    AllianceMemberReceiveVo::data(fields, vo);
     AllianceMemberInfoData::getInstance().addMemberInfo(static_cast<int32_t>(vo.idData1), vo.nData1,
                                                         vo.nData2);
     accepted(vo);

@@ -46,7 +46,7 @@ protected:
     void fields(SendFields& out) const override;
 };
 
-// Writes request 5101: u16 action, u16 0, u32 id and four i32; 24 bytes.
+// Writes request 5101 from the fields of AllianceMemberSendVo; 24 bytes.
 using AllianceMemberInfoSend = FieldsSendOf<AllianceMemberSendVo>;
 
 // Reply record of 5101; in a refusal only the action, the result and the id.
@@ -59,10 +59,25 @@ public:
     int32_t nData2 = 0;  // about another member, 0 brings the rank toast; a sign-up's second datum
     int32_t nData3 = 0;  // a sign-up's signer
     int32_t nData4 = 0;  // a sign-up's amount per purchase
+
+    // The body behind the action and result header: the id, which a refusal
+    // carries too, then the data of an accepted reply.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        member(f, vo);
+        data(f, vo);
+    }
+    template <class Fields, class Vo>
+    static void member(Fields& f, Vo& vo) {
+        f.n("idData1", vo.idData1);
+    }
+    template <class Fields, class Vo>
+    static void data(Fields& f, Vo& vo) {
+        f.n("nData1", vo.nData1).n("nData2", vo.nData2).n("nData3", vo.nData3).n("nData4", vo.nData4);
+    }
 };
 
-// Reply reader of 5101: u16 action, u16 result, u32 id (read in a refusal
-// too), then four i32. A refusal shows its error dialog and changes nothing,
+// Reply reader of 5101. A refusal shows its error dialog and changes nothing,
 // except that a refused acceptance with result 3 still drops the stale
 // application. An accepted reply is kept and updates the application,
 // invitation, member and shop stores and their views by action.

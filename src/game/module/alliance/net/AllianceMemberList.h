@@ -11,8 +11,6 @@
 
 namespace game {
 
-class WireReader;
-
 // Request record of 5110 (`ALLIANCE_MEMBER_LIST`): the members of an alliance.
 class AllianceMemberListSendVo : public SendVo {
 public:
@@ -26,7 +24,7 @@ protected:
     void fields(SendFields& out) const override;
 };
 
-// Writes request 5110: u16 result 0, u16 count 0, u32 alliance; 8 bytes.
+// Writes request 5110 from the fields of AllianceMemberListSendVo; 8 bytes.
 using AllianceMemberListSend = FieldsSendOf<AllianceMemberListSendVo>;
 
 // Reply record of 5110: one frame of a member list.
@@ -36,21 +34,22 @@ public:
     uint32_t sCount = 0;
     uint32_t idData = 0;
     std::vector<AllianceMemberListVo> stMember;
+
+    // The body behind the result.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.s("sCount", vo.sCount).n("idData", vo.idData).counted("stMember", vo.stMember, vo.sCount);
+    }
 };
 
-// Reply reader of 5110: u16 result, u16 count, u32 alliance, then 48-byte
-// members (u32 id, u32 rank, U64Pair fighting capacity, 32-byte name). A
-// result other than 0, 2 and 3 is only traced. The members are filed in the
+// Reply reader of 5110, opening with its result. A result other than 0, 2
+// and 3 is only traced. The members are filed in the
 // member store as they come, frame after frame (a member ranked outside 1 to
 // 5 is dropped with a trace line); the member views are told once the list
 // is complete.
 class AllianceMemberListReceive : public ReceiveAction {
 public:
-    static constexpr size_t MEMBER_SIZE = 48;
-
     void processor(rt::ByteArray& bytes) override;
-
-    static AllianceMemberListReceiveVo decode(uint32_t result, WireReader& in);
 };
 
 }  // namespace game

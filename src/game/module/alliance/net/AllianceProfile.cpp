@@ -2,6 +2,7 @@
 
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/interfaces/IAllianceProfile.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -27,30 +28,6 @@ void AllianceProfileSendVo::fields(SendFields& out) const {
     out.sz("szAllianceName", "", NAME_WIDTH).sz("szHeadline", "", HEADLINE_WIDTH);
 }
 
-AllianceProfileReceiveVo AllianceProfileReceive::decode(uint32_t result, WireReader& in) {
-    AllianceProfileReceiveVo vo;
-    vo.sResult = result;
-    vo.sIcon = in.u16();
-    vo.sGiftLev = in.u16();
-    vo.sMemberCount = in.u16();
-    vo.sLanguage = in.u16();
-    vo.sCount = in.u16();
-    vo.idAlliance = in.u32();
-    vo.nData1 = in.u32();
-    vo.nData2 = in.u32();
-    vo.i64TotalFC = in.u64Pair();
-    vo.i64TotalPower = in.u64Pair();
-    vo.i64TotalKillNumbers = in.u64Pair();
-    vo.idLeader = in.u32();
-    vo.szLeaderName = in.fixedStr(NAME_WIDTH);
-    vo.szInitials = in.fixedStr(INITIALS_WIDTH);
-    vo.szAllianceName = in.fixedStr(NAME_WIDTH);
-    vo.szHeadline = in.fixedStr(HEADLINE_WIDTH);
-    vo.announceContent = in.fixedStr(vo.sCount);
-    if (vo.announceContent == NO_ANNOUNCEMENT) vo.announceContent.clear();
-    return vo;
-}
-
 void AllianceProfileReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
     const uint32_t result = in.u16();
@@ -58,7 +35,9 @@ void AllianceProfileReceive::processor(rt::ByteArray& bytes) {
         showResultError(Protocol::ALLIANCE_PROFILE, result, true);
         return;
     }
-    const AllianceProfileReceiveVo vo = decode(result, in);
+    auto vo = FieldsRead::record<AllianceProfileReceiveVo>(in);
+    vo.sResult = result;
+    if (vo.announceContent == NO_ANNOUNCEMENT) vo.announceContent.clear();
     InterFaceManager::getInstance().update(&IAllianceProfile::updateProfile, vo);
 }
 

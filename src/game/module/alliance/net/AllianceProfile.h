@@ -10,8 +10,6 @@
 
 namespace game {
 
-class WireReader;
-
 // Request record of 5113 (`ALLIANCE_PROFILE`): the reply's layout without
 // the announcement; only the alliance id is asked for, so the 64-bit values
 // and the texts always go as zero and empty.
@@ -34,9 +32,7 @@ protected:
     void fields(SendFields& out) const override;
 };
 
-// Writes request 5113: six u16 (result, icon, gift level, members, language,
-// count), three u32 (alliance, two values), three U64Pair, u32 leader, 32-,
-// 8-, 32- and 64-byte leader name, initials, name and headline; 188 bytes.
+// Writes request 5113 from the fields of AllianceProfileSendVo; 188 bytes.
 using AllianceProfileSend = FieldsSendOf<AllianceProfileSendVo>;
 
 // Reply record of 5113: any alliance's profile.
@@ -60,16 +56,29 @@ public:
     std::string szAllianceName;
     std::string szHeadline;
     std::string announceContent;  // empty when the server sends "0"
+
+    // The body behind the result: the request's layout, then the
+    // announcement of `sCount` bytes.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.s("sIcon", vo.sIcon).s("sGiftLev", vo.sGiftLev).s("sMemberCount", vo.sMemberCount);
+        f.s("sLanguage", vo.sLanguage).s("sCount", vo.sCount).n("idAlliance", vo.idAlliance);
+        f.n("nData1", vo.nData1).n("nData2", vo.nData2).i64("i64TotalFC", vo.i64TotalFC);
+        f.i64("i64TotalPower", vo.i64TotalPower).i64("i64TotalKillNumbers", vo.i64TotalKillNumbers);
+        f.n("idLeader", vo.idLeader)
+            .sz("szLeaderName", vo.szLeaderName, 32)
+            .sz("szInitials", vo.szInitials, 8);
+        f.sz("szAllianceName", vo.szAllianceName, 32).sz("szHeadline", vo.szHeadline, 64);
+        f.sz("announceContent", vo.announceContent, vo.sCount);
+    }
 };
 
-// Reply reader of 5113: the request's layout, opening with the result, then
-// the announcement. A refusal shows its error dialog and reads no further;
-// the profile goes to the profile page alone, no store keeps it.
+// Reply reader of 5113: opening with the result. A refusal shows its error
+// dialog and reads no further; the profile goes to the profile page alone,
+// no store keeps it.
 class AllianceProfileReceive : public ReceiveAction {
 public:
     void processor(rt::ByteArray& bytes) override;
-
-    static AllianceProfileReceiveVo decode(uint32_t result, WireReader& in);
 };
 
 }  // namespace game

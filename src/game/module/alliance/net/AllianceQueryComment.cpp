@@ -7,6 +7,7 @@
 #include "game/module/alliance/interfaces/IAllianceComment.h"
 #include "game/module/alliance/net/AllianceListFrames.h"
 #include "game/module/hero/logic/HeroLogic.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -33,17 +34,8 @@ void AllianceQueryCommentReceive::processor(rt::ByteArray& bytes) {
         showResultError(Protocol::ALLIANCE_QUERY_COMMENT, vo->sResult, true);
         return;
     }
-    vo->sCount = in.u16();
-    vo->i64Data = in.u64Pair();
-    vo->nLookface = in.u16();
-    vo->sAllianceIcon = in.u16();
-    vo->i64CommentorID = in.u64Pair();
-    vo->i64AllianceID = in.u64Pair();
-    vo->nTime = in.u32();
-    vo->szInitails = in.fixedStr(8);
-    vo->szName = in.fixedStr(32);
-    vo->szAllianceName = in.fixedStr(32);
-    vo->szComment = in.fixedStr(vo->sCount);
+    FieldsRead fields(in);
+    AllianceQueryCommentReceiveVo::fields(fields, *vo);
     if (vo->nLookface == 0 || vo->nLookface > HeroLogic::getHeroIconList().size()) vo->nLookface = 1;
     AllianceQueryCommentInfoData& store = AllianceQueryCommentInfoData::getInstance();
     store.ensureList();

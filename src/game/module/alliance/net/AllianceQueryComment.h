@@ -22,15 +22,13 @@ protected:
     void fields(SendFields& out) const override;
 };
 
-// Writes request 5104: u16 0, u16 0, U64Pair alliance, two u16 0, two zero
-// U64Pair, u32 0, "0" in texts of 8, 32 and 32 bytes; 108 bytes.
+// Writes request 5104 from the fields of AllianceQueryCommentSendVo, each
+// text "0"; 108 bytes.
 using AllianceQueryCommentSend = FieldsSendOf<AllianceQueryCommentSendVo>;
 
-// Reader of 5104, one comment per frame: u16 result (0 whole, 2 more to
-// come, 3 the last frame; others are shown as an error), then u16 text
-// length, U64Pair alliance, two u16 (portrait, badge), two U64Pair
-// (commentor, alliance), u32 time, texts of 8, 32 and 32 bytes and the
-// comment's bytes. A portrait outside the portrait table shows the first; a
+// Reader of 5104, one comment per frame (AllianceQueryCommentReceiveVo) behind
+// its u16 result (0 whole, 2 more to come, 3 the last frame; others are shown
+// as an error). A portrait outside the portrait table shows the first; a
 // frame without commentor (0) files nothing, which is how an empty board
 // arrives. The board is told when whole.
 class AllianceQueryCommentReceive : public ReceiveAction {

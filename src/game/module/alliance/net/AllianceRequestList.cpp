@@ -7,6 +7,7 @@
 #include "game/module/alliance/data/AllianceRequestListData.h"
 #include "game/module/alliance/interfaces/IAllianceApply.h"
 #include "game/module/alliance/net/AllianceListFrames.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -15,9 +16,6 @@ namespace game {
 namespace {
 
 using A = AllianceRequestListActionType;
-
-constexpr uint32_t NAME_WIDTH = 32;
-constexpr uint32_t SIGNATURE_WIDTH = 64;
 
 // The record held for that id and kind, or a new one.
 std::shared_ptr<AllianceRequestListVo> heldOrNew(uint32_t id, uint32_t type) {
@@ -41,43 +39,16 @@ void AllianceRequestListReceive::body(uint16_t action, uint16_t result, WireRead
         showResultError(Protocol::ALLIANCE_REQUEST_LIST, result, false);
         return;
     }
-    AllianceRequestListReceiveVo vo;
+    // Read whole before any record held changes, so that a short frame changes nothing.
+    auto vo = FieldsRead::record<AllianceRequestListReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.sCount = in.countU32(ENTRY_SIZE);
-    // Read whole before any record held changes, so that a short frame changes nothing.
-    struct Entry {
-        uint32_t idUser, sLookFace, sRequestType, nMemberCount;
-        UInt64 fightingCapacity, killNumbers;
-        std::string szName, szSignature, szAllianceName;
-    };
-    std::vector<Entry> entries(vo.sCount);
-    for (Entry& e : entries) {
-        e.idUser = in.u32();
-        e.sLookFace = in.u16();
-        e.sRequestType = in.u16();
-        e.nMemberCount = in.u32();
-        e.fightingCapacity = in.u64Pair();
-        e.killNumbers = in.u64Pair();
-        e.szName = in.fixedStr(NAME_WIDTH);
-        e.szSignature = in.fixedStr(SIGNATURE_WIDTH);
-        e.szAllianceName = in.fixedStr(NAME_WIDTH);
-    }
     auto& store = AllianceRequestListData::getInstance();
-    for (const Entry& e : entries) {
-        auto record = heldOrNew(e.idUser, e.sRequestType);
-        record->idUser = e.idUser;
-        record->sLookFace = e.sLookFace;
-        record->sRequestType = e.sRequestType;
-        record->nMemberCount = e.nMemberCount;
-        record->i64FightingCapacity = e.fightingCapacity;
-        record->i64KillNumbers = e.killNumbers;
-        record->szName = e.szName;
-        record->szSignature = e.szSignature;
-        record->szAllianceName = e.szAllianceName;
+    for (const AllianceRequestListVo& entry : vo.stInfo) {
+        auto record = heldOrNew(entry.idUser, entry.sRequestType);
+        *record = entry;
         if (action == A::MSG_ALLIANCE_REQUEST_LIST_ACTION_MEMBER_QUERY) store.update(record);
         if (action == A::MSG_ALLIANCE_REQUEST_LIST_ACTION_USER_QUERY) store.updateUser(record);
-        vo.stInfo.push_back(record);
     }
     auto& observers = InterFaceManager::getInstance();
     if (action == A::MSG_ALLIANCE_REQUEST_LIST_ACTION_MEMBER_QUERY) {

@@ -31,7 +31,7 @@ protected:
     void fields(SendFields& out) const override;
 };
 
-// Writes request 5111: u16 action, u16 0, u16 count 0; 6 bytes.
+// Writes request 5111 from the fields of AllianceRequestListSendVo; 6 bytes.
 using AllianceRequestListSend = FieldsSendOf<AllianceRequestListSendVo>;
 
 // Reply record of 5111: one frame of a request list.
@@ -39,21 +39,20 @@ class AllianceRequestListReceiveVo {
 public:
     uint32_t sAction = 0;
     uint32_t sResult = 0;  // 0 complete, 2 more frames follow, 3 the last frame
-    uint32_t sCount = 0;
-    std::vector<std::shared_ptr<AllianceRequestListVo>> stInfo;
+    std::vector<AllianceRequestListVo> stInfo;
+
+    // The body behind the action and result header; the count is of 32 bits here.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.list32("stInfo", vo.stInfo);
+    }
 };
 
-// Reply reader of 5111: u16 action, u16 result, u32 count (32 bits here),
-// then 156-byte entries (u32 id, u16 portrait or badge, u16 type, u32
-// members, two U64Pair, 32-, 64- and 32-byte name, signature and alliance
-// name). A result other than 0, 2 and 3 is only traced. Each entry updates
+// Reply reader of 5111. A result other than 0, 2 and 3 is only traced. Each entry updates
 // the record already held for its id and kind, or a new one, and is filed
 // on the side its action names; every accepted frame tells the views of
 // that side (the request page by its tab flags).
 class AllianceRequestListReceive : public HeaderReceive {
-public:
-    static constexpr size_t ENTRY_SIZE = 156;
-
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "game/data/vo/alliancevo/AllianceSearchInfoVo.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/ReceiveAction.h"
 #include "game/net/vo/SendVo.h"
@@ -20,19 +22,28 @@ protected:
     void fields(SendFields& out) const override;
 };
 
-// Writes request 5085: u16 0, u16 0, the name in 32 bytes; 36 bytes.
+// Writes request 5085 from the fields of AllianceSearchSendVo; 36 bytes.
 using AllianceSearchSend = FieldsSendOf<AllianceSearchSendVo>;
 
-// Reader of 5085, one frame of the alliances found: i16 result (0 whole, 2
-// more to come, 3 the last frame; others are shown as an error), i16 count,
-// the name in 32 bytes, then 168-byte alliances (i32 id, four i16, i32 gift
-// level, two U64Pair, texts of 8, 32, 32 and 64 bytes). A frame that does not
-// continue a reply begins a new one and empties the store first; a whole
-// reply tells the search views.
+// One frame of the alliances found.
+struct AllianceSearchReceiveVo {
+    int16_t sCount = 0;
+    std::string szName;  // the name searched, as the server returns it
+    std::vector<AllianceSearchInfoVo> stInfo;
+
+    // The body behind the i16 result.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.s("sCount", vo.sCount).sz("szName", vo.szName, 32).counted("stInfo", vo.stInfo, vo.sCount);
+    }
+};
+
+// Reader of 5085, opening with its i16 result (0 whole, 2 more to come, 3 the
+// last frame; others are shown as an error). A frame that does not continue a
+// reply begins a new one and empties the store first; a whole reply tells the
+// search views.
 class AllianceSearchReceive : public ReceiveAction {
 public:
-    static constexpr size_t ENTRY_SIZE = 168;
-
     void processor(rt::ByteArray& bytes) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "game/module/alliance/data/AllianceQueryCommentInfoData.h"
 #include "game/module/alliance/logic/AllianceLogic.h"
 #include "game/module/alliance/net/AllianceListFrames.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -20,20 +21,18 @@ void AllianceSendCommentSendVo::fields(SendFields& out) const {
 void AllianceSendCommentReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
     AllianceSendCommentReceiveVo vo;
-    vo.i64Data = in.u64Pair();
-    vo.sAction = in.u16();
+    FieldsRead fields(in);
+    AllianceSendCommentReceiveVo::target(fields, vo);
     // A comment's delete waits for its answer, whatever its result.
     if (vo.sAction == AllianceSendCommentActionType::MSG_GAME_COMMENT_WRITE_ACTION_DEL_USER)
         engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::COMMENT);
-    vo.sResult = in.u16();
+    AllianceSendCommentReceiveVo::result(fields, vo);
     if (!AllianceListFrames::accepted(vo.sResult)) {
         showResultError(Protocol::ALLIANCE_SEND_COMMENT, vo.sResult, true);
         refusalHooks.run(vo.sAction, vo);
         return;
     }
-    vo.sData = in.u16();
-    vo.sCount = in.u16();
-    in.skip(vo.sCount);
+    AllianceSendCommentReceiveVo::echo(fields, vo);
     if (vo.sAction == AllianceSendCommentActionType::MSG_GAME_COMMENT_WRITE_ACTION_ALLIANCE) {
         AllianceQueryCommentInfoData::getInstance().clear();
         AllianceLogic::queryAllianceComment();

@@ -49,10 +49,31 @@ public:
     uint32_t sResult = 0;
     uint32_t sData = 0;
     uint32_t sCount = 0;
+    std::string szComment;  // the echoed text, which nothing reads
+
+    // The whole frame: the target and the action, the result, then the echo,
+    // which only an accepted result carries.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        target(f, vo);
+        result(f, vo);
+        echo(f, vo);
+    }
+    template <class Fields, class Vo>
+    static void target(Fields& f, Vo& vo) {
+        f.i64("i64Data", vo.i64Data).s("sAction", vo.sAction);
+    }
+    template <class Fields, class Vo>
+    static void result(Fields& f, Vo& vo) {
+        f.s("sResult", vo.sResult);
+    }
+    template <class Fields, class Vo>
+    static void echo(Fields& f, Vo& vo) {
+        f.s("sData", vo.sData).s("sCount", vo.sCount).sz("szComment", vo.szComment, vo.sCount);
+    }
 };
 
-// Reader of 5105: U64Pair target, u16 action, u16 result, then for an
-// accepted result (0, 2, 3) u16, u16 length and the echoed text, read over.
+// Reader of 5105: an accepted result is 0, 2 or 3.
 // A comment written on an alliance's board empties the board and asks it
 // again; the player boards' own feature adds what a player's board does.
 class AllianceSendCommentReceive : public ReceiveAction {

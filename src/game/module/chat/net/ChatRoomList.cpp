@@ -1,11 +1,13 @@
 #include "game/module/chat/net/ChatRoomList.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "game/data/datas/ChatData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/chat/interfaces/IRoom.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -18,19 +20,12 @@ void ChatRoomListSendVo::fields(SendFields& out) const {
 }
 
 void ChatRoomListReceive::body(uint16_t /*result*/, uint16_t count, WireReader& in) {
-    in.u32();  // data
-    in.requireRecords(count, ROOM_SIZE);
-    std::vector<std::shared_ptr<ChatRoomListVo>> rooms(count);
-    for (auto& room : rooms) {
-        room = std::make_shared<ChatRoomListVo>();
-        room->nUnReadCount = in.u32();
-        room->idTalker = in.u32();
-        room->idRoom = in.u32();
-        room->szRoomName = in.fixedStr(64);
-        room->szInitials = in.fixedStr(8);
-        room->szTalkerName = in.fixedStr(32);
-        room->szText = in.fixedStr(32);
-    }
+    ChatRoomListReceiveVo vo;
+    vo.sRoomCount = count;
+    FieldsRead fields(in);
+    ChatRoomListReceiveVo::fields(fields, vo);
+    std::vector<std::shared_ptr<ChatRoomListVo>> rooms;
+    for (ChatRoomListVo& room : vo.stRoom) rooms.push_back(std::make_shared<ChatRoomListVo>(std::move(room)));
     ChatData& chat = ChatData::getInstance();
     chat.clearRoom();
     for (const auto& room : rooms) chat.updateRoom(room);

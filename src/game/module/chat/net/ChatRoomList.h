@@ -1,7 +1,9 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
+#include <vector>
+
+#include "game/data/vo/chat/ChatRoomListVo.h"
 
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
@@ -23,19 +25,27 @@ protected:
     void fields(SendFields& out) const override;
 };
 
-// Writes request 5132: u16 result, u16 count, u32 data.
+// Writes request 5132 from the fields of ChatRoomListSendVo.
 using ChatRoomListSend = FieldsSendOf<ChatRoomListSendVo>;
 
+// The player's rooms, behind the result and the room count that open the reply.
+struct ChatRoomListReceiveVo {
+    uint32_t sRoomCount = 0;  // as the header gives it
+    uint32_t nData = 0;
+    std::vector<ChatRoomListVo> stRoom;
+
+    // The body behind the header.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nData", vo.nData).counted("stRoom", vo.stRoom, vo.sRoomCount);
+    }
+};
+
 // Reply reader of 5132, which opens with its result (never tested) and the
-// room count, then i32 data and 148-byte rooms (i32 unread, i32 last
-// speaker, i32 room, 64-byte name, 8-byte initials, 32-byte speaker, 32-byte
-// last line). The rooms replace the room list; the friend list and every
+// room count. The rooms replace the room list; the friend list and every
 // member list are emptied with it, so the friends page asks friends after
 // rooms.
 class ChatRoomListReceive : public HeaderReceive {
-public:
-    static constexpr size_t ROOM_SIZE = 148;
-
 protected:
     // The first two words are the result and the count.
     void body(uint16_t result, uint16_t count, WireReader& in) override;

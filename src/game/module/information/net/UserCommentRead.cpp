@@ -6,6 +6,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/net/AllianceListFrames.h"
 #include "game/module/information/interfaces/IUserComment.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -29,30 +30,14 @@ void UserCommentReadSendVo::fields(SendFields& out) const {
 
 void UserCommentReadReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
-    UserCommentReadReceiveVo head;
-    head.sAction = in.u16();
-    head.sResult = in.u16();
-    head.i64TargetID = in.u64Pair();
-    head.sPage = in.u16();
-    head.sCount = in.u16();
-    head.i64CommentID = in.u64Pair();
-    if (!AllianceListFrames::accepted(head.sResult)) {
-        showResultError(Protocol::USER_COMMENT, head.sResult, true);
+    UserCommentReadReceiveVo vo;
+    FieldsRead fields(in);
+    UserCommentReadReceiveVo::head(fields, vo);
+    if (!AllianceListFrames::accepted(vo.sResult)) {
+        showResultError(Protocol::USER_COMMENT, vo.sResult, true);
         return;
     }
-    UserCommentReadReceiveVo vo = head;
-    vo.i64CommentorID = in.u64Pair();
-    vo.sCommentorLookface = in.u16();
-    vo.sCommentorVipLev = in.u16();
-    vo.i64CommentorAllianceID = in.u64Pair();
-    vo.sCommentorRank = in.u16();
-    vo.sCommentorAllianceIcon = in.u16();
-    vo.szCommentorName = in.fixedStr(32);
-    vo.szCommentorInitials = in.fixedStr(8);
-    vo.nTime = in.u32();
-    vo.i64Data1 = in.u64Pair();
-    vo.nData2 = in.u32();
-    vo.szComment = in.fixedStr(vo.sCount);
+    UserCommentReadReceiveVo::comment(fields, vo);
 
     InformCommentData& store = InformCommentData::getInstance();
     // A comment the board holds is refreshed in place, so that every list holding it shows the change.

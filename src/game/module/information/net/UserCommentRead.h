@@ -30,19 +30,14 @@ protected:
     void fields(SendFields& out) const override;
 };
 
-// Writes request 5136: u16 action, u16 0, U64Pair player, u16 page, u16 0,
-// two zero U64Pair, two u16 0, a zero U64Pair, two u16 0, empty texts of 32
-// and 8 bytes, u32 0, a zero U64Pair, u32 0; 104 bytes.
+// Writes request 5136 from the fields of UserCommentReadSendVo; 104 bytes.
 using UserCommentReadSend = FieldsSendOf<UserCommentReadSendVo>;
 
-// Reader of 5136, one comment per frame: u16 action, u16 result, U64Pair
-// player, u16 page, u16 text length, U64Pair comment id, then for an accepted
-// result (0 whole, 2 more to come, 3 the last frame) U64Pair commentor, two
-// u16, U64Pair alliance, two u16, the name (32 bytes) before the initials (8),
-// u32 time, U64Pair, u32 and the comment's bytes. A comment held on the board
-// is refreshed in place; action 1 files on the board, action 2 in the
-// dialog; a comment id 0 files nothing. The board or the dialog is told when
-// its answer is whole.
+// Reader of 5136, one comment per frame (UserCommentReadReceiveVo): an
+// accepted result is 0 (whole), 2 (more to come) or 3 (the last frame). A
+// comment held on the board is refreshed in place; action 1 files on the
+// board, action 2 in the dialog; a comment id 0 files nothing. The board or
+// the dialog is told when its answer is whole.
 class UserCommentReadReceive : public ReceiveAction {
 public:
     void processor(rt::ByteArray& bytes) override;

@@ -36,6 +36,17 @@ public:
     // as a system text.
     std::string title() const;
     std::string content() const;
+
+    // The header as 5126 carries it both ways: read by MailListReceive, sent
+    // in a search request, written by the servers' stand-ins through
+    // FieldsWrite.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i64("idMail", vo.idMail).s("sStatus", vo.sStatus).s("sSubType", vo.sSubType);
+        f.n("nSendTime", vo.nSendTime).s("sSenderTitle", vo.sSenderTitle).s("sLookFace", vo.sLookFace);
+        f.n("idSender", vo.idSender).sz("szInitials", vo.szInitials, 16).sz("szSender", vo.szSender, 32);
+        f.sz("szTitle", vo.szTitle, 64).sz("szContent", vo.szContent, 64);
+    }
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/mail/data/MailData.h"
 #include "game/module/mail/interfaces/IMail.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "game/net/vo/SendList.h"
@@ -75,11 +76,10 @@ void MailActionReceive::body(uint16_t action, uint16_t result, WireReader& in) {
         showResultError(Protocol::MAIL_ACTION, result, true);
         return;
     }
-    const uint32_t list = in.u32();
-    std::vector<UInt64> ids(in.countU32(8));
-    for (UInt64& id : ids) id = in.u64Pair();
+    const auto vo = FieldsRead::record<MailActionReceiveVo>(in);
+    const uint32_t list = vo.nData;
     MailData& mail = MailData::getInstance();
-    for (const UInt64& id : ids)
+    for (const UInt64& id : vo.stID)
         if (Header header = mail.getBriefById(id)) mark(action, header);
     if (action == A::DELETE_ALL || action == A::READ_ALL) {
         // The senders name only the lists 1 to 5; another list is left alone.

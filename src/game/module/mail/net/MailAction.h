@@ -39,11 +39,23 @@ protected:
     void fields(SendFields& out) const override;
 };
 
-// Writes request 5127: u16 action, u16 0, u32 list, u32 count, then the mail ids as U64Pair.
+// Writes request 5127 from the fields of MailActionSendVo, then its ids.
 using MailActionSend = ListSendOf<MailActionSendVo>;
 
+// The marks the server made.
+struct MailActionReceiveVo {
+    uint32_t nData = 0;  // the list of actions 5 and 6
+    std::vector<UInt64> stID;
+
+    // The body behind the action and result header.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nData", vo.nData).list32("stID", vo.stID);
+    }
+};
+
 // Reply reader of 5127: only result 0 is accepted, another shows the error
-// dialog. Then u32 list, u32 count and the mail ids. Each held mail takes
+// dialog. Each held mail takes
 // the mark (mails not held are skipped), then actions 5 and 6 apply to the
 // whole list; the mail box is told.
 class MailActionReceive : public HeaderReceive {

@@ -1,15 +1,16 @@
 #include "game/module/mail/net/MailList.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/mail/data/MailData.h"
 #include "game/module/mail/interfaces/IMail.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "game/net/vo/SendList.h"
-#include "runtime/codec/DecodeError.h"
 
 namespace game {
 
@@ -18,26 +19,7 @@ namespace {
 using L = MailListActionType;
 
 void declareHeader(SendFields& out, const MailListInfoVo& h) {
-    out.i64("idMail", h.idMail).s("sStatus", h.sStatus).s("sSubType", h.sSubType).n("nSendTime", h.nSendTime);
-    out.s("sSenderTitle", h.sSenderTitle).s("sLookFace", h.sLookFace).n("idSender", h.idSender);
-    out.sz("szInitials", h.szInitials, 16).sz("szSender", h.szSender, 32).sz("szTitle", h.szTitle, 64);
-    out.sz("szContent", h.szContent, 64);
-}
-
-MailListInfoVo readHeader(WireReader& in) {
-    MailListInfoVo h;
-    h.idMail = in.u64Pair();
-    h.sStatus = in.u16();
-    h.sSubType = in.u16();
-    h.nSendTime = in.u32();
-    h.sSenderTitle = in.u16();
-    h.sLookFace = in.u16();
-    h.idSender = in.u32();
-    h.szInitials = in.fixedStr(16);
-    h.szSender = in.fixedStr(32);
-    h.szTitle = in.fixedStr(64);
-    h.szContent = in.fixedStr(64);
-    return h;
+    MailListInfoVo::fields(out, h);
 }
 
 // The list a page reply fills, or 0 for an action without one.
@@ -82,13 +64,12 @@ void MailListReceive::body(uint16_t action, uint16_t result, WireReader& in) {
         showResultError(Protocol::MAIL_LIST, result, true);
         return;
     }
-    in.u16();  // page
-    const int16_t count = in.i16();
-    if (count < 0) throw rt::DecodeError("mail list with a negative count");
-    const uint32_t total = in.u32();
-    in.requireRecords(static_cast<uint64_t>(count), HEADER_SIZE);
-    std::vector<std::shared_ptr<MailListInfoVo>> headers(static_cast<size_t>(count));
-    for (auto& header : headers) header = std::make_shared<MailListInfoVo>(readHeader(in));
+    auto vo = FieldsRead::record<MailListReceiveVo>(in);
+    std::vector<std::shared_ptr<MailListInfoVo>> headers;
+    headers.reserve(vo.stMail.size());
+    for (MailListInfoVo& header : vo.stMail)
+        headers.push_back(std::make_shared<MailListInfoVo>(std::move(header)));
+    const uint32_t total = vo.idData;
     if (const uint32_t type = listOf(action)) {
         MailData& mail = MailData::getInstance();
         mail.filePage(type, headers);

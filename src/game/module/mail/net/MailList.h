@@ -41,21 +41,29 @@ protected:
     void fields(SendFields& out) const override;
 };
 
-// Writes request 5126: u16 action, u16 0, u16 page, u16 count, u32 data,
-// then 200-byte headers (U64Pair id, u16 status, u16 kind, u32 time, u16
-// title, u16 portrait, u32 sender, 16-byte initials, 32-byte sender,
-// 64-byte subject, 64-byte text).
+// Writes request 5126 from the fields of MailListSendVo, then its headers.
 using MailListSend = ListSendOf<MailListSendVo>;
+
+// One frame of a list of mail headers.
+struct MailListReceiveVo {
+    uint32_t sPage = 0;
+    int16_t sCount = 0;   // the headers of this frame
+    uint32_t idData = 0;  // the list's total on the server
+    std::vector<MailListInfoVo> stMail;
+
+    // The body behind the action and result header.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.s("sPage", vo.sPage).s("sCount", vo.sCount).n("idData", vo.idData);
+        f.counted("stMail", vo.stMail, vo.sCount);
+    }
+};
 
 // Reply reader of 5126: results 0 (complete), 2 (more frames of the list
 // follow) and 3 (the last frame) are accepted, another shows the error
-// dialog. Then i16 page, i16 count, u32 the list's total and the headers.
-// Each header is filed in the list of the action, which takes the total;
-// the mail box hears of it after a frame of result 0 or 3.
+// dialog. Each header is filed in the list of the action, which takes the
+// total; the mail box hears of it after a frame of result 0 or 3.
 class MailListReceive : public HeaderReceive {
-public:
-    static constexpr size_t HEADER_SIZE = 200;
-
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;
 };

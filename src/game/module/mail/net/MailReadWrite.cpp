@@ -6,6 +6,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/mail/data/MailData.h"
 #include "game/module/mail/interfaces/IReadMail.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -58,14 +59,8 @@ void MailReadWriteReceive::body(uint16_t action, uint16_t result, WireReader& in
         showResultError(Protocol::MAIL_RW, result, true);
         return;
     }
-    MailReadWriteReceiveVo vo;
+    auto vo = FieldsRead::record<MailReadWriteReceiveVo>(in);
     vo.sAction = action;
-    vo.idData1 = in.u64Pair();
-    vo.nData1 = in.u32();
-    const uint32_t length = in.countI32(1);
-    vo.szReceiver = in.fixedStr(RECEIVER_WIDTH);
-    vo.szTitle = in.fixedStr(TITLE_WIDTH);
-    vo.szContent = in.fixedStr(length);
     // The answer to a mail sent changes nothing: the writer closed as it sent.
     if (action == RW::READ) {
         if (auto header = MailData::getInstance().getBriefById(vo.idData1)) vo.sSubType = header->sSubType;

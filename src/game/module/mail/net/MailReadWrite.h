@@ -33,8 +33,7 @@ protected:
     void fields(SendFields& out) const override;
 };
 
-// Writes request 5128: u16 action, u16 0, U64Pair id, u32 data, u32 count
-// 0, 32-byte receiver, 64-byte subject, 384-byte text.
+// Writes request 5128 from the fields of MailReadWriteSendVo.
 using MailReadWriteSend = FieldsSendOf<MailReadWriteSendVo>;
 
 // An opened mail.
@@ -43,6 +42,7 @@ struct MailReadWriteReceiveVo {
     uint32_t sResult = 0;
     UInt64 idData1;       // the mail
     uint32_t nData1 = 0;  // the player shown with the mail
+    uint32_t nCount = 0;  // the text's bytes
     std::string szReceiver;
     std::string szTitle;
     std::string szContent;
@@ -56,12 +56,20 @@ struct MailReadWriteReceiveVo {
     std::string receiver() const;
     std::string title() const;
     std::string content() const;
+
+    // The body behind the action and result header; the text's count
+    // stands ahead of the receiver and the subject.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i64("idData1", vo.idData1).n("nData1", vo.nData1).n("nCount", vo.nCount);
+        f.sz("szReceiver", vo.szReceiver, 32).sz("szTitle", vo.szTitle, 64);
+        f.sz("szContent", vo.szContent, vo.nCount);
+    }
 };
 
 // Reply reader of 5128: only result 0 is accepted, another shows the error
-// dialog under 5128 (and a refused mail keeps its writer open). Then
-// U64Pair mail, i32 player, i32 count, 32-byte receiver, 64-byte subject
-// and the text of that many bytes. An opened mail goes to the mail reader;
+// dialog under 5128 (and a refused mail keeps its writer open). An opened
+// mail goes to the mail reader;
 // a sent one confirms its writer.
 class MailReadWriteReceive : public HeaderReceive {
 protected:

@@ -5,6 +5,7 @@
 
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/mail/interfaces/IReadMail.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/WireReader.h"
 #include "runtime/app/Log.h"
 
@@ -51,11 +52,7 @@ MailFightReceiveVo readFight(WireReader& in) {
 
 void MailCollectReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
-    MailCollectReceiveVo vo;
-    vo.idMail = in.u64Pair();
-    for (uint32_t* field : {&vo.nResourceType, &vo.nResourceLev, &vo.nMoneyType, &vo.nMoneyData})
-        *field = in.u32();
-    toReader(vo);
+    toReader(FieldsRead::record<MailCollectReceiveVo>(in));
 }
 
 void MailMonsterReceive::processor(rt::ByteArray& bytes) {
@@ -84,10 +81,7 @@ void MailNullReceive::processor(rt::ByteArray& bytes) {
 
 void MailHelpReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
-    MailHelpReceiveVo vo;
-    vo.idMail = in.u64Pair();
-    for (uint32_t* field : {&vo.nFood, &vo.nWood, &vo.nStone, &vo.nMine, &vo.nMoney}) *field = in.u32();
-    toReader(vo);
+    toReader(FieldsRead::record<MailHelpReceiveVo>(in));
 }
 
 void MailDetectReceive::processor(rt::ByteArray& bytes) {

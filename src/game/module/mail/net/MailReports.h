@@ -31,6 +31,13 @@ struct MailCollectReceiveVo {
     UInt64 idMail;
     uint32_t nResourceType = 0, nResourceLev = 0;
     uint32_t nMoneyType = 0, nMoneyData = 0;  // resource code and amount gathered
+
+    // The whole body: the push carries no action or result.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i64("idMail", vo.idMail).n("nResourceType", vo.nResourceType).n("nResourceLev", vo.nResourceLev);
+        f.n("nMoneyType", vo.nMoneyType).n("nMoneyData", vo.nMoneyData);
+    }
 };
 
 // 5221: the hero's fight against a monster.
@@ -118,6 +125,13 @@ struct MailDetectReceiveVo {
 struct MailHelpReceiveVo {
     UInt64 idMail;
     uint32_t nFood = 0, nWood = 0, nStone = 0, nMine = 0, nMoney = 0;
+
+    // The whole body: the push carries no action or result.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i64("idMail", vo.idMail).n("nFood", vo.nFood).n("nWood", vo.nWood).n("nStone", vo.nStone);
+        f.n("nMine", vo.nMine).n("nMoney", vo.nMoney);
+    }
 };
 
 // 5220, 5221, 5223 and 5225: the body goes to the mail reader at once.

@@ -9,8 +9,13 @@
 #include "game/module/alliance/data/AllianceMemberListData.h"
 #include "game/module/alliance/data/AllianceRequestListData.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
+#include "game/module/alliance/net/AllianceItemSign.h"
+#include "game/module/alliance/net/AllianceMemberList.h"
 #include "game/module/alliance/net/AllianceReplyFixture.h"
+#include "game/module/alliance/net/AllianceRequestList.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/support/MessageRows.h"
 
 namespace alliancetest {
 namespace {
@@ -28,10 +33,12 @@ struct Member {
 };
 
 Bytes memberFrame(uint32_t result, const std::vector<Member>& list) {
-    WireBytes body;
-    body.u16(result).u16(static_cast<uint32_t>(list.size())).u32(OWN_ALLIANCE);
-    for (const Member& m : list) body.u32(m.id).u32(m.rank).u64(m.id * 10, 0).text(m.name, 32);
-    return body;
+    game::AllianceMemberListReceiveVo members;
+    members.sCount = static_cast<uint32_t>(list.size());
+    members.idData = OWN_ALLIANCE;
+    for (const Member& m : list)
+        members.stMember.push_back({m.id, m.rank, game::UInt64(m.id * 10, 0), m.name});
+    return nettest::join(WireBytes().u16(result), game::FieldsWrite::bytesOf(members));
 }
 
 class AllianceListsTest : public AllianceReplyTest {
@@ -81,12 +88,11 @@ TEST_F(AllianceListsTest, RefusedOrShortMemberFramesChangeNothingAndAreOnlyTrace
 Bytes requestFrame(uint32_t action, uint32_t result,
                    const std::vector<std::pair<uint32_t, uint32_t>>& entries,
                    const std::string& name = "Bob") {
-    WireBytes body;
-    body.u16(action).u16(result).u32(static_cast<uint32_t>(entries.size()));
+    game::AllianceRequestListReceiveVo requests;
     for (auto [id, type] : entries)
-        body.u32(id).u16(4).u16(type).u32(12).u64(100, 0).u64(2, 0).text(name, 32).text("Hi", 64).text(
-            "Wolves", 32);
-    return body;
+        requests.stInfo.push_back(
+            {id, 4, type, 12, game::UInt64(100, 0), game::UInt64(2, 0), name, "Hi", "Wolves"});
+    return nettest::replyOf(action, result, requests);
 }
 
 TEST_F(AllianceListsTest, RequestListFramesAreFiledBySideAndToldAtEachFrameByTabFlag) {
@@ -138,17 +144,10 @@ struct Line {
 };
 
 Bytes signFrame(uint32_t action, uint32_t result, const std::vector<Line>& lines) {
-    WireBytes body;
-    body.u16(action).u16(result).u32(static_cast<uint32_t>(lines.size()));
+    game::AllianceItemSignReceiveVo signs;
     for (const Line& l : lines)
-        body.u32(l.type)
-            .u32(l.data1)
-            .u32(l.data2)
-            .u32(l.configCount)
-            .u32(l.count)
-            .u32(l.time)
-            .text(l.signer, 32);
-    return body;
+        signs.stInfo.push_back({l.type, l.data1, l.data2, l.configCount, l.count, l.time, l.signer});
+    return nettest::replyOf(action, result, signs);
 }
 
 TEST_F(AllianceListsTest, WishListSignUpsAreKeyedBySignerAndWithdrawnOnesRemoved) {

@@ -12,8 +12,10 @@
 #include "game/module/alliance/data/AllianceMemberListData.h"
 #include "game/module/alliance/data/AllianceRequestListData.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
+#include "game/module/alliance/net/AllianceMemberInfo.h"
 #include "game/module/alliance/net/AllianceReplyFixture.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/support/MessageRows.h"
 
 namespace alliancetest {
 namespace {
@@ -27,7 +29,13 @@ constexpr uint32_t OTHER_ALLIANCE = 300;  // an alliance the player applied to a
 constexpr uint32_t GOOD = 700027;
 
 Bytes member(uint32_t action, uint32_t id, int32_t d1 = 0, int32_t d2 = 0, int32_t d3 = 0, int32_t d4 = 0) {
-    return WireBytes().u16(action).u16(0).u32(id).u32(d1).u32(d2).u32(d3).u32(d4);
+    game::AllianceMemberReceiveVo answer;
+    answer.idData1 = id;
+    answer.nData1 = d1;
+    answer.nData2 = d2;
+    answer.nData3 = d3;
+    answer.nData4 = d4;
+    return nettest::replyOf(action, 0, answer);
 }
 
 class AllianceMembershipTest : public AllianceReplyTest {

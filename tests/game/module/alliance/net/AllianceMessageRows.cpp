@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/module/alliance/data/AllianceItemSignVo.h"
+#include "game/module/alliance/data/AllianceQueryCommentReceiveVo.h"
 #include "game/module/alliance/net/AllianceCreateInfo.h"
 #include "game/module/alliance/net/AllianceGift.h"
 #include "game/module/alliance/net/AllianceHelp.h"
@@ -19,6 +20,7 @@
 #include "game/module/alliance/net/AllianceSearch.h"
 #include "game/module/alliance/net/AllianceSendComment.h"
 #include "game/module/alliance/net/StatisticsInfo.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/support/MessageRows.h"
@@ -94,16 +96,62 @@ Bytes giftEntry(uint32_t id) {
 std::vector<ReaderRow> readers() {
     return {
         // One alliance found, the whole answer.
-        {P::ALLIANCE_SEARCH_INFO, "AllianceSearchReceive",
-         join(WireBytes().u16(0).u16(1).text("Wol", 32), searchEntry(41, "Wolves"))},
+        {P::ALLIANCE_SEARCH_INFO,
+         "AllianceSearchReceive",
+         join(WireBytes().u16(0).u16(1).text("Wol", 32), searchEntry(41, "Wolves")),
+         {},
+         [] {
+             game::AllianceSearchReceiveVo found;
+             found.sCount = 1;
+             found.szName = "Wol";
+             found.stInfo = {{41, 3, 12, 1, 0, 2, game::UInt64(9000, 0), game::UInt64(300, 0), "WLF", "Ann",
+                              "Wolves", "Hold"}};
+             return join(WireBytes().u16(0), game::FieldsWrite::bytesOf(found));
+         }},
         // The help list with one request of the player's own.
-        {P::ALLIANCE_HELP, "AllianceHelpReceive",
-         join(join(header(1), WireBytes().u32(3).u32(10).u64(0, 0).u32(1)), helpEntry(6, 100))},
+        {P::ALLIANCE_HELP,
+         "AllianceHelpReceive",
+         join(join(header(1), WireBytes().u32(3).u32(10).u64(0, 0).u32(1)), helpEntry(6, 100)),
+         {},
+         [] {
+             game::AllianceHelpReceiveVo board;
+             board.nContribution = 3;
+             board.nContributionUpperLimit = 10;
+             game::AllianceHelpInfo& help = board.stInfo.emplace_back();
+             help.i64HelpID = game::UInt64(6, 0);
+             help.idUser = 100;
+             help.nType = 1;
+             help.nData1 = 1001;
+             help.nData2 = 4;
+             help.nTotalNeedCount = 5;
+             help.nTotalDidCount = 1;
+             help.szUserName = "Ann";
+             return replyOf(1, 0, board);
+         }},
         // The gift list with one gift.
-        {P::ALLIANCE_GIFT, "AllianceGiftReceive",
-         join(join(header(1), WireBytes().u32(2).u32(30).u32(100).u32(0).u32(1)), giftEntry(5))},
+        {P::ALLIANCE_GIFT,
+         "AllianceGiftReceive",
+         join(join(header(1), WireBytes().u32(2).u32(30).u32(100).u32(0).u32(1)), giftEntry(5)),
+         {},
+         [] {
+             game::AllianceGiftReceiveVo list;
+             list.nData1 = 2;
+             list.nData2 = 30;
+             list.nData3 = 100;
+             game::AllianceGiftInfoVo& gift = list.stInfo.emplace_back();
+             gift.idGift = 5;
+             gift.sType = 1;
+             gift.nGiftData1 = 1;
+             gift.nExpiredTime = 86400;
+             gift.nAwardType1 = 1;
+             gift.nAwardType1Data1 = 700027;
+             gift.nAwardType1Data2 = 2;
+             gift.nAwardGiftExp = 10;
+             return replyOf(1, 0, list);
+         }},
         // One comment of three bytes; the comment answer opens with its result.
-        {P::ALLIANCE_QUERY_COMMENT, "AllianceQueryCommentReceive",
+        {P::ALLIANCE_QUERY_COMMENT,
+         "AllianceQueryCommentReceive",
          WireBytes()
              .u16(0)
              .u16(3)
@@ -116,17 +164,42 @@ std::vector<ReaderRow> readers() {
              .text("", 8)
              .text("Ann", 32)
              .text("", 32)
-             .raw("abc")},
+             .raw("abc"),
+         {},
+         [] {
+             game::AllianceQueryCommentReceiveVo comment;
+             comment.sCount = 3;
+             comment.i64Data = game::UInt64(7, 0);
+             comment.nLookface = 2;
+             comment.sAllianceIcon = 1;
+             comment.i64CommentorID = game::UInt64(70001, 0);
+             comment.i64AllianceID = game::UInt64(7, 0);
+             comment.nTime = 1000;
+             comment.szName = "Ann";
+             comment.szComment = "abc";
+             return join(WireBytes().u16(0), game::FieldsWrite::bytesOf(comment));
+         }},
         // A comment written on the board of alliance 7: the reply opens with the target.
-        {P::ALLIANCE_SEND_COMMENT, "AllianceSendCommentReceive",
-         WireBytes().u64(7, 0).u16(1).u16(0).u16(0).u16(3).raw("abc")},
+        {P::ALLIANCE_SEND_COMMENT,
+         "AllianceSendCommentReceive",
+         WireBytes().u64(7, 0).u16(1).u16(0).u16(0).u16(3).raw("abc"),
+         {},
+         [] {
+             game::AllianceSendCommentReceiveVo echo;
+             echo.i64Data = game::UInt64(7, 0);
+             echo.sAction = 1;
+             echo.sCount = 3;
+             echo.szComment = "abc";
+             return game::FieldsWrite::bytesOf(echo);
+         }},
         // The list reply opens with a number.
         {P::ALLIANCE_LIST, "AllianceListReceive", WireBytes().u32(10).u16(0)},
         // The last frame of a list of one alliance; the frame opens with its flag.
         {P::ALLIANCE_LIST_RESPOND, "AllianceListRespondReceive",
          join(WireBytes().u16(1).u16(1).u32(1), listEntry(41, "Wolves"))},
         // The settings query's answer, with an announcement of three bytes.
-        {P::ALLIANCE_CREATE, "AllianceCreateInfoReceive",
+        {P::ALLIANCE_CREATE,
+         "AllianceCreateInfoReceive",
          join(header(8), WireBytes()
                              .u32(1)
                              .u32(2)
@@ -135,12 +208,33 @@ std::vector<ReaderRow> readers() {
                              .text("TAG", 8)
                              .text("Name", 32)
                              .text("Head", 64)
-                             .raw("abc"))},
+                             .raw("abc")),
+         {},
+         [] {
+             game::AllianceCreateReceiveVo settings;
+             settings.nData1 = 1;
+             settings.nData2 = 2;
+             settings.sIcon = 3;
+             settings.sLen = 3;
+             settings.szInitials = "TAG";
+             settings.szName = "Name";
+             settings.szHeadline = "Head";
+             settings.szAnnounce1 = "abc";
+             return replyOf(8, 0, settings);
+         }},
         // An accepted application to alliance 7.
-        {P::ALLIANCE_MEMBER_INFO, "AllianceMemberInfoReceive",
-         join(header(1), WireBytes().u32(7).u32(0).u32(0).u32(0).u32(0))},
+        {P::ALLIANCE_MEMBER_INFO,
+         "AllianceMemberInfoReceive",
+         join(header(1), WireBytes().u32(7).u32(0).u32(0).u32(0).u32(0)),
+         {},
+         [] {
+             game::AllianceMemberReceiveVo answer;
+             answer.idData1 = 7;
+             return replyOf(1, 0, answer);
+         }},
         // The main page opens with its result.
-        {P::ALLIANCE_MAIN, "AllianceMainReceive",
+        {P::ALLIANCE_MAIN,
+         "AllianceMainReceive",
          WireBytes()
              .u16(0)
              .u16(12)
@@ -153,12 +247,35 @@ std::vector<ReaderRow> readers() {
              .u16(0)
              .text("Ann", 32)
              .text("Hold", 64)
-             .text("Wolves", 32)},
+             .text("Wolves", 32),
+         {},
+         [] {
+             game::AllianceMainReceiveVo page;
+             page.sMemberCount = 12;
+             page.sGiftLev = 3;
+             page.sRank = 5;
+             page.nTotalHonor = 900;
+             page.i64TotalFC = game::UInt64(5000, 0);
+             page.szLeaderName = "Ann";
+             page.szHeadline = "Hold";
+             page.szAllianceName = "Wolves";
+             return join(WireBytes().u16(0), game::FieldsWrite::bytesOf(page));
+         }},
         // One member, the whole list; it opens with its result.
-        {P::ALLIANCE_MEMBER_LIST, "AllianceMemberListReceive",
-         WireBytes().u16(0).u16(1).u32(7).u32(70001).u32(5).u64(300, 0).text("Ann", 32)},
+        {P::ALLIANCE_MEMBER_LIST,
+         "AllianceMemberListReceive",
+         WireBytes().u16(0).u16(1).u32(7).u32(70001).u32(5).u64(300, 0).text("Ann", 32),
+         {},
+         [] {
+             game::AllianceMemberListReceiveVo members;
+             members.sCount = 1;
+             members.idData = 7;
+             members.stMember = {{70001, 5, game::UInt64(300, 0), "Ann"}};
+             return join(WireBytes().u16(0), game::FieldsWrite::bytesOf(members));
+         }},
         // One application to the own alliance, counted in 32 bits.
-        {P::ALLIANCE_REQUEST_LIST, "AllianceRequestListReceive",
+        {P::ALLIANCE_REQUEST_LIST,
+         "AllianceRequestListReceive",
          join(header(1), WireBytes()
                              .u32(1)
                              .u32(70002)
@@ -169,12 +286,26 @@ std::vector<ReaderRow> readers() {
                              .u64(2, 0)
                              .text("Bob", 32)
                              .text("Hi", 64)
-                             .text("", 32))},
+                             .text("", 32)),
+         {},
+         [] {
+             game::AllianceRequestListReceiveVo requests;
+             requests.stInfo = {{70002, 4, 1, 0, game::UInt64(100, 0), game::UInt64(2, 0), "Bob", "Hi", ""}};
+             return replyOf(1, 0, requests);
+         }},
         // One sign-up of the wish list.
-        {P::ALLIANCE_ITEM_SIGN, "AllianceItemSignReceive",
-         join(header(1), WireBytes().u32(1).u32(700027).u32(0).u32(0).u32(5).u32(1).u32(0).text("Ann", 32))},
+        {P::ALLIANCE_ITEM_SIGN,
+         "AllianceItemSignReceive",
+         join(header(1), WireBytes().u32(1).u32(700027).u32(0).u32(0).u32(5).u32(1).u32(0).text("Ann", 32)),
+         {},
+         [] {
+             game::AllianceItemSignReceiveVo signs;
+             signs.stInfo = {{700027, 0, 0, 5, 1, 0, "Ann"}};
+             return replyOf(1, 0, signs);
+         }},
         // A profile, opening with its result, with an announcement of three bytes.
-        {P::ALLIANCE_PROFILE, "AllianceProfileReceive",
+        {P::ALLIANCE_PROFILE,
+         "AllianceProfileReceive",
          WireBytes()
              .u16(0)
              .u16(2)
@@ -193,7 +324,27 @@ std::vector<ReaderRow> readers() {
              .text("TAG", 8)
              .text("Wolves", 32)
              .text("Hold", 64)
-             .raw("abc")},
+             .raw("abc"),
+         {},
+         [] {
+             game::AllianceProfileReceiveVo profile;
+             profile.sIcon = 2;
+             profile.sGiftLev = 3;
+             profile.sMemberCount = 12;
+             profile.sLanguage = 1;
+             profile.sCount = 3;
+             profile.idAlliance = 7;
+             profile.i64TotalFC = game::UInt64(5000, 0);
+             profile.i64TotalPower = game::UInt64(6000, 0);
+             profile.i64TotalKillNumbers = game::UInt64(40, 0);
+             profile.idLeader = 70001;
+             profile.szLeaderName = "Ann";
+             profile.szInitials = "TAG";
+             profile.szAllianceName = "Wolves";
+             profile.szHeadline = "Hold";
+             profile.announceContent = "abc";
+             return join(WireBytes().u16(0), game::FieldsWrite::bytesOf(profile));
+         }},
         {P::STATISTICS_DATA, "StatisticsInfoReceive",
          join(header(2), WireBytes().u64(7, 0).u32(1).u32(6).u64(12345, 0))},
     };

@@ -20,7 +20,11 @@
 #include "game/module/alliance/logic/AllianceListNetLogic.h"
 #include "game/module/alliance/logic/AllianceLogic.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
+#include "game/module/alliance/net/AllianceGift.h"
+#include "game/module/alliance/net/AllianceHelp.h"
 #include "game/module/alliance/net/AllianceReplyFixture.h"
+#include "game/module/alliance/net/AllianceSearch.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/support/MessageRows.h"
 #include "game/platform/NativeManager.h"
@@ -168,22 +172,13 @@ TEST_F(AllianceServicesTest, ARefusedListReplyIsShownAndTheStoreKeepsItsPages) {
 // ---- the search by name ----
 
 Bytes searchFrame(uint32_t result, const std::vector<uint32_t>& ids, const std::string& name = "Wolves") {
-    WireBytes body;
-    body.u16(result).u16(static_cast<uint32_t>(ids.size())).text("Wol", 32);
+    game::AllianceSearchReceiveVo found;
+    found.sCount = static_cast<int16_t>(ids.size());
+    found.szName = "Wol";
     for (uint32_t id : ids)
-        body.u32(id)
-            .u16(3)
-            .u16(12)
-            .u16(1)
-            .u16(1)
-            .u32(2)
-            .u64(9000, 0)
-            .u64(300, 0)
-            .text("WLF", 8)
-            .text("Ann", 32)
-            .text(name, 32)
-            .text("Hold", 64);
-    return body;
+        found.stInfo.push_back(
+            {id, 3, 12, 1, 1, 2, UInt64(9000, 0), UInt64(300, 0), "WLF", "Ann", name, "Hold"});
+    return nettest::join(WireBytes().u16(result), game::FieldsWrite::bytesOf(found));
 }
 
 TEST_F(AllianceServicesTest, ASearchInFramesIsToldOnceAndReplacedByTheNextAnswer) {
@@ -222,13 +217,22 @@ struct HelpRequest {
 
 Bytes helpFrame(uint32_t action, uint32_t result, uint32_t points, uint64_t target,
                 const std::vector<HelpRequest>& requests) {
-    WireBytes body;
-    body.u16(action).u16(result).u32(points).u32(100).u64(static_cast<uint32_t>(target), 0);
-    body.u32(static_cast<uint32_t>(requests.size()));
-    for (const HelpRequest& r : requests)
-        body.u64(r.id, 0).u32(r.user).u32(r.type).u32(1001).u32(4).u16(5).u16(1).text(
-            r.user == OWN_CITY ? "Me" : "Ann", 32);
-    return body;
+    game::AllianceHelpReceiveVo board;
+    board.nContribution = points;
+    board.nContributionUpperLimit = 100;
+    board.i64Data1 = UInt64(static_cast<uint32_t>(target), 0);
+    for (const HelpRequest& r : requests) {
+        game::AllianceHelpInfo& info = board.stInfo.emplace_back();
+        info.i64HelpID = UInt64(r.id, 0);
+        info.idUser = r.user;
+        info.nType = r.type;
+        info.nData1 = 1001;
+        info.nData2 = 4;
+        info.nTotalNeedCount = 5;
+        info.nTotalDidCount = 1;
+        info.szUserName = r.user == OWN_CITY ? "Me" : "Ann";
+    }
+    return nettest::replyOf(action, result, board);
 }
 
 std::vector<std::string> helpIds() {
@@ -352,28 +356,24 @@ TEST_F(AllianceServicesTest, HelpTextsNameWhatIsAsked) {
 
 Bytes giftFrame(uint32_t action, uint32_t result, int32_t id, const std::vector<int32_t>& gifts,
                 uint32_t state = 0, uint32_t row = 7) {
-    WireBytes body;
-    body.u16(action).u16(result).u32(2).u32(30).u32(100).u32(static_cast<uint32_t>(id));
-    body.u32(static_cast<uint32_t>(gifts.size()));
-    for (int32_t g : gifts)
-        body.u32(static_cast<uint32_t>(g))
-            .u16(1)
-            .u16(state)
-            .u32(row)
-            .u32(0)
-            .u32(86400)
-            .u32(1)
-            .u32(700027)
-            .u32(2)
-            .u32(0)
-            .u32(0)
-            .u32(0)
-            .u32(0)
-            .u32(0)
-            .u32(0)
-            .u32(0)
-            .u32(10);
-    return body;
+    game::AllianceGiftReceiveVo list;
+    list.nData1 = 2;
+    list.nData2 = 30;
+    list.nData3 = 100;
+    list.idData = id;
+    for (int32_t g : gifts) {
+        game::AllianceGiftInfoVo& gift = list.stInfo.emplace_back();
+        gift.idGift = g;
+        gift.sType = 1;
+        gift.sState = state;
+        gift.nGiftData1 = row;
+        gift.nExpiredTime = 86400;
+        gift.nAwardType1 = 1;
+        gift.nAwardType1Data1 = 700027;
+        gift.nAwardType1Data2 = 2;
+        gift.nAwardGiftExp = 10;
+    }
+    return nettest::replyOf(action, result, list);
 }
 
 TEST_F(AllianceServicesTest, GiftRepliesByAction) {
@@ -486,10 +486,17 @@ TEST_F(AllianceServicesTest, ANewGiftIsANoticeInTheBackgroundAndAToastAndIsNotFi
 // ---- the comment boards ----
 
 Bytes commentFrame(uint32_t result, uint32_t commentor, const std::string& text, uint32_t face = 2) {
-    WireBytes body;
-    body.u16(result).u16(static_cast<uint32_t>(text.size())).u64(7, 0).u16(face).u16(1).u64(commentor, 0);
-    body.u64(7, 0).u32(1000).text("", 8).text("Ann", 32).text("", 32).raw(text);
-    return body;
+    game::AllianceQueryCommentReceiveVo comment;
+    comment.sCount = static_cast<uint32_t>(text.size());
+    comment.i64Data = UInt64(7, 0);
+    comment.nLookface = face;
+    comment.sAllianceIcon = 1;
+    comment.i64CommentorID = UInt64(commentor, 0);
+    comment.i64AllianceID = UInt64(7, 0);
+    comment.nTime = 1000;
+    comment.szName = "Ann";
+    comment.szComment = text;
+    return nettest::join(WireBytes().u16(result), game::FieldsWrite::bytesOf(comment));
 }
 
 std::vector<std::string> boardTexts() {

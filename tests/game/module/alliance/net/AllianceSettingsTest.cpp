@@ -10,10 +10,15 @@
 #include "game/module/alliance/data/AllianceMemberListData.h"
 #include "game/module/alliance/logic/AllianceCreateNetLogic.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
+#include "game/module/alliance/net/AllianceCreateInfo.h"
 #include "game/module/alliance/net/AllianceListFrames.h"
+#include "game/module/alliance/net/AllianceMain.h"
+#include "game/module/alliance/net/AllianceProfile.h"
 #include "game/module/alliance/net/AllianceReplyFixture.h"
 #include "game/module/alliance/view/AllianceSubManageMediator.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/support/MessageRows.h"
 
 namespace alliancetest {
 namespace {
@@ -95,21 +100,20 @@ TEST_F(AllianceSettingsTest, TheAnnouncementsLengthFieldIsItsAmfSizeAtBothPrefix
     expectFrames(expected);
 }
 
-// One settings reply: the numbers, the byte count, the texts and the announcement.
+// One settings reply.
 Bytes settingsReply(uint32_t action, uint32_t result = 0, const std::string& announce = "Read me",
                     uint32_t icon = 12) {
-    if (result != 0) return WireBytes().u16(action).u16(result);
-    return WireBytes()
-        .u16(action)
-        .u16(0)
-        .u32(1)
-        .u32(2)
-        .u16(icon)
-        .u16(static_cast<uint32_t>(announce.size()))
-        .text("WLF", 8)
-        .text("Wolves", 32)
-        .text("Hold", 64)
-        .raw(announce);
+    if (result != 0) return nettest::header(action, result);
+    game::AllianceCreateReceiveVo settings;
+    settings.nData1 = 1;
+    settings.nData2 = 2;
+    settings.sIcon = icon;
+    settings.sLen = static_cast<uint32_t>(announce.size());
+    settings.szInitials = "WLF";
+    settings.szName = "Wolves";
+    settings.szHeadline = "Hold";
+    settings.szAnnounce1 = announce;
+    return nettest::replyOf(action, 0, settings);
 }
 
 TEST_F(AllianceSettingsTest, EachSettingsReplyKeepsClosesAndTellsByItsAction) {
@@ -204,21 +208,21 @@ TEST_F(AllianceSettingsTest, TheReplysByteCountDecidesTheAnnouncementWhichEndsAt
     EXPECT_EQ(notes->settings.sLen, 6u);
 }
 
-// A main page reply: result 0, members, gift level, rank, honour, power.
+// A main page reply behind result 0.
 Bytes mainPage(uint32_t giftLevel, uint32_t rank = 4) {
-    return WireBytes()
-        .u16(0)
-        .u16(23)
-        .u16(giftLevel)
-        .u16(rank)
-        .u32(4000000000u)
-        .u64(5, 1)
-        .u64(9, 0)
-        .u16(10)
-        .u16(20)
-        .text("Ann", 32)
-        .text("0", 64)
-        .text("Wolves", 32);
+    game::AllianceMainReceiveVo page;
+    page.sMemberCount = 23;
+    page.sGiftLev = giftLevel;
+    page.sRank = rank;
+    page.nTotalHonor = 4000000000u;
+    page.i64TotalFC = game::UInt64(5, 1);
+    page.i64CityFC = game::UInt64(9, 0);
+    page.sCityPosX = 10;
+    page.sCityPosY = 20;
+    page.szLeaderName = "Ann";
+    page.szHeadline = "0";
+    page.szAllianceName = "Wolves";
+    return nettest::join(WireBytes().u16(0), game::FieldsWrite::bytesOf(page));
 }
 
 TEST_F(AllianceSettingsTest, TheMainPageWritesThePlayerRecordAndTellsTheHelpViewsFirst) {
@@ -261,25 +265,25 @@ TEST_F(AllianceSettingsTest, ARefusedMainPageShowsItsErrorAndLeavesThePlayerReco
 
 Bytes profile(uint32_t result, const std::string& announce) {
     if (result != 0) return WireBytes().u16(result);
-    return WireBytes()
-        .u16(0)
-        .u16(2)
-        .u16(3)
-        .u16(12)
-        .u16(1)
-        .u16(static_cast<uint32_t>(announce.size()))
-        .u32(7)
-        .u32(8)
-        .u32(9)
-        .u64(5000, 0)
-        .u64(6000, 0)
-        .u64(40, 0)
-        .u32(70001)
-        .text("Ann", 32)
-        .text("WLF", 8)
-        .text("Wolves", 32)
-        .text("Hold", 64)
-        .raw(announce);
+    game::AllianceProfileReceiveVo vo;
+    vo.sIcon = 2;
+    vo.sGiftLev = 3;
+    vo.sMemberCount = 12;
+    vo.sLanguage = 1;
+    vo.sCount = static_cast<uint32_t>(announce.size());
+    vo.idAlliance = 7;
+    vo.nData1 = 8;
+    vo.nData2 = 9;
+    vo.i64TotalFC = game::UInt64(5000, 0);
+    vo.i64TotalPower = game::UInt64(6000, 0);
+    vo.i64TotalKillNumbers = game::UInt64(40, 0);
+    vo.idLeader = 70001;
+    vo.szLeaderName = "Ann";
+    vo.szInitials = "WLF";
+    vo.szAllianceName = "Wolves";
+    vo.szHeadline = "Hold";
+    vo.announceContent = announce;
+    return nettest::join(WireBytes().u16(0), game::FieldsWrite::bytesOf(vo));
 }
 
 TEST_F(AllianceSettingsTest, TheProfileReachesTheProfilePageAloneAndReadsZeroAsNoAnnouncement) {

@@ -64,8 +64,18 @@ std::vector<ReaderRow> readers() {
              return join(header(1), game::FieldsWrite::bytesOf(room));
          }},
         // The room list opens with its result and count: one room nobody spoke in.
-        {P::CHAT_ROOM_LIST, "ChatRoomListReceive",
-         WireBytes().u16(0).u16(1).u32(0).u32(0).u32(0).u32(17).text("Den", 64).zeros(8 + 32 + 32)},
+        {P::CHAT_ROOM_LIST,
+         "ChatRoomListReceive",
+         WireBytes().u16(0).u16(1).u32(0).u32(0).u32(0).u32(17).text("Den", 64).zeros(8 + 32 + 32),
+         {},
+         [] {
+             game::ChatRoomListReceiveVo list;
+             list.sRoomCount = 1;
+             game::ChatRoomListVo& room = list.stRoom.emplace_back();
+             room.idRoom = 17;
+             room.szRoomName = "Den";
+             return join(header(0, 1), game::FieldsWrite::bytesOf(list));
+         }},
         // The one member of room 17, its owner.
         {P::CHAT_ROOM_OPERAT,
          "ChatRoomOperateReceive",

@@ -31,11 +31,7 @@ using nettest::Bytes;
 using nettest::WireBytes;
 using Calls = std::vector<std::string>;
 
-// A reply of the action and result header, then the body `vo`'s field table writes.
-template <class Vo>
-Bytes replyOf(uint32_t action, uint32_t result, const Vo& vo) {
-    return nettest::join(nettest::header(action, result), game::FieldsWrite::bytesOf(vo));
-}
+using nettest::replyOf;
 
 constexpr uint32_t OWN_CITY = 100;
 constexpr uint32_t OWN_KINGDOM = 3;

@@ -9,6 +9,7 @@
 #include "game/module/chat/net/ChatFriend.h"
 #include "game/module/chat/net/ChatReplyFixture.h"
 #include "game/module/chat/net/ChatRoom.h"
+#include "game/module/chat/net/ChatRoomList.h"
 #include "game/module/chat/net/ChatRoomOperate.h"
 #include "game/net/core/Protocol.h"
 
@@ -38,11 +39,10 @@ struct Room {
 };
 
 Bytes roomListFrame(const std::vector<Room>& rooms) {
-    WireBytes body;
-    body.u16(0).u16(static_cast<uint32_t>(rooms.size())).u32(0);
-    for (const Room& r : rooms)
-        body.u32(1).u32(r.talker).u32(r.id).text(r.name, 64).text("TAG", 8).text("Ann", 32).text(r.text, 32);
-    return body;
+    game::ChatRoomListReceiveVo list;
+    list.sRoomCount = static_cast<uint32_t>(rooms.size());
+    for (const Room& r : rooms) list.stRoom.push_back({1, r.talker, r.id, r.name, "TAG", "Ann", r.text});
+    return replyOf(0, list.sRoomCount, list);
 }
 
 struct Member {

@@ -11,10 +11,12 @@
 #include "game/data/datas/InformCommentData.h"
 #include "game/data/vo/CityDataFull.h"
 #include "game/interfaceCore/InterFaceManager.h"
+#include "game/module/alliance/net/AllianceSendComment.h"
 #include "game/module/information/interfaces/IInformation.h"
 #include "game/module/information/interfaces/IUserComment.h"
 #include "game/module/information/logic/InformationNetLogic.h"
 #include "game/module/information/net/UserProfileInfo.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/support/ReplyFrames.h"
 
@@ -68,11 +70,24 @@ protected:
 };
 
 Bytes commentFrame(uint32_t action, uint32_t result, uint32_t comment, const std::string& text) {
-    WireBytes body;
-    body.u16(action).u16(result).u64(42, 0).u16(1).u16(static_cast<uint32_t>(text.size())).u64(comment, 0);
-    body.u64(70001, 0).u16(2).u16(3).u64(7, 0).u16(4).u16(5).text("Ann", 32).text("WLF", 8).u32(1000);
-    body.u64(0, 0).u32(0).raw(text);
-    return body;
+    game::UserCommentReadReceiveVo vo;
+    vo.sAction = action;
+    vo.sResult = result;
+    vo.i64TargetID = game::UInt64(42, 0);
+    vo.sPage = 1;
+    vo.sCount = static_cast<uint32_t>(text.size());
+    vo.i64CommentID = game::UInt64(comment, 0);
+    vo.i64CommentorID = game::UInt64(70001, 0);
+    vo.sCommentorLookface = 2;
+    vo.sCommentorVipLev = 3;
+    vo.i64CommentorAllianceID = game::UInt64(7, 0);
+    vo.sCommentorRank = 4;
+    vo.sCommentorAllianceIcon = 5;
+    vo.szCommentorName = "Ann";
+    vo.szCommentorInitials = "WLF";
+    vo.nTime = 1000;
+    vo.szComment = text;
+    return game::FieldsWrite::bytesOf(vo);
 }
 
 // The 104-byte request: the player, the page, zeros and empty texts elsewhere.
@@ -151,8 +166,13 @@ TEST_F(PlayerCommentsTest, WritingOnABoardAsksTheBoardAndTheDialogAndDeletingOnl
         SCOPED_TRACE(c.name);
         reply(P::USER_COMMENT, commentFrame(1, 0, 9001, "Board"));
         reply(P::USER_COMMENT, commentFrame(2, 0, 9002, "Dialog"));
-        reply(P::ALLIANCE_SEND_COMMENT,
-              WireBytes().u64(42, 0).u16(c.action).u16(c.result).u16(0).u16(2).raw("Hi"));
+        game::AllianceSendCommentReceiveVo echo;
+        echo.i64Data = game::UInt64(42, 0);
+        echo.sAction = c.action;
+        echo.sResult = c.result;
+        echo.sCount = 2;
+        echo.szComment = "Hi";
+        reply(P::ALLIANCE_SEND_COMMENT, game::FieldsWrite::bytesOf(echo));
         asked.insert(asked.end(), c.asked.begin(), c.asked.end());
         expectFrames(asked);
         // Only the board is emptied; the dialog stays.
@@ -170,20 +190,18 @@ TEST_F(PlayerCommentsTest, AProfilePushIsHandedOnWithItsFullName) {
     };
     for (const Case& c : std::vector<Case>{{0, "Vesna"}, {7, "(WLF)Vesna"}}) {
         SCOPED_TRACE(c.fullName);
-        reply(P::USER_MAIL_PROFILE, WireBytes()
-                                        .u64(42, 0)
-                                        .u64(c.alliance, 0)
-                                        .u64(900, 0)
-                                        .u64(3, 0)
-                                        .u64(0, 0)
-                                        .u32(1)
-                                        .u32(0)
-                                        .u32(0)
-                                        .u32(15)
-                                        .u32(2)
-                                        .text("WLF", 8)
-                                        .text("Vesna", 32)
-                                        .text("Hello", 64));
+        game::UserProfileInfoReceiveVo profile;
+        profile.idTarget = game::UInt64(42, 0);
+        profile.idAlliance = game::UInt64(c.alliance, 0);
+        profile.i64Power = game::UInt64(900, 0);
+        profile.i64KillNum = game::UInt64(3, 0);
+        profile.nVipLev = 1;
+        profile.nFortressLev = 15;
+        profile.nLookface = 2;
+        profile.szAllianceInitials = "WLF";
+        profile.szName = "Vesna";
+        profile.szSignature = "Hello";
+        reply(P::USER_MAIL_PROFILE, game::FieldsWrite::bytesOf(profile));
         EXPECT_EQ(observers.take(), Calls{"IInformation"});
         EXPECT_EQ(observers.profile.getFullName(), c.fullName);
         EXPECT_EQ(observers.profile.nFortressLev, 15u);

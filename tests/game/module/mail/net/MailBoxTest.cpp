@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "game/module/mail/net/MailAction.h"
+#include "game/module/mail/net/MailList.h"
 #include "game/module/mail/net/MailReplyFixture.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/support/MessageRows.h"
 
 namespace mailtest {
 namespace {
@@ -24,37 +27,43 @@ struct Header {
 };
 
 Bytes listFrame(uint32_t action, uint32_t result, uint32_t total, const std::vector<Header>& headers) {
-    WireBytes body;
-    body.u16(action).u16(result).u16(1).u16(static_cast<uint32_t>(headers.size())).u32(total);
-    for (const Header& h : headers)
-        body.u64(h.id, 0)
-            .u16(h.status)
-            .u16(h.subType)
-            .u32(100)
-            .u16(0)
-            .u16(3)
-            .u32(h.sender)
-            .text("", 16)
-            .text("Ann", 32)
-            .text("3100_Ann", 64)
-            .text("text", 64);
-    return body;
+    game::MailListReceiveVo page;
+    page.sPage = 1;
+    page.sCount = static_cast<int16_t>(headers.size());
+    page.idData = total;
+    for (const Header& h : headers) {
+        game::MailListInfoVo& mail = page.stMail.emplace_back();
+        mail.idMail = UInt64(h.id, 0);
+        mail.sStatus = h.status;
+        mail.sSubType = h.subType;
+        mail.nSendTime = 100;
+        mail.sLookFace = 3;
+        mail.idSender = h.sender;
+        mail.szSender = "Ann";
+        mail.szTitle = "3100_Ann";
+        mail.szContent = "text";
+    }
+    return nettest::replyOf(action, result, page);
 }
 
 Bytes actionFrame(uint32_t action, uint32_t list, const std::vector<uint32_t>& ids) {
-    WireBytes body;
-    body.u16(action).u16(0).u32(list).u32(static_cast<uint32_t>(ids.size()));
-    for (uint32_t id : ids) body.u64(id, 0);
-    return body;
+    game::MailActionReceiveVo marks;
+    marks.nData = list;
+    for (uint32_t id : ids) marks.stID.emplace_back(id, 0);
+    return nettest::replyOf(action, 0, marks);
 }
 
 Bytes readFrame(uint32_t action, uint32_t result, uint32_t mail, uint32_t player, const std::string& title,
                 const std::string& content) {
-    WireBytes body;
-    body.u16(action).u16(result);
-    if (result != 0) return body;
-    body.u64(mail, 0).u32(player).u32(static_cast<uint32_t>(content.size())).text("Me", 32).text(title, 64);
-    return body.raw(content);
+    if (result != 0) return nettest::header(action, result);
+    game::MailReadWriteReceiveVo opened;
+    opened.idData1 = UInt64(mail, 0);
+    opened.nData1 = player;
+    opened.nCount = static_cast<uint32_t>(content.size());
+    opened.szReceiver = "Me";
+    opened.szTitle = title;
+    opened.szContent = content;
+    return nettest::replyOf(action, 0, opened);
 }
 
 Ids ids(uint32_t type) {

@@ -8,6 +8,8 @@
 #include "game/module/mail/net/MailAction.h"
 #include "game/module/mail/net/MailList.h"
 #include "game/module/mail/net/MailReadWrite.h"
+#include "game/module/mail/net/MailReports.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/support/MessageRows.h"
@@ -40,7 +42,8 @@ Bytes reportHead() {
 std::vector<ReaderRow> readers() {
     return {
         // One inbox header of a page, the list's total 9.
-        {P::MAIL_LIST, "MailListReceive",
+        {P::MAIL_LIST,
+         "MailListReceive",
          join(header(1), WireBytes()
                              .u16(1)
                              .u16(1)
@@ -55,14 +58,65 @@ std::vector<ReaderRow> readers() {
                              .text("TAG", 16)
                              .text("Ann", 32)
                              .text("Hi", 64)
-                             .text("How are you", 64))},
+                             .text("How are you", 64)),
+         {},
+         [] {
+             game::MailListInfoVo mail;
+             mail.idMail = game::UInt64(77, 1);
+             mail.sStatus = 1;
+             mail.sSubType = 1;
+             mail.nSendTime = 100;
+             mail.sLookFace = 3;
+             mail.idSender = 70001;
+             mail.szInitials = "TAG";
+             mail.szSender = "Ann";
+             mail.szTitle = "Hi";
+             mail.szContent = "How are you";
+             game::MailListReceiveVo page;
+             page.sPage = 1;
+             page.sCount = 1;
+             page.idData = 9;
+             page.stMail = {mail};
+             return replyOf(1, 0, page);
+         }},
         // Two mails marked read.
-        {P::MAIL_ACTION, "MailActionReceive",
-         join(header(3), WireBytes().u32(0).u32(2).u64(77, 1).u64(78, 1))},
-        // An opened mail whose text is counted in 32 bits.
-        {P::MAIL_RW, "MailReadWriteReceive",
-         join(header(1), WireBytes().u64(77, 1).u32(70001).u32(3).text("Me", 32).text("Hi", 64).raw("abc"))},
-        {P::MAIL_COLLECT, "MailCollectReceive", join(reportHead(), numbers(4))},
+        {P::MAIL_ACTION,
+         "MailActionReceive",
+         join(header(3), WireBytes().u32(0).u32(2).u64(77, 1).u64(78, 1)),
+         {},
+         [] {
+             game::MailActionReceiveVo marks;
+             marks.stID = {game::UInt64(77, 1), game::UInt64(78, 1)};
+             return replyOf(3, 0, marks);
+         }},
+        // An opened mail whose text is counted in 32 bits, ahead of the receiver.
+        {P::MAIL_RW,
+         "MailReadWriteReceive",
+         join(header(1), WireBytes().u64(77, 1).u32(70001).u32(3).text("Me", 32).text("Hi", 64).raw("abc")),
+         {},
+         [] {
+             game::MailReadWriteReceiveVo mail;
+             mail.idData1 = game::UInt64(77, 1);
+             mail.nData1 = 70001;
+             mail.nCount = 3;
+             mail.szReceiver = "Me";
+             mail.szTitle = "Hi";
+             mail.szContent = "abc";
+             return replyOf(1, 0, mail);
+         }},
+        {P::MAIL_COLLECT,
+         "MailCollectReceive",
+         join(reportHead(), numbers(4)),
+         {},
+         [] {
+             game::MailCollectReceiveVo gathered;
+             gathered.idMail = game::UInt64(77, 1);
+             gathered.nResourceType = 1;
+             gathered.nResourceLev = 2;
+             gathered.nMoneyType = 3;
+             gathered.nMoneyData = 4;
+             return game::FieldsWrite::bytesOf(gathered);
+         }},
         {P::MAIL_MONSTER, "MailMonsterReceive",
          join(join(reportHead(), numbers(13)), strList({"Orin", "#*#", "1_5"}))},
         // A battle side in one part: its end flag, the last number, is 1.
@@ -74,7 +128,20 @@ std::vector<ReaderRow> readers() {
         {P::MAIL_DETECT, "MailDetectReceive",
          join(join(join(reportHead(), numbers(10)), WireBytes().u32(1)),
               strList({"#*#", "#*#", "1_50", "2_30", "#*#", "#*#", "#*#"}))},
-        {P::MAIL_HELP, "MailHelpReceive", join(reportHead(), numbers(5))},
+        {P::MAIL_HELP,
+         "MailHelpReceive",
+         join(reportHead(), numbers(5)),
+         {},
+         [] {
+             game::MailHelpReceiveVo helped;
+             helped.idMail = game::UInt64(77, 1);
+             helped.nFood = 1;
+             helped.nWood = 2;
+             helped.nStone = 3;
+             helped.nMine = 4;
+             helped.nMoney = 5;
+             return game::FieldsWrite::bytesOf(helped);
+         }},
     };
 }
 

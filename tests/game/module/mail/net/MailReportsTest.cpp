@@ -10,6 +10,7 @@
 #include "game/configs/database/vo/MonstorCfgVo.h"
 #include "game/module/mail/net/MailReplyFixture.h"
 #include "game/module/mail/net/MailReports.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 
 namespace mailtest {
@@ -61,7 +62,10 @@ protected:
 };
 
 TEST_F(MailReportsTest, GatheringMonsterEmptyTargetAndHelpBodiesGoToTheReaderAtOnce) {
-    reply(P::MAIL_COLLECT, join(WireBytes().u64(7, 1), numbers(4, 1)));
+    game::MailCollectReceiveVo gathered;
+    gathered.idMail = UInt64(7, 1);
+    gathered.nMoneyData = 4;
+    reply(P::MAIL_COLLECT, game::FieldsWrite::bytesOf(gathered));
     EXPECT_EQ(notes->take(), Calls{"IReadMail(body)"});
     const auto collect = body<game::MailCollectReceiveVo>();
     EXPECT_EQ(collect.idMail, UInt64(7, 1));
@@ -79,7 +83,10 @@ TEST_F(MailReportsTest, GatheringMonsterEmptyTargetAndHelpBodiesGoToTheReaderAtO
     reply(P::MAIL_NULL, join(join(WireBytes().u64(9, 0), numbers(9, 1)), strList({"1_5"})));
     EXPECT_EQ(body<game::MailNullReceiveVo>().szArmyInfo, Entries{"1_5"});
 
-    reply(P::MAIL_HELP, join(WireBytes().u64(10, 0), numbers(5, 1)));
+    game::MailHelpReceiveVo helped;
+    helped.idMail = UInt64(10, 0);
+    helped.nMoney = 5;
+    reply(P::MAIL_HELP, game::FieldsWrite::bytesOf(helped));
     EXPECT_EQ(body<game::MailHelpReceiveVo>().nMoney, 5u);
     EXPECT_EQ(notes->take(), (Calls{"IReadMail(body)", "IReadMail(body)", "IReadMail(body)"}));
 }
