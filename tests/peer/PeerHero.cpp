@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/module/hero/net/HeroInfo.h"
+#include "game/net/core/FieldsWrite.h"
 #include "peer/PeerFrames.h"
 #include "peer/PeerItems.h"
 #include "peer/TestPeer.h"
@@ -62,11 +64,22 @@ uint32_t PeerHero::cityId() const {
 }
 
 std::vector<uint8_t> PeerHero::heroFrame(uint64_t ownerId, const Hero& h, bool own) {
+    game::HeroInfoReceiveVo vo;
+    vo.idOnwer = game::UInt64::fromValue(ownerId);
+    vo.sLev = h.level;
+    vo.sState = h.state;
+    vo.nLookface = h.portrait;
+    vo.nCurLevExp = h.exp;
+    vo.nNextLevExp = h.nextExp;
+    vo.sCommonSkillPoint = h.commonPoints;
+    vo.sMonsterSkillPoint = h.monsterPoints;
+    vo.nCurPower = h.power;
+    vo.nTotalPower = h.totalPower;
+    vo.nRecoverSpeed = h.recoverSpeed;
+    vo.szHeroName = h.name;
     FrameWriter f(HERO_INFO);
-    f.u64(ownerId).u16(h.level).u16(h.state).u32(h.portrait).u32(h.exp).u32(h.nextExp);
-    f.u16(h.commonPoints).u16(h.monsterPoints).u32(h.power).u32(h.totalPower).u32(h.recoverSpeed);
-    f.fixedStr(h.name, 32);
-    if (own) f.u32(h.state == 3 ? h.deathTime : 0).u32(0);
+    f.raw(game::FieldsWrite::bytesOf(vo));
+    if (own) f.raw(game::FieldsWrite::bytesOf(game::HeroInfoOwnVo{h.state == 3 ? h.deathTime : 0, 0}));
     return f.bytes();
 }
 

@@ -7,6 +7,7 @@
 #include "game/module/general/net/GeneralsInfo.h"
 #include "game/module/general/net/GeneralsList.h"
 #include "game/module/general/net/Tavern.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/support/MessageRows.h"
@@ -39,7 +40,8 @@ std::vector<ReaderRow> readers() {
                              .u32(0)
                              .u32(1))},
         // A captured general's detail with its captor.
-        {P::GENERALS_INFO, "GeneralsInfoReceive",
+        {P::GENERALS_INFO,
+         "GeneralsInfoReceive",
          join(join(header(1), WireBytes()
                                   .u32(10001)
                                   .u64(5, 2)
@@ -52,7 +54,21 @@ std::vector<ReaderRow> readers() {
                                   .u16(1)
                                   .u32(0)
                                   .u64(0, 0)),
-              captor)},
+              captor),
+         {},
+         [] {
+             game::GeneralsInfoReceiveVo general;
+             general.idWarrior = 10001;
+             general.i64WarriorID = game::UInt64(5, 2);
+             general.sLev = 3;
+             general.sState = 4;
+             general.nCurLevExp = 5;
+             general.nNextLevExp = 9;
+             general.sStar = 2;
+             general.sCount = 1;
+             return join(join(header(1), game::FieldsWrite::bytesOf(general)),
+                         game::FieldsWrite::bytesOf(captorVo()));
+         }},
         // The last frame of the roster with one 20-byte general.
         {P::GENERALS_LIST, "GeneralsListReceive",
          join(header(1, 3),

@@ -22,7 +22,9 @@
 #include "game/module/general/net/GeneralsInfo.h"
 #include "game/module/general/view/GeneralLevUpAlertRender.h"
 #include "game/module/support/FeatureReplyFixture.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/support/MessageRows.h"
 
 namespace {
 
@@ -64,12 +66,22 @@ Bytes roster(uint32_t action, uint32_t result, const std::vector<General>& gener
 }
 
 Bytes detail(uint32_t action, uint32_t result, uint32_t captors = 0) {
-    WireBytes b;
-    b.u16(action).u16(result).u32(101).u64(1010, 0).u64(7, 0).u16(3).u16(4).u32(5).u32(300).u16(2).u16(
-        captors);
-    b.u32(0).u64(0, 0);
-    for (uint32_t i = 0; i < captors; ++i) b.zeros(32).text("TAG", 8).text("Orin", 32);
-    return b;
+    game::GeneralsInfoReceiveVo vo;
+    vo.idWarrior = 101;
+    vo.i64WarriorID = game::UInt64(1010, 0);
+    vo.idOnwer = game::UInt64(7, 0);
+    vo.sLev = 3;
+    vo.sState = 4;
+    vo.nCurLevExp = 5;
+    vo.nNextLevExp = 300;
+    vo.sStar = 2;
+    vo.sCount = captors;
+    Bytes body = nettest::join(nettest::header(action, result), game::FieldsWrite::bytesOf(vo));
+    game::GeneralsCatchedInfoVo captor;
+    captor.szAllianceInitials = "TAG";
+    captor.szCaptorName = "Orin";
+    for (uint32_t i = 0; i < captors; ++i) body = nettest::join(body, game::FieldsWrite::bytesOf(captor));
+    return body;
 }
 
 // The body without its last `bytes`.

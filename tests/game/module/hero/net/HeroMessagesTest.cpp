@@ -16,9 +16,12 @@
 #include "game/module/hero/interfaces/IHeroIconChange.h"
 #include "game/module/hero/interfaces/IOtherHero.h"
 #include "game/module/hero/interfaces/ISkilltree.h"
+#include "game/module/hero/net/HeroInfo.h"
 #include "game/module/support/FeatureReplyFixture.h"
 #include "game/net/core/CommonNet.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/support/MessageRows.h"
 #include "runtime/app/Log.h"
 
 namespace {
@@ -52,24 +55,25 @@ struct Hero {
 };
 
 Bytes heroBody(const Hero& h) {
-    WireBytes b;
-    b.u64(h.owner, 0).u16(h.level).u16(h.state).u32(h.portrait).u32(10).u32(100).u16(1).u16(2);
-    b.u32(50).u32(100).u32(5).text("Lord of " + std::to_string(h.owner), 32);
-    if (h.owner != 7) return b;
-    b.u32(h.deathTime).u32(h.captors);
-    if (h.captors == 1)
-        b.u32(8)
-            .u32(2)
-            .u16(static_cast<uint16_t>(-120))
-            .u16(300)
-            .u32(500)
-            .u32(1)
-            .u32(2)
-            .u32(3)
-            .u32(4)
-            .text("TAG", 8)
-            .text("Orin", 32);
-    return b;
+    game::HeroInfoReceiveVo vo;
+    vo.idOnwer = game::UInt64(h.owner, 0);
+    vo.sLev = h.level;
+    vo.sState = h.state;
+    vo.nLookface = h.portrait;
+    vo.nCurLevExp = 10;
+    vo.nNextLevExp = 100;
+    vo.sCommonSkillPoint = 1;
+    vo.sMonsterSkillPoint = 2;
+    vo.nCurPower = 50;
+    vo.nTotalPower = 100;
+    vo.nRecoverSpeed = 5;
+    vo.szHeroName = "Lord of " + std::to_string(h.owner);
+    Bytes body = game::FieldsWrite::bytesOf(vo);
+    if (h.owner != 7) return body;
+    body = nettest::join(body, game::FieldsWrite::bytesOf(game::HeroInfoOwnVo{h.deathTime, h.captors}));
+    if (h.captors != 1) return body;
+    return nettest::join(body, game::FieldsWrite::bytesOf(game::GeneralsCatchedInfoVo{
+                                   8, 2, -120, 300, 500, 1, 2, 3, 4, "TAG", "Orin"}));
 }
 
 class HeroMessagesTest : public featuretest::FeatureReplyFixture {
@@ -193,7 +197,7 @@ TEST_F(HeroMessagesTest, AnotherPlayersHeroGoesToItsOwnStoreOnly) {
     EXPECT_EQ(other->sLev, 30u);
     EXPECT_EQ(other->nLookface, 77u);  // as sent
     EXPECT_EQ(other->szHeroName, "Lord of 9");
-    EXPECT_EQ(other->nCount, 0u);
+    EXPECT_EQ(other->own.nCount, 0u);
     EXPECT_EQ(hero().lev, 0u);
     EXPECT_EQ(heroMessages(), 0u);
     EXPECT_EQ(platform->roleReports, 0);
