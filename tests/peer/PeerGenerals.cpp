@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/module/general/net/GeneralsInfo.h"
+#include "game/module/general/net/GeneralsList.h"
 #include "game/net/core/FieldsWrite.h"
 #include "peer/PeerFrames.h"
 #include "peer/PeerItems.h"
@@ -104,10 +105,10 @@ PeerGenerals::General* PeerGenerals::find(uint64_t id) {
 
 std::vector<uint8_t> PeerGenerals::listFrame(uint16_t action, uint16_t result,
                                              const std::vector<General>& generals) {
-    FrameWriter f(GENERALS_LIST);
-    f.u16(action).u16(result).u32(0).u16(0).u16(static_cast<uint32_t>(generals.size()));
-    for (const General& g : generals) f.u16(g.star).u16(g.level).u16(g.state).u16(0).u32(g.type).u64(g.id);
-    return f.bytes();
+    game::GeneralsListReceiveVo vo;
+    for (const General& g : generals)
+        vo.stList.push_back({g.star, g.level, g.state, 0, g.type, game::UInt64::fromValue(g.id)});
+    return FrameWriter(GENERALS_LIST).u16(action).u16(result).raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 std::vector<uint8_t> PeerGenerals::infoFrame(uint16_t action, const General& g) const {
