@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/module/hero/net/HeroInfo.h"
+#include "game/module/hero/net/SkillInfo.h"
 #include "game/net/core/FieldsWrite.h"
 #include "peer/PeerFrames.h"
 #include "peer/PeerItems.h"
@@ -121,9 +122,12 @@ void PeerHero::answerSkills(PeerConnection& connection, const ReceivedFrame& fra
     body.expectEnd();
     expectLoggedIn(connection);
     if (owner != cityId()) throw WireError("the skill query names another city");
+    game::SkillInfoReceiveVo vo;
+    vo.count = static_cast<uint32_t>(learned.size());
+    vo.idUser = game::UInt64::fromValue(owner);
     FrameWriter f(SKILL_INFO);
-    f.u16(0).u16(static_cast<uint32_t>(learned.size())).u64(owner);
-    for (const auto& [type, level] : learned) f.u32(type).u32(level);
+    f.raw(game::FieldsWrite::bytesOf(vo));
+    for (const auto& [type, level] : learned) f.raw(game::FieldsWrite::bytesOf(game::SkillVo{type, level}));
     connection.send(f.bytes());
 }
 

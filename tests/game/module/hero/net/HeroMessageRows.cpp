@@ -72,7 +72,16 @@ std::vector<ReaderRow> readers() {
         // The acknowledgement of a question about a player names the player.
         {P::USER_PROFILE, "UserProfileReceive", join(header(3), WireBytes().u64(9, 1))},
         // The flag and the count stand where action and result would.
-        {P::SKILL_INFO, "SkillInfoReceive", WireBytes().u16(0).u16(1).u64(0, 0).u32(400101).u32(2)},
+        {P::SKILL_INFO,
+         "SkillInfoReceive",
+         WireBytes().u16(0).u16(1).u64(0, 0).u32(400101).u32(2),
+         {},
+         [] {
+             game::SkillInfoReceiveVo list;
+             list.count = 1;
+             return join(game::FieldsWrite::bytesOf(list),
+                         game::FieldsWrite::bytesOf(game::SkillVo{400101, 2}));
+         }},
         {P::SKILL_OPERATE, "SkillOperateReceive", join(header(1), WireBytes().u32(400101).u32(3))},
     };
 }

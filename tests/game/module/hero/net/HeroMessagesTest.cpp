@@ -17,6 +17,7 @@
 #include "game/module/hero/interfaces/IOtherHero.h"
 #include "game/module/hero/interfaces/ISkilltree.h"
 #include "game/module/hero/net/HeroInfo.h"
+#include "game/module/hero/net/SkillInfo.h"
 #include "game/module/support/FeatureReplyFixture.h"
 #include "game/net/core/CommonNet.h"
 #include "game/net/core/FieldsWrite.h"
@@ -74,6 +75,16 @@ Bytes heroBody(const Hero& h) {
     if (h.captors != 1) return body;
     return nettest::join(body, game::FieldsWrite::bytesOf(game::GeneralsCatchedInfoVo{
                                    8, 2, -120, 300, 500, 1, 2, 3, 4, "TAG", "Orin"}));
+}
+
+// A skill list as the server sends it: the fields, then the skills they count.
+Bytes skillList(uint32_t owner, const std::vector<game::SkillVo>& skills) {
+    game::SkillInfoReceiveVo vo;
+    vo.count = static_cast<uint32_t>(skills.size());
+    vo.idUser = game::UInt64(owner, 0);
+    Bytes body = game::FieldsWrite::bytesOf(vo);
+    for (const game::SkillVo& skill : skills) body = nettest::join(body, game::FieldsWrite::bytesOf(skill));
+    return body;
 }
 
 class HeroMessagesTest : public featuretest::FeatureReplyFixture {
@@ -239,11 +250,11 @@ TEST_F(HeroMessagesTest, HeroActsByActionAndResult) {
 
 TEST_F(HeroMessagesTest, TheSkillListSetsTheOwnLevelsAndLeavesTheRest) {
     skills().addSkillVo({3017, 4});
-    receive(P::SKILL_INFO, WireBytes().u16(0).u16(2).u64(7, 0).u32(3005).u32(2).u32(4001).u32(1));
+    receive(P::SKILL_INFO, skillList(7, {{3005, 2}, {4001, 1}}));
     EXPECT_EQ(skillLevel(3005), 2u);
     EXPECT_EQ(skillLevel(3017), 4u);  // left out of the list: kept
     EXPECT_EQ(skills().getTypes(), (std::vector<int32_t>{3017, 3005, 4001}));
-    receive(P::SKILL_INFO, WireBytes().u16(0).u16(1).u64(9, 0).u32(3005).u32(5));  // another player's
+    receive(P::SKILL_INFO, skillList(9, {{3005, 5}}));  // another player's
     EXPECT_EQ(skillLevel(3005), 2u);
     EXPECT_TRUE(observers.calls.empty());
 }
