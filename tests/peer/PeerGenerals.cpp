@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/module/general/net/GeneralsInfo.h"
+#include "game/module/general/net/GeneralsList.h"
+#include "game/net/core/FieldsWrite.h"
 #include "peer/PeerFrames.h"
 #include "peer/PeerItems.h"
 #include "peer/PeerPaging.h"
@@ -102,20 +105,30 @@ PeerGenerals::General* PeerGenerals::find(uint64_t id) {
 
 std::vector<uint8_t> PeerGenerals::listFrame(uint16_t action, uint16_t result,
                                              const std::vector<General>& generals) {
-    FrameWriter f(GENERALS_LIST);
-    f.u16(action).u16(result).u32(0).u16(0).u16(static_cast<uint32_t>(generals.size()));
-    for (const General& g : generals) f.u16(g.star).u16(g.level).u16(g.state).u16(0).u32(g.type).u64(g.id);
-    return f.bytes();
+    game::GeneralsListReceiveVo vo;
+    for (const General& g : generals)
+        vo.stList.push_back({g.star, g.level, g.state, 0, g.type, game::UInt64::fromValue(g.id)});
+    return FrameWriter(GENERALS_LIST).u16(action).u16(result).raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 std::vector<uint8_t> PeerGenerals::infoFrame(uint16_t action, const General& g) const {
+    game::GeneralsInfoReceiveVo vo;
+    vo.idWarrior = g.type;
+    vo.i64WarriorID = game::UInt64::fromValue(g.id);
+    vo.idOnwer = game::UInt64(cityId(), 0);
+    vo.sLev = g.level;
+    vo.sState = g.state;
+    vo.nCurLevExp = g.exp;
+    vo.nNextLevExp = nextExp(g.level);
+    vo.sStar = g.star;
+    vo.sCount = g.captor ? 1 : 0;
     FrameWriter f(GENERALS_INFO);
-    f.u16(action).u16(0).u32(g.type).u64(g.id).u64(cityId()).u16(g.level).u16(g.state);
-    f.u32(g.exp).u32(nextExp(g.level)).u16(g.star).u16(g.captor ? 1 : 0).u32(0).u64(0);
+    f.u16(action).u16(0).raw(game::FieldsWrite::bytesOf(vo));
     if (const auto& c = g.captor) {
-        f.u32(900).u32(c->kingdom).i16(c->x).i16(c->y).u32(c->bounty);
-        f.u32(c->killStart).u32(c->killEnd).u32(c->releaseStart).u32(c->releaseEnd);
-        f.fixedStr("", 8).fixedStr(c->name, 32);
+        const game::GeneralsCatchedInfoVo captor{900,           c->kingdom,   c->x,       c->y,
+                                                 c->bounty,     c->killStart, c->killEnd, c->releaseStart,
+                                                 c->releaseEnd, "",           c->name};
+        f.raw(game::FieldsWrite::bytesOf(captor));
     }
     return f.bytes();
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/module/hero/net/HeroInfo.h"
+#include "game/module/hero/net/SkillInfo.h"
+#include "game/net/core/FieldsWrite.h"
 #include "peer/PeerFrames.h"
 #include "peer/PeerItems.h"
 #include "peer/TestPeer.h"
@@ -62,11 +65,22 @@ uint32_t PeerHero::cityId() const {
 }
 
 std::vector<uint8_t> PeerHero::heroFrame(uint64_t ownerId, const Hero& h, bool own) {
+    game::HeroInfoReceiveVo vo;
+    vo.idOnwer = game::UInt64::fromValue(ownerId);
+    vo.sLev = h.level;
+    vo.sState = h.state;
+    vo.nLookface = h.portrait;
+    vo.nCurLevExp = h.exp;
+    vo.nNextLevExp = h.nextExp;
+    vo.sCommonSkillPoint = h.commonPoints;
+    vo.sMonsterSkillPoint = h.monsterPoints;
+    vo.nCurPower = h.power;
+    vo.nTotalPower = h.totalPower;
+    vo.nRecoverSpeed = h.recoverSpeed;
+    vo.szHeroName = h.name;
     FrameWriter f(HERO_INFO);
-    f.u64(ownerId).u16(h.level).u16(h.state).u32(h.portrait).u32(h.exp).u32(h.nextExp);
-    f.u16(h.commonPoints).u16(h.monsterPoints).u32(h.power).u32(h.totalPower).u32(h.recoverSpeed);
-    f.fixedStr(h.name, 32);
-    if (own) f.u32(h.state == 3 ? h.deathTime : 0).u32(0);
+    f.raw(game::FieldsWrite::bytesOf(vo));
+    if (own) f.raw(game::FieldsWrite::bytesOf(game::HeroInfoOwnVo{h.state == 3 ? h.deathTime : 0, 0}));
     return f.bytes();
 }
 
@@ -108,9 +122,12 @@ void PeerHero::answerSkills(PeerConnection& connection, const ReceivedFrame& fra
     body.expectEnd();
     expectLoggedIn(connection);
     if (owner != cityId()) throw WireError("the skill query names another city");
+    game::SkillInfoReceiveVo vo;
+    vo.count = static_cast<uint32_t>(learned.size());
+    vo.idUser = game::UInt64::fromValue(owner);
     FrameWriter f(SKILL_INFO);
-    f.u16(0).u16(static_cast<uint32_t>(learned.size())).u64(owner);
-    for (const auto& [type, level] : learned) f.u32(type).u32(level);
+    f.raw(game::FieldsWrite::bytesOf(vo));
+    for (const auto& [type, level] : learned) f.raw(game::FieldsWrite::bytesOf(game::SkillVo{type, level}));
     connection.send(f.bytes());
 }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <tuple>
 
+#include "game/module/cemetery/net/Graveyard.h"
+#include "game/module/prison/net/PrisonInfo.h"
+#include "game/net/core/FieldsWrite.h"
 #include "peer/PeerItems.h"
 #include "peer/PeerOptions.h"
 #include "peer/PeerPaging.h"
@@ -70,16 +73,12 @@ std::vector<uint8_t> PeerPrison::prisonFrame(uint16_t action, uint16_t result, u
     FrameWriter f(PRISON_INFO);
     f.u16(action).u16(result);
     if (result != 0 && result != 2 && result != 3) return f.bytes();
-    f.u64(data).u32(static_cast<uint32_t>(list.size()));
-    for (const Prisoner& p : list) {
-        f.u64(p.id).u32(p.type).u32(p.owner).u16(0).u16(p.state).u16(p.level).u16(p.star);
-        f.u32(p.startRelease)
-            .u32(p.releaseTime)
-            .u32(p.startExecute)
-            .u32(p.executeTime)
-            .fixedStr(p.ownerName, 32);
-    }
-    return f.bytes();
+    game::PrisonInfoReceiveVo vo;
+    vo.i64Data = game::UInt64::fromValue(data);
+    for (const Prisoner& p : list)
+        vo.list.push_back({game::UInt64::fromValue(p.id), p.type, p.owner, 0, p.state, p.level, p.star,
+                           p.startRelease, p.releaseTime, p.startExecute, p.executeTime, p.ownerName});
+    return f.raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 std::vector<uint8_t> PeerPrison::graveFrame(uint16_t action, uint16_t result, uint64_t target,
@@ -87,12 +86,12 @@ std::vector<uint8_t> PeerPrison::graveFrame(uint16_t action, uint16_t result, ui
     FrameWriter f(GRAVEYARD_INFO);
     f.u16(action).u16(result);
     if (result != 0 && result != 2 && result != 3) return f.bytes();
-    f.u64(target).u32(0).u16(0).u16(static_cast<uint32_t>(list.size()));
-    for (const Grave& g : list) {
-        f.u64(g.id).u32(g.type).u32(g.owner).u16(g.level).u16(g.star).u16(g.ownerRank).u16(g.ownerVip);
-        f.u32(g.executedTime).u32(g.deathTime).fixedStr(g.ownerName, 32);
-    }
-    return f.bytes();
+    game::GraveyardReceiveVo vo;
+    vo.idTarget = game::UInt64::fromValue(target);
+    for (const Grave& g : list)
+        vo.list.push_back({game::UInt64::fromValue(g.id), g.type, g.owner, g.level, g.star, g.ownerRank,
+                           g.ownerVip, g.executedTime, g.deathTime, g.ownerName});
+    return f.raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 void PeerPrison::sendGraves(PeerConnection& connection, uint64_t target, const std::vector<Grave>& list) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/module/general/net/Tavern.h"
+#include "game/net/core/FieldsWrite.h"
 #include "peer/PeerGenerals.h"
 #include "peer/PeerItems.h"
 #include "peer/PeerOptions.h"
@@ -48,14 +50,16 @@ uint32_t PeerTavern::now() const {
 }
 
 std::vector<uint8_t> PeerTavern::frame(uint16_t action, const std::vector<Draw>& drawn) const {
-    FrameWriter f(TAVERN);
-    f.u16(action).u16(0);
-    f.u32(featured.itemType).u32(featured.data1).u32(featured.data2).u32(featured.count);
-    const uint32_t freeSeconds = freeAt > now() ? freeAt - now() : 0;
-    f.u32(freeSeconds).u32(price1).u32(price10).u32(times1 * 10000 + max1).u32(times10 * 10000 + max10);
-    f.u16(currency).u16(static_cast<uint32_t>(drawn.size()));
-    for (const Draw& d : drawn) f.u32(d.itemType).u32(d.data1).u32(d.data2).u32(d.count);
-    return f.bytes();
+    game::TavernReceiveVo vo;
+    vo.pushItem = {featured.itemType, featured.data1, featured.data2, featured.count};
+    vo.nFreeTime = freeAt > now() ? freeAt - now() : 0;
+    vo.nRecruitPrice = price1;
+    vo.nMultiRecruitPrice = price10;
+    vo.nData1 = times1 * 10000 + max1;
+    vo.nData2 = times10 * 10000 + max10;
+    vo.sData1 = currency;
+    for (const Draw& d : drawn) vo.items.push_back({d.itemType, d.data1, d.data2, d.count});
+    return FrameWriter(TAVERN).u16(action).u16(0).raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 uint16_t PeerTavern::pay(PeerConnection& connection, uint32_t price) {

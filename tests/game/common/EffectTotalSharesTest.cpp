@@ -18,8 +18,10 @@
 #include "game/data/StoreTestSupport.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/vo/CityDataFull.h"
+#include "game/module/hero/net/SkillInfo.h"
 #include "game/module/information/logic/InformationDetailLogic.h"
 #include "game/module/map/country/view/buildUI/HeroAttackMonsterRender.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/support/NetTest.h"
@@ -86,7 +88,13 @@ protected:
     }
     // The own hero's learned skill, as the skill reply names it.
     static void skill(uint32_t id, uint32_t level) {
-        reply(game::Protocol::SKILL_INFO, WireBytes().u16(0).u16(1).u64(OWN, 0).u32(id).u32(level));
+        game::SkillInfoReceiveVo list;
+        list.count = 1;
+        list.idUser = game::UInt64(OWN, 0);
+        nettest::Bytes body = game::FieldsWrite::bytesOf(list);
+        const nettest::Bytes entry = game::FieldsWrite::bytesOf(game::SkillVo{id, level});
+        body.insert(body.end(), entry.begin(), entry.end());
+        reply(game::Protocol::SKILL_INFO, body);
     }
     // One research at its level, as the research query's answer gives it.
     static void research(uint32_t id, uint32_t level) {

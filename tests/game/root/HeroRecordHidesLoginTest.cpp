@@ -8,6 +8,8 @@
 #include "RootFixture.h"
 #include "game/data/CityData.h"
 #include "game/module/hero/logic/HeroNetLogic.h"
+#include "game/module/hero/net/HeroInfo.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/support/WireBytes.h"
@@ -19,16 +21,15 @@ namespace {
 class HeroRecordHidesLoginTest : public RootFixture {
 protected:
     static void heroRecord(uint32_t owner) {
-        nettest::Bytes frame = nettest::WireBytes()
-                                   .u16(game::Protocol::HERO_INFO)
-                                   .u64(owner, 0)
-                                   .u16(5)
-                                   .u16(1)
-                                   .u32(1)
-                                   .zeros(8 + 4 + 12)
-                                   .text("", 32)
-                                   .u32(0)
-                                   .u32(0);
+        game::HeroInfoReceiveVo hero;
+        hero.idOnwer = game::UInt64(owner, 0);
+        hero.sLev = 5;
+        hero.sState = 1;
+        hero.nLookface = 1;
+        nettest::Bytes frame = nettest::WireBytes().u16(game::Protocol::HERO_INFO);
+        for (const auto& part :
+             {game::FieldsWrite::bytesOf(hero), game::FieldsWrite::bytesOf(game::HeroInfoOwnVo{})})
+            frame.insert(frame.end(), part.begin(), part.end());
         rt::ByteArray bytes(frame, rt::Endian::Little);
         game::ReceiveActionManger::getInstance().receiveMsg(bytes);
     }

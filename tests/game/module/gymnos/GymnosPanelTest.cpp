@@ -23,12 +23,14 @@
 #include "game/data/datas/TavernData.h"
 #include "game/module/city/logic/CityLogic.h"
 #include "game/module/deatilInfopage/DeatilSuspender.h"
+#include "game/module/general/net/Tavern.h"
 #include "game/module/general/view/GeneralItem.h"
 #include "game/module/general/view/RecruitAlertPage.h"
 #include "game/module/gymnos/view/GymnosEntry.h"
 #include "game/module/gymnos/view/GymnosMediator.h"
 #include "game/module/gymnos/view/GymnosShowGeneralsView.h"
 #include "game/module/gymnos/view/GymnosSkinNew.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "peer/Wire.h"
 #include "support/RenderTestSupport.h"
@@ -118,11 +120,16 @@ protected:
         testpeer::FrameWriter f(5137);
         f.u16(action).u16(result);
         if (result == 0) {
-            f.u32(s.featured).u32(0).u32(0).u32(1);
-            f.u32(s.freeSeconds).u32(s.price1).u32(s.price10);
-            f.u32(s.times1 * 10000 + s.max1).u32(s.times10 * 10000 + s.max10);
-            f.u16(s.currency).u16(uint32_t(drawn.size()));
-            for (uint32_t type : drawn) f.u32(type).u32(0).u32(0).u32(1);
+            game::TavernReceiveVo vo;
+            vo.pushItem = {s.featured, 0, 0, 1};
+            vo.nFreeTime = s.freeSeconds;
+            vo.nRecruitPrice = s.price1;
+            vo.nMultiRecruitPrice = s.price10;
+            vo.nData1 = s.times1 * 10000 + s.max1;
+            vo.nData2 = s.times10 * 10000 + s.max10;
+            vo.sData1 = s.currency;
+            for (uint32_t type : drawn) vo.items.push_back({type, 0, 0, 1});
+            f.raw(game::FieldsWrite::bytesOf(vo));
         }
         receive(f.bytes());
     }

@@ -13,6 +13,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "game/data/vo/GeneralsCatchedInfoVo.h"
 #include "game/net/core/FieldsWrite.h"
 #include "game/net/support/WireBytes.h"
 #include "game/net/vo/SendVo.h"
@@ -96,6 +97,11 @@ inline ReaderRow headerRow(uint32_t protocol, const char* reader) {
 inline Bytes captorRecord() {
     return WireBytes().u32(8).u32(2).u16(10).u16(20).u32(500).u32(1).u32(2).u32(3).u32(4).text("TAG", 8).text(
         "Orin", 32);
+}
+
+// The same captor as a record, for the rows written from its field table.
+inline game::GeneralsCatchedInfoVo captorVo() {
+    return {8, 2, 10, 20, 500, 1, 2, 3, 4, "TAG", "Orin"};
 }
 
 // A writer's record made afresh for each send, filled by `fill`.

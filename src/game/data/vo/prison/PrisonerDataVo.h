@@ -28,6 +28,21 @@ public:
     uint32_t nStartExecute = 0;
     uint32_t nExecuteTime = 0;  // 0 when no execution runs
     std::string szUserName;     // the owner's name
+
+    // An entry of the prison frames (5120).
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i64("i64PrisonerID", vo.i64PrisonerID)
+            .n("idPrisonerType", vo.idPrisonerType)
+            .n("idOwner", vo.idOwner);
+        f.s("sExecute", vo.sExecute)
+            .s("sState", vo.sState)
+            .s("sPrisonerLev", vo.sPrisonerLev)
+            .s("sStar", vo.sStar);
+        f.n("nStartRelease", vo.nStartRelease).n("nReleaseTime", vo.nReleaseTime);
+        f.n("nStartExecute", vo.nStartExecute).n("nExecuteTime", vo.nExecuteTime);
+        f.sz("szUserName", vo.szUserName, 32);
+    }
 };
 
 }  // namespace game

@@ -20,6 +20,17 @@ public:
     uint32_t nExecutedTime = 0;
     uint32_t nDeathTime = 0;  // the end of the grave's countdown
     std::string szOwnerName;
+
+    // An entry of the graveyard frames (5121).
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i64("i64WarriorID", vo.i64WarriorID).n("idWarriorType", vo.idWarriorType).n("idOwner", vo.idOwner);
+        f.s("sWarriorLev", vo.sWarriorLev).s("sWarriorStar", vo.sWarriorStar).s("sOwnerRank", vo.sOwnerRank);
+        f.s("sOwnerVipLev", vo.sOwnerVipLev)
+            .n("nExecutedTime", vo.nExecutedTime)
+            .n("nDeathTime", vo.nDeathTime);
+        f.sz("szOwnerName", vo.szOwnerName, 32);
+    }
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/cemetery/data/CemeteryData.h"
 #include "game/module/cemetery/interfaces/ICemeterItem.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -36,31 +37,10 @@ void GraveyardSendVo::fields(SendFields& out) const {
     out.i64("idTarget", idTarget).n("nData1", nData1).s("sData1", sData1).s("sCount", sCount);
 }
 
-GraveyardReceiveVo::GraveyardReceiveVo() : ReceiveVo(Protocol::GRAVEYARD_INFO) {}
-
 GraveyardReceiveVo GraveyardReceive::decode(uint16_t action, uint16_t result, WireReader& in) {
-    GraveyardReceiveVo vo;
+    auto vo = FieldsRead::record<GraveyardReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.idTarget = in.u64Pair();
-    vo.nData1 = in.u32();
-    vo.sData1 = in.u16();
-    const uint32_t count = in.countU16(ENTRY_SIZE);
-    vo.list.reserve(count);  // bounded by the bytes left
-    for (uint32_t i = 0; i < count; ++i) {
-        GraveyardDataVo grave;
-        grave.i64WarriorID = in.u64Pair();
-        grave.idWarriorType = in.u32();
-        grave.idOwner = in.u32();
-        grave.sWarriorLev = in.u16();
-        grave.sWarriorStar = in.u16();
-        grave.sOwnerRank = in.u16();
-        grave.sOwnerVipLev = in.u16();
-        grave.nExecutedTime = in.u32();
-        grave.nDeathTime = in.u32();
-        grave.szOwnerName = in.fixedStr(32);
-        vo.list.push_back(std::move(grave));
-    }
     return vo;
 }
 

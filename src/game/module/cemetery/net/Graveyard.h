@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/module/cemetery/data/GraveyardDataVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
@@ -42,7 +43,7 @@ using GraveyardSend = FieldsSendOf<GraveyardSendVo>;
 // Reply record of 5121 (`GRAVEYARD_INFO`): the fallen generals of one frame.
 class GraveyardReceiveVo : public ReceiveVo {
 public:
-    GraveyardReceiveVo();
+    GraveyardReceiveVo() : ReceiveVo(Protocol::GRAVEYARD_INFO) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
@@ -50,6 +51,12 @@ public:
     uint32_t nData1 = 0;  // not used by the client
     uint32_t sData1 = 0;  // not used by the client
     std::vector<GraveyardDataVo> list;
+
+    // The body behind the action and result header.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i64("idTarget", vo.idTarget).n("nData1", vo.nData1).s("sData1", vo.sData1).list16("list", vo.list);
+    }
 };
 
 // Reply reader of 5121 (`GRAVEYARD_INFO`). The answer to a revival releases
@@ -61,8 +68,6 @@ public:
 // when the list is complete (result 0 or 3).
 class GraveyardReceive : public HeaderReceive {
 public:
-    static constexpr size_t ENTRY_SIZE = 64;
-
     static GraveyardReceiveVo decode(uint16_t action, uint16_t result, WireReader& in);
 
 protected:

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/manager/ButtonCoolDownManager.h"
-#include "game/common/CatchedInfoWire.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/data/datas/GeneralsListData.h"
 #include "game/data/type/CdFlag.h"
@@ -11,6 +10,7 @@
 #include "game/interfaces/IGeneralsList.h"
 #include "game/interfaces/ITimeQueue.h"
 #include "game/module/general/interfaces/IGeneralsInfo.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -37,26 +37,14 @@ void GeneralsInfoSendVo::fields(SendFields& out) const {
     out.s("sStar", sStar).s("sCount", sCount).n("nData1", nData1).i64("i64Data1", i64Data1);
 }
 
-GeneralsInfoReceiveVo::GeneralsInfoReceiveVo() : ReceiveVo(Protocol::GENERALS_INFO) {}
-
 GeneralsInfoReceiveVo GeneralsInfoReceive::decode(uint16_t action, uint16_t result, WireReader& in) {
-    GeneralsInfoReceiveVo vo;
+    auto vo = FieldsRead::record<GeneralsInfoReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.idWarrior = in.u32();
-    vo.i64WarriorID = in.u64Pair();
-    vo.idOnwer = in.u64Pair();
-    vo.sLev = in.u16();
-    vo.sState = in.u16();
-    vo.nCurLevExp = in.u32();
-    vo.nNextLevExp = in.u32();
-    vo.sStar = in.u16();
-    vo.sCount = in.u16();
-    vo.nData1 = in.u32();
-    vo.i64Data1 = in.u64Pair();
-    in.requireRecords(vo.sCount, CatchedInfoWire::SIZE);
+    in.requireRecords(vo.sCount, FieldsSize::of<GeneralsCatchedInfoVo>());
     vo.stCatchedInfo.reserve(vo.sCount);  // bounded by the bytes left
-    for (uint32_t i = 0; i < vo.sCount; ++i) vo.stCatchedInfo.push_back(CatchedInfoWire::read(in));
+    for (uint32_t i = 0; i < vo.sCount; ++i)
+        vo.stCatchedInfo.push_back(FieldsRead::record<GeneralsCatchedInfoVo>(in));
     return vo;
 }
 

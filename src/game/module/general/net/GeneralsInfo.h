@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/data/vo/GeneralsCatchedInfoVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
@@ -60,7 +61,7 @@ using GeneralsInfoSend = FieldsSendOf<GeneralsInfoSendVo>;
 // Reply record of 5138 (`GENERALS_INFO`): one general and who holds it.
 class GeneralsInfoReceiveVo : public ReceiveVo {
 public:
-    GeneralsInfoReceiveVo();
+    GeneralsInfoReceiveVo() : ReceiveVo(Protocol::GENERALS_INFO) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
@@ -75,7 +76,17 @@ public:
     uint32_t sCount = 0;
     uint32_t nData1 = 0;
     UInt64 i64Data1;
+    // As many as `sCount` says, behind the fields.
     std::vector<GeneralsCatchedInfoVo> stCatchedInfo;
+
+    // The body behind the action and result header, up to the captor entries.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("idWarrior", vo.idWarrior).i64("i64WarriorID", vo.i64WarriorID).i64("idOnwer", vo.idOnwer);
+        f.s("sLev", vo.sLev).s("sState", vo.sState).n("nCurLevExp", vo.nCurLevExp);
+        f.n("nNextLevExp", vo.nNextLevExp).s("sStar", vo.sStar).s("sCount", vo.sCount).n("nData1", vo.nData1);
+        f.i64("i64Data1", vo.i64Data1);
+    }
 };
 
 // Reply reader of 5138 (`GENERALS_INFO`). Every reply, accepted, refused or cut short,
@@ -87,8 +98,6 @@ public:
 // record; `ITimeQueue` is told for every accepted reply.
 class GeneralsInfoReceive : public HeaderReceive {
 public:
-    static constexpr size_t RECORD_SIZE = 48;
-
     static GeneralsInfoReceiveVo decode(uint16_t action, uint16_t result, WireReader& in);
 
 protected:

@@ -12,6 +12,7 @@
 #include "game/interfaces/IGeneralsList.h"
 #include "game/module/general/view/GeneralLevUpAlertRender.h"
 #include "game/module/general/view/RecruitAlertPage.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -36,26 +37,10 @@ void GeneralsListSendVo::fields(SendFields& out) const {
     out.n("nData1", nData1).s("sData1", sData1).s("sCount", sCount);
 }
 
-GeneralsListReceiveVo::GeneralsListReceiveVo() : ReceiveVo(Protocol::GENERALS_LIST) {}
-
 GeneralsListReceiveVo GeneralsListReceive::decode(uint16_t action, uint16_t result, WireReader& in) {
-    GeneralsListReceiveVo vo;
+    auto vo = FieldsRead::record<GeneralsListReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.nData1 = in.u32();
-    vo.sData1 = in.u16();
-    const uint32_t count = in.countU16(ENTRY_SIZE);
-    vo.stList.reserve(count);  // bounded by the bytes left
-    for (uint32_t i = 0; i < count; ++i) {
-        GeneralsListVo general;
-        general.sStar = in.u16();
-        general.sLev = in.u16();
-        general.sState = in.u16();
-        general.sData1 = in.u16();
-        general.idWarrior = in.u32();
-        general.i64WarriorID = in.u64Pair();
-        vo.stList.push_back(general);
-    }
     return vo;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/data/vo/GeneralsListVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ActionSendVo.h"
@@ -49,13 +50,19 @@ using GeneralsListSend = FieldsSendOf<GeneralsListSendVo>;
 // Reply record of 5139 (`GENERALS_LIST`): the generals of one frame.
 class GeneralsListReceiveVo : public ReceiveVo {
 public:
-    GeneralsListReceiveVo();
+    GeneralsListReceiveVo() : ReceiveVo(Protocol::GENERALS_LIST) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
     uint32_t nData1 = 0;  // not used by the client
     uint32_t sData1 = 0;  // not used by the client
     std::vector<GeneralsListVo> stList;
+
+    // The body behind the action and result header.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nData1", vo.nData1).s("sData1", vo.sData1).list16("stList", vo.stList);
+    }
 };
 
 // Reply reader of 5139 (`GENERALS_LIST`). Results 0, 2 (more frames follow)
@@ -68,8 +75,6 @@ public:
 // is told when the list is complete (result 0 or 3).
 class GeneralsListReceive : public HeaderReceive {
 public:
-    static constexpr size_t ENTRY_SIZE = 20;
-
     static GeneralsListReceiveVo decode(uint16_t action, uint16_t result, WireReader& in);
 
 protected:

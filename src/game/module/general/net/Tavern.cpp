@@ -9,6 +9,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/general/interfaces/IGymnons.h"
 #include "game/module/general/interfaces/IGymnons2.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -17,15 +18,6 @@ namespace game {
 namespace {
 
 using A = TavernActionType;
-
-TavernWarriorInfoVo readItem(WireReader& in) {
-    TavernWarriorInfoVo item;
-    item.idItemType = in.u32();
-    item.nData1 = in.u32();
-    item.nData2 = in.u32();
-    item.nCount = in.u32();
-    return item;
-}
 
 bool isQuery(uint32_t action) {
     return action == A::MSG_GAME_TAVERN_ACTION_QUERY || action == A::MSG_GAME_TAVERN_ACTION_QUERY_NEW;
@@ -41,22 +33,10 @@ void TavernSendVo::fields(SendFields& out) const {
     out.s("sData1", sData1).s("sCount", sCount);
 }
 
-TavernReceiveVo::TavernReceiveVo() : ReceiveVo(Protocol::TAVERN) {}
-
 TavernReceiveVo TavernReceive::decode(uint16_t action, uint16_t result, WireReader& in) {
-    TavernReceiveVo vo;
+    auto vo = FieldsRead::record<TavernReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.pushItem = readItem(in);
-    vo.nFreeTime = in.u32();
-    vo.nRecruitPrice = in.u32();
-    vo.nMultiRecruitPrice = in.u32();
-    vo.nData1 = in.u32();
-    vo.nData2 = in.u32();
-    vo.sData1 = in.u16();
-    const uint32_t count = in.countU16(ITEM_SIZE);
-    vo.items.reserve(count);  // bounded by the bytes left
-    for (uint32_t i = 0; i < count; ++i) vo.items.push_back(readItem(in));
     return vo;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/data/vo/general/TavernWarriorInfoVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ActionSendVo.h"
@@ -49,7 +50,7 @@ using TavernSend = FieldsSendOf<TavernSendVo>;
 // Reply record of 5137 (`TAVERN`).
 class TavernReceiveVo : public ReceiveVo {
 public:
-    TavernReceiveVo();
+    TavernReceiveVo() : ReceiveVo(Protocol::TAVERN) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
@@ -63,6 +64,15 @@ public:
     uint32_t nData2 = 0;
     uint32_t sData1 = 0;  // the currency: 102 coins, else gold
     std::vector<TavernWarriorInfoVo> items;
+
+    // The body behind the action and result header.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        TavernWarriorInfoVo::fields(f, vo.pushItem);
+        f.n("nFreeTime", vo.nFreeTime).n("nRecruitPrice", vo.nRecruitPrice);
+        f.n("nMultiRecruitPrice", vo.nMultiRecruitPrice).n("nData1", vo.nData1).n("nData2", vo.nData2);
+        f.s("sData1", vo.sData1).list16("items", vo.items);
+    }
 };
 
 // Reply reader of 5137 (`TAVERN`). Every reply, accepted, refused or cut short,
@@ -74,8 +84,6 @@ public:
 // through `IGymnons2` with 10 or 1.
 class TavernReceive : public HeaderReceive {
 public:
-    static constexpr size_t ITEM_SIZE = 16;
-
     static TavernReceiveVo decode(uint16_t action, uint16_t result, WireReader& in);
 
 protected:

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/core/Pools.h"
-#include "game/common/CatchedInfoWire.h"
 #include "game/data/CityData.h"
 #include "game/data/datas/HeroCatchedInfoData.h"
 #include "game/data/type/EventType.h"
@@ -14,6 +13,7 @@
 #include "game/module/hero/interfaces/IOtherHero.h"
 #include "game/module/hero/logic/HeroLogic.h"
 #include "game/module/hero/logic/HeroNetLogic.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "game/platform/PlatformManager.h"
@@ -43,27 +43,11 @@ void HeroInfoSendVo::fields(SendFields& out) const {
     out.n("nData", 0).n("nCount", 0);
 }
 
-HeroInfoReceiveVo::HeroInfoReceiveVo() : ReceiveVo(Protocol::HERO_INFO) {}
-
 HeroInfoReceiveVo HeroInfoReceive::decode(WireReader& in, uint32_t ownCityId) {
-    HeroInfoReceiveVo vo;
-    vo.idOnwer = in.u64Pair();
-    vo.sLev = in.u16();
-    vo.sState = in.u16();
-    vo.nLookface = in.u32();
-    vo.nCurLevExp = in.u32();
-    vo.nNextLevExp = in.u32();
-    vo.sCommonSkillPoint = in.u16();
-    vo.sMonsterSkillPoint = in.u16();
-    vo.nCurPower = in.u32();
-    vo.nTotalPower = in.u32();
-    vo.nRecoverSpeed = in.u32();
-    vo.szHeroName = in.fixedStr(32);
+    auto vo = FieldsRead::record<HeroInfoReceiveVo>(in);
     if (vo.idOnwer.toString() != UInt64(ownCityId, 0).toString()) return vo;
-    vo.nData = in.u32();
-    vo.nCount = in.u32();
-    // Other counts carry nothing the client reads.
-    if (vo.nCount == 1) vo.captor = CatchedInfoWire::read(in);
+    vo.own = FieldsRead::record<HeroInfoOwnVo>(in);
+    if (vo.own.nCount == 1) vo.captor = FieldsRead::record<GeneralsCatchedInfoVo>(in);
     return vo;
 }
 
@@ -105,7 +89,7 @@ void HeroInfoReceive::ownHero(const HeroInfoReceiveVo& vo) {
     net.heroSystemBo = true;
 
     HeroLogic::getInstance().setHeroStateId(vo.sState);
-    if (vo.sState == HeroLogic::STATE_DEATH_TIME) HeroCatchedInfoData::getInstance().deathTime = vo.nData;
+    if (vo.sState == HeroLogic::STATE_DEATH_TIME) HeroCatchedInfoData::getInstance().deathTime = vo.own.nData;
     if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(EventType::HERO_INFO_MESSAGE);
     auto& observers = InterFaceManager::getInstance();
     observers.update(&IHeroIconChange::changeHeroIcon, hero.lookface);

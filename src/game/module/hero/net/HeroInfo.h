@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/data/vo/GeneralsCatchedInfoVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/ReceiveAction.h"
@@ -30,11 +31,24 @@ protected:
 // Its writer sends the record's fields in the order and widths of its layout.
 using HeroInfoSend = FieldsSendOf<HeroInfoSendVo>;
 
+// What the own hero's record carries behind the name: the time of death in
+// state 3 and the count of captor entries (the one captor record follows when
+// exactly one is announced; other counts carry nothing the client reads).
+struct HeroInfoOwnVo {
+    uint32_t nData = 0;
+    uint32_t nCount = 0;
+
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nData", vo.nData).n("nCount", vo.nCount);
+    }
+};
+
 // Reply record of 5095 (`HERO_INFO`): a hero, the player's own or another
 // player's (the answer to the profile query for it).
 class HeroInfoReceiveVo : public ReceiveVo {
 public:
-    HeroInfoReceiveVo();
+    HeroInfoReceiveVo() : ReceiveVo(Protocol::HERO_INFO) {}
 
     // The city that owns the hero.
     UInt64 idOnwer;
@@ -50,11 +64,19 @@ public:
     uint32_t nTotalPower = 0;
     uint32_t nRecoverSpeed = 0;  // power per hour
     std::string szHeroName;
-    // The own hero's only: the time of death in state 3, and the captor
-    // entries (the one read when exactly one is announced).
-    uint32_t nData = 0;
-    uint32_t nCount = 0;
+    // The own hero's only.
+    HeroInfoOwnVo own;
     std::optional<GeneralsCatchedInfoVo> captor;
+
+    // The record up to the name, as every hero record carries it.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i64("idOnwer", vo.idOnwer).s("sLev", vo.sLev).s("sState", vo.sState).n("nLookface", vo.nLookface);
+        f.n("nCurLevExp", vo.nCurLevExp).n("nNextLevExp", vo.nNextLevExp);
+        f.s("sCommonSkillPoint", vo.sCommonSkillPoint).s("sMonsterSkillPoint", vo.sMonsterSkillPoint);
+        f.n("nCurPower", vo.nCurPower).n("nTotalPower", vo.nTotalPower).n("nRecoverSpeed", vo.nRecoverSpeed);
+        f.sz("szHeroName", vo.szHeroName, 32);
+    }
 };
 
 // Reply reader of 5095 (`HERO_INFO`); the message has no action or result.
@@ -68,9 +90,6 @@ public:
 // record when exactly one entry came.
 class HeroInfoReceive : public ReceiveAction {
 public:
-    // The fixed part of the record, up to the name.
-    static constexpr size_t RECORD_SIZE = 76;
-
     void processor(rt::ByteArray& bytes) override;
 
     // The record up to its name, then, for the own hero, the rest.

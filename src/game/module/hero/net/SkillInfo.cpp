@@ -2,6 +2,7 @@
 
 #include "game/data/CityData.h"
 #include "game/data/datas/SkillInfoData.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -13,22 +14,12 @@ void SkillInfoSendVo::fields(SendFields& out) const {
     out.s("flag", flag).s("count", count).i64("idUser", idUser);
 }
 
-SkillInfoReceiveVo::SkillInfoReceiveVo() : ReceiveVo(Protocol::SKILL_INFO) {}
-
 void SkillInfoReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
-    SkillInfoReceiveVo vo;
-    vo.flag = in.u16();
-    const uint32_t count = in.u16();
-    vo.idUser = in.u64Pair();
-    in.requireRecords(count, ENTRY_SIZE);
-    vo.skills.reserve(count);  // bounded by the bytes left
-    for (uint32_t i = 0; i < count; ++i) {
-        SkillVo skill;
-        skill.type = in.u32();
-        skill.level = in.u32();
-        vo.skills.push_back(skill);
-    }
+    auto vo = FieldsRead::record<SkillInfoReceiveVo>(in);
+    in.requireRecords(vo.count, FieldsSize::of<SkillVo>());
+    vo.skills.reserve(vo.count);  // bounded by the bytes left
+    for (uint32_t i = 0; i < vo.count; ++i) vo.skills.push_back(FieldsRead::record<SkillVo>(in));
     const uint32_t own = CityData::cityDataFull ? CityData::cityDataFull->cityId : 0;
     if (vo.idUser.toString() != UInt64(own, 0).toString()) return;
     SkillInfoData& store = SkillInfoData::getInstance();

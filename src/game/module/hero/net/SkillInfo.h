@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/data/vo/SkillVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/ReceiveAction.h"
@@ -33,11 +34,19 @@ using SkillInfoSend = FieldsSendOf<SkillInfoSendVo>;
 // Reply record of 5096 (`SKILL_INFO`).
 class SkillInfoReceiveVo : public ReceiveVo {
 public:
-    SkillInfoReceiveVo();
+    SkillInfoReceiveVo() : ReceiveVo(Protocol::SKILL_INFO) {}
 
     uint32_t flag = 0;  // not used by the client
+    uint32_t count = 0;
     UInt64 idUser;
+    // As many as `count` says, behind the fields.
     std::vector<SkillVo> skills;
+
+    // The body up to the skills.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.s("flag", vo.flag).s("count", vo.count).i64("idUser", vo.idUser);
+    }
 };
 
 // Reply reader of 5096 (`SKILL_INFO`); the message has no action or result.
@@ -46,8 +55,6 @@ public:
 // Nothing is notified.
 class SkillInfoReceive : public ReceiveAction {
 public:
-    static constexpr size_t ENTRY_SIZE = 8;
-
     void processor(rt::ByteArray& bytes) override;
 };
 

@@ -13,6 +13,7 @@
 #include "game/module/prison/interfaces/IPrison.h"
 #include "game/module/prison/logic/PrisonEvents.h"
 #include "game/module/prison/view/PrisonItemMediator.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "runtime/events/EventDispatcher.h"
@@ -39,31 +40,10 @@ void PrisonInfoVo::fields(SendFields& out) const {
     out.s("action", action).s("sResult", sResult).i64("i64Data", i64Data).n("nCount", nCount);
 }
 
-PrisonInfoReceiveVo::PrisonInfoReceiveVo() : ReceiveVo(Protocol::PRISON_INFO) {}
-
 PrisonInfoReceiveVo PrisonInfoReceive::decode(uint16_t action, uint16_t result, WireReader& in) {
-    PrisonInfoReceiveVo vo;
+    auto vo = FieldsRead::record<PrisonInfoReceiveVo>(in);
     vo.action = action;
     vo.sResult = result;
-    vo.i64Data = in.u64Pair();
-    const uint32_t count = in.countU32(ENTRY_SIZE);
-    vo.list.reserve(count);  // bounded by the bytes left
-    for (uint32_t i = 0; i < count; ++i) {
-        PrisonerDataVo p;
-        p.i64PrisonerID = in.u64Pair();
-        p.idPrisonerType = in.u32();
-        p.idOwner = in.u32();
-        p.sExecute = in.u16();
-        p.sState = in.u16();
-        p.sPrisonerLev = in.u16();
-        p.sStar = in.u16();
-        p.nStartRelease = in.u32();
-        p.nReleaseTime = in.u32();
-        p.nStartExecute = in.u32();
-        p.nExecuteTime = in.u32();
-        p.szUserName = in.fixedStr(32);
-        vo.list.push_back(std::move(p));
-    }
     return vo;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/data/vo/prison/PrisonerDataVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
@@ -48,12 +49,18 @@ using PrisonInfoSend = FieldsSendOf<PrisonInfoVo>;
 // Reply record of 5120 (`PRISON_INFO`): the prisoners of one frame.
 class PrisonInfoReceiveVo : public ReceiveVo {
 public:
-    PrisonInfoReceiveVo();
+    PrisonInfoReceiveVo() : ReceiveVo(Protocol::PRISON_INFO) {}
 
     uint32_t action = 0;
     uint32_t sResult = 0;
     UInt64 i64Data;  // the prisoner released or executed
     std::vector<PrisonerDataVo> list;
+
+    // The body behind the action and result header.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i64("i64Data", vo.i64Data).list32("list", vo.list);
+    }
 };
 
 // Reply reader of 5120 (`PRISON_INFO`). Results 0, 2 (more frames follow)
@@ -66,8 +73,6 @@ public:
 // for a queried list) and `IPrison` follow.
 class PrisonInfoReceive : public HeaderReceive {
 public:
-    static constexpr size_t ENTRY_SIZE = 72;
-
     static PrisonInfoReceiveVo decode(uint16_t action, uint16_t result, WireReader& in);
 
 protected:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/module/cemetery/net/Graveyard.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/support/MessageRows.h"
@@ -18,7 +19,8 @@ using P = game::Protocol;
 std::vector<ReaderRow> readers() {
     return {
         // The graveyard with one 64-byte grave.
-        {P::GRAVEYARD_INFO, "GraveyardReceive",
+        {P::GRAVEYARD_INFO,
+         "GraveyardReceive",
          join(header(1), WireBytes()
                              .u64(0, 0)
                              .u32(0)
@@ -33,7 +35,13 @@ std::vector<ReaderRow> readers() {
                              .u16(4)
                              .u32(100)
                              .u32(200)
-                             .text("Orin", 32))},
+                             .text("Orin", 32)),
+         {},
+         [] {
+             game::GraveyardReceiveVo graves;
+             graves.list = {{game::UInt64(41, 0), 10001, 8, 3, 1, 2, 4, 100, 200, "Orin"}};
+             return join(header(1), game::FieldsWrite::bytesOf(graves));
+         }},
     };
 }
 

@@ -10,7 +10,9 @@
 #include "game/customUI/hint/HintFixture.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/GeneralsListData.h"
+#include "game/module/general/net/GeneralsList.h"
 #include "game/module/general/view/RecruitAlertPage.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/support/SessionState.h"
@@ -57,9 +59,11 @@ protected:
         HintFixture::TearDown();
     }
     static void push(uint32_t action) {
-        Bytes frame = WireBytes().u16(game::Protocol::GENERALS_LIST).u16(action).u16(0).u32(0).u16(0).u16(1);
-        Bytes entry = WireBytes().u16(1).u16(1).u16(1).u16(0).u32(101).u64(1010, 0);
-        frame.insert(frame.end(), entry.begin(), entry.end());
+        game::GeneralsListReceiveVo roster;
+        roster.stList = {{1, 1, 1, 0, 101, game::UInt64(1010, 0)}};
+        Bytes frame = WireBytes().u16(game::Protocol::GENERALS_LIST).u16(action).u16(0);
+        const Bytes body = game::FieldsWrite::bytesOf(roster);
+        frame.insert(frame.end(), body.begin(), body.end());
         rt::ByteArray bytes(frame, rt::Endian::Little);
         game::ReceiveActionManger::getInstance().receiveMsg(bytes);
     }

@@ -7,6 +7,7 @@
 #include "game/module/general/net/GeneralsInfo.h"
 #include "game/module/general/net/GeneralsList.h"
 #include "game/module/general/net/Tavern.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/support/MessageRows.h"
@@ -21,7 +22,8 @@ std::vector<ReaderRow> readers() {
     const Bytes captor = captorRecord();
     return {
         // The recruit screen with one drawn item.
-        {P::TAVERN, "TavernReceive",
+        {P::TAVERN,
+         "TavernReceive",
          join(header(8), WireBytes()
                              .u32(700052)
                              .u32(0)
@@ -37,9 +39,22 @@ std::vector<ReaderRow> readers() {
                              .u32(10001)
                              .u32(0)
                              .u32(0)
-                             .u32(1))},
+                             .u32(1)),
+         {},
+         [] {
+             game::TavernReceiveVo tavern;
+             tavern.pushItem = {700052, 0, 0, 1};
+             tavern.nRecruitPrice = 100;
+             tavern.nMultiRecruitPrice = 900;
+             tavern.nData1 = 30005;
+             tavern.nData2 = 10;
+             tavern.sData1 = 102;
+             tavern.items = {{10001, 0, 0, 1}};
+             return join(header(8), game::FieldsWrite::bytesOf(tavern));
+         }},
         // A captured general's detail with its captor.
-        {P::GENERALS_INFO, "GeneralsInfoReceive",
+        {P::GENERALS_INFO,
+         "GeneralsInfoReceive",
          join(join(header(1), WireBytes()
                                   .u32(10001)
                                   .u64(5, 2)
@@ -52,11 +67,32 @@ std::vector<ReaderRow> readers() {
                                   .u16(1)
                                   .u32(0)
                                   .u64(0, 0)),
-              captor)},
+              captor),
+         {},
+         [] {
+             game::GeneralsInfoReceiveVo general;
+             general.idWarrior = 10001;
+             general.i64WarriorID = game::UInt64(5, 2);
+             general.sLev = 3;
+             general.sState = 4;
+             general.nCurLevExp = 5;
+             general.nNextLevExp = 9;
+             general.sStar = 2;
+             general.sCount = 1;
+             return join(join(header(1), game::FieldsWrite::bytesOf(general)),
+                         game::FieldsWrite::bytesOf(captorVo()));
+         }},
         // The last frame of the roster with one 20-byte general.
-        {P::GENERALS_LIST, "GeneralsListReceive",
+        {P::GENERALS_LIST,
+         "GeneralsListReceive",
          join(header(1, 3),
-              WireBytes().u32(0).u16(0).u16(1).u16(1).u16(3).u16(1).u16(0).u32(10001).u64(5, 2))},
+              WireBytes().u32(0).u16(0).u16(1).u16(1).u16(3).u16(1).u16(0).u32(10001).u64(5, 2)),
+         {},
+         [] {
+             game::GeneralsListReceiveVo roster;
+             roster.stList = {{1, 3, 1, 0, 10001, game::UInt64(5, 2)}};
+             return join(header(1, 3), game::FieldsWrite::bytesOf(roster));
+         }},
     };
 }
 

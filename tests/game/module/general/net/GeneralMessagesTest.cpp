@@ -20,9 +20,13 @@
 #include "game/module/general/interfaces/IGymnons.h"
 #include "game/module/general/interfaces/IGymnons2.h"
 #include "game/module/general/net/GeneralsInfo.h"
+#include "game/module/general/net/GeneralsList.h"
+#include "game/module/general/net/Tavern.h"
 #include "game/module/general/view/GeneralLevUpAlertRender.h"
 #include "game/module/support/FeatureReplyFixture.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/support/MessageRows.h"
 
 namespace {
 
@@ -56,20 +60,30 @@ struct General {
 };
 
 Bytes roster(uint32_t action, uint32_t result, const std::vector<General>& generals) {
-    WireBytes b;
-    b.u16(action).u16(result).u32(0).u16(0).u16(static_cast<uint32_t>(generals.size()));
+    game::GeneralsListReceiveVo vo;
     for (const General& g : generals)
-        b.u16(g.star).u16(g.level).u16(g.state).u16(0).u32(g.type).u64(g.id ? g.id : g.type * 10, 0);
-    return b;
+        vo.stList.push_back(
+            {g.star, g.level, g.state, 0, g.type, game::UInt64(g.id ? g.id : g.type * 10, 0)});
+    return nettest::join(nettest::header(action, result), game::FieldsWrite::bytesOf(vo));
 }
 
 Bytes detail(uint32_t action, uint32_t result, uint32_t captors = 0) {
-    WireBytes b;
-    b.u16(action).u16(result).u32(101).u64(1010, 0).u64(7, 0).u16(3).u16(4).u32(5).u32(300).u16(2).u16(
-        captors);
-    b.u32(0).u64(0, 0);
-    for (uint32_t i = 0; i < captors; ++i) b.zeros(32).text("TAG", 8).text("Orin", 32);
-    return b;
+    game::GeneralsInfoReceiveVo vo;
+    vo.idWarrior = 101;
+    vo.i64WarriorID = game::UInt64(1010, 0);
+    vo.idOnwer = game::UInt64(7, 0);
+    vo.sLev = 3;
+    vo.sState = 4;
+    vo.nCurLevExp = 5;
+    vo.nNextLevExp = 300;
+    vo.sStar = 2;
+    vo.sCount = captors;
+    Bytes body = nettest::join(nettest::header(action, result), game::FieldsWrite::bytesOf(vo));
+    game::GeneralsCatchedInfoVo captor;
+    captor.szAllianceInitials = "TAG";
+    captor.szCaptorName = "Orin";
+    for (uint32_t i = 0; i < captors; ++i) body = nettest::join(body, game::FieldsWrite::bytesOf(captor));
+    return body;
 }
 
 // The body without its last `bytes`.
@@ -238,13 +252,17 @@ TEST_F(GeneralMessagesTest, NewGeneralsAreToastedByNameAndARemovalNeedsNoRow) {
 }
 
 Bytes tavern(uint32_t action, uint32_t result, uint32_t counter1, size_t items) {
-    WireBytes b;
-    b.u16(action).u16(result);
-    if (result != 0) return b;
-    b.u32(700052).u32(1).u32(2).u32(3).u32(60).u32(100).u32(900).u32(counter1).u32(20003).u16(102);
-    b.u16(static_cast<uint32_t>(items));
-    for (size_t i = 0; i < items; ++i) b.u32(300000 + static_cast<uint32_t>(i)).u32(0).u32(0).u32(1);
-    return b;
+    if (result != 0) return nettest::header(action, result);
+    game::TavernReceiveVo vo;
+    vo.pushItem = {700052, 1, 2, 3};
+    vo.nFreeTime = 60;
+    vo.nRecruitPrice = 100;
+    vo.nMultiRecruitPrice = 900;
+    vo.nData1 = counter1;
+    vo.nData2 = 20003;
+    vo.sData1 = 102;
+    for (size_t i = 0; i < items; ++i) vo.items.push_back({300000 + static_cast<uint32_t>(i), 0, 0, 1});
+    return nettest::join(nettest::header(action, result), game::FieldsWrite::bytesOf(vo));
 }
 
 TEST_F(GeneralMessagesTest, TavernRepliesFillTheStoreAndAllReleaseTheRecruitLock) {

@@ -10,6 +10,7 @@
 #include "game/module/hero/net/SkillInfo.h"
 #include "game/module/hero/net/SkillOperate.h"
 #include "game/module/hero/net/UserProfile.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/support/MessageRows.h"
@@ -38,17 +39,49 @@ std::vector<ReaderRow> readers() {
             .text("Aldric", 32)
             .bytes();
     };
+    auto heroVo = [](uint32_t owner) {
+        game::HeroInfoReceiveVo vo;
+        vo.idOnwer = game::UInt64(owner, 0);
+        vo.sLev = 5;
+        vo.sState = 3;
+        vo.nLookface = 2;
+        vo.nCurLevExp = 10;
+        vo.nNextLevExp = 100;
+        vo.sCommonSkillPoint = 1;
+        vo.sMonsterSkillPoint = 2;
+        vo.nCurPower = 50;
+        vo.nTotalPower = 100;
+        vo.nRecoverSpeed = 5;
+        vo.szHeroName = "Aldric";
+        return game::FieldsWrite::bytesOf(vo);
+    };
     const Bytes captor = captorRecord();
     return {
         // The own hero reads on: the time of death, one captor entry.
-        {P::HERO_INFO, "HeroInfoReceive", join(join(hero(0), WireBytes().u32(1767225600).u32(1)), captor)},
+        {P::HERO_INFO,
+         "HeroInfoReceive",
+         join(join(hero(0), WireBytes().u32(1767225600).u32(1)), captor),
+         {},
+         [heroVo] {
+             return join(join(heroVo(0), game::FieldsWrite::bytesOf(game::HeroInfoOwnVo{1767225600, 1})),
+                         game::FieldsWrite::bytesOf(captorVo()));
+         }},
         // Another player's hero ends with its name.
-        {P::HERO_INFO, "HeroInfoReceive", hero(9)},
+        {P::HERO_INFO, "HeroInfoReceive", hero(9), {}, [heroVo] { return heroVo(9); }},
         {P::HERO_ACT_INFO, "HeroActReceive", join(header(4), WireBytes().u32(3).text("", 32))},
         // The acknowledgement of a question about a player names the player.
         {P::USER_PROFILE, "UserProfileReceive", join(header(3), WireBytes().u64(9, 1))},
         // The flag and the count stand where action and result would.
-        {P::SKILL_INFO, "SkillInfoReceive", WireBytes().u16(0).u16(1).u64(0, 0).u32(400101).u32(2)},
+        {P::SKILL_INFO,
+         "SkillInfoReceive",
+         WireBytes().u16(0).u16(1).u64(0, 0).u32(400101).u32(2),
+         {},
+         [] {
+             game::SkillInfoReceiveVo list;
+             list.count = 1;
+             return join(game::FieldsWrite::bytesOf(list),
+                         game::FieldsWrite::bytesOf(game::SkillVo{400101, 2}));
+         }},
         {P::SKILL_OPERATE, "SkillOperateReceive", join(header(1), WireBytes().u32(400101).u32(3))},
     };
 }

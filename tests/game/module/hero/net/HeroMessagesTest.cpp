@@ -16,9 +16,13 @@
 #include "game/module/hero/interfaces/IHeroIconChange.h"
 #include "game/module/hero/interfaces/IOtherHero.h"
 #include "game/module/hero/interfaces/ISkilltree.h"
+#include "game/module/hero/net/HeroInfo.h"
+#include "game/module/hero/net/SkillInfo.h"
 #include "game/module/support/FeatureReplyFixture.h"
 #include "game/net/core/CommonNet.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/support/MessageRows.h"
 #include "runtime/app/Log.h"
 
 namespace {
@@ -52,24 +56,35 @@ struct Hero {
 };
 
 Bytes heroBody(const Hero& h) {
-    WireBytes b;
-    b.u64(h.owner, 0).u16(h.level).u16(h.state).u32(h.portrait).u32(10).u32(100).u16(1).u16(2);
-    b.u32(50).u32(100).u32(5).text("Lord of " + std::to_string(h.owner), 32);
-    if (h.owner != 7) return b;
-    b.u32(h.deathTime).u32(h.captors);
-    if (h.captors == 1)
-        b.u32(8)
-            .u32(2)
-            .u16(static_cast<uint16_t>(-120))
-            .u16(300)
-            .u32(500)
-            .u32(1)
-            .u32(2)
-            .u32(3)
-            .u32(4)
-            .text("TAG", 8)
-            .text("Orin", 32);
-    return b;
+    game::HeroInfoReceiveVo vo;
+    vo.idOnwer = game::UInt64(h.owner, 0);
+    vo.sLev = h.level;
+    vo.sState = h.state;
+    vo.nLookface = h.portrait;
+    vo.nCurLevExp = 10;
+    vo.nNextLevExp = 100;
+    vo.sCommonSkillPoint = 1;
+    vo.sMonsterSkillPoint = 2;
+    vo.nCurPower = 50;
+    vo.nTotalPower = 100;
+    vo.nRecoverSpeed = 5;
+    vo.szHeroName = "Lord of " + std::to_string(h.owner);
+    Bytes body = game::FieldsWrite::bytesOf(vo);
+    if (h.owner != 7) return body;
+    body = nettest::join(body, game::FieldsWrite::bytesOf(game::HeroInfoOwnVo{h.deathTime, h.captors}));
+    if (h.captors != 1) return body;
+    return nettest::join(body, game::FieldsWrite::bytesOf(game::GeneralsCatchedInfoVo{
+                                   8, 2, -120, 300, 500, 1, 2, 3, 4, "TAG", "Orin"}));
+}
+
+// A skill list as the server sends it: the fields, then the skills they count.
+Bytes skillList(uint32_t owner, const std::vector<game::SkillVo>& skills) {
+    game::SkillInfoReceiveVo vo;
+    vo.count = static_cast<uint32_t>(skills.size());
+    vo.idUser = game::UInt64(owner, 0);
+    Bytes body = game::FieldsWrite::bytesOf(vo);
+    for (const game::SkillVo& skill : skills) body = nettest::join(body, game::FieldsWrite::bytesOf(skill));
+    return body;
 }
 
 class HeroMessagesTest : public featuretest::FeatureReplyFixture {
@@ -193,7 +208,7 @@ TEST_F(HeroMessagesTest, AnotherPlayersHeroGoesToItsOwnStoreOnly) {
     EXPECT_EQ(other->sLev, 30u);
     EXPECT_EQ(other->nLookface, 77u);  // as sent
     EXPECT_EQ(other->szHeroName, "Lord of 9");
-    EXPECT_EQ(other->nCount, 0u);
+    EXPECT_EQ(other->own.nCount, 0u);
     EXPECT_EQ(hero().lev, 0u);
     EXPECT_EQ(heroMessages(), 0u);
     EXPECT_EQ(platform->roleReports, 0);
@@ -235,11 +250,11 @@ TEST_F(HeroMessagesTest, HeroActsByActionAndResult) {
 
 TEST_F(HeroMessagesTest, TheSkillListSetsTheOwnLevelsAndLeavesTheRest) {
     skills().addSkillVo({3017, 4});
-    receive(P::SKILL_INFO, WireBytes().u16(0).u16(2).u64(7, 0).u32(3005).u32(2).u32(4001).u32(1));
+    receive(P::SKILL_INFO, skillList(7, {{3005, 2}, {4001, 1}}));
     EXPECT_EQ(skillLevel(3005), 2u);
     EXPECT_EQ(skillLevel(3017), 4u);  // left out of the list: kept
     EXPECT_EQ(skills().getTypes(), (std::vector<int32_t>{3017, 3005, 4001}));
-    receive(P::SKILL_INFO, WireBytes().u16(0).u16(1).u64(9, 0).u32(3005).u32(5));  // another player's
+    receive(P::SKILL_INFO, skillList(9, {{3005, 5}}));  // another player's
     EXPECT_EQ(skillLevel(3005), 2u);
     EXPECT_TRUE(observers.calls.empty());
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/module/prison/net/PrisonInfo.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/support/MessageRows.h"
@@ -18,7 +19,8 @@ using P = game::Protocol;
 std::vector<ReaderRow> readers() {
     return {
         // The last frame of the own prison with one 72-byte prisoner.
-        {P::PRISON_INFO, "PrisonInfoReceive",
+        {P::PRISON_INFO,
+         "PrisonInfoReceive",
          join(header(1, 3), WireBytes()
                                 .u64(0, 0)
                                 .u32(1)
@@ -33,7 +35,13 @@ std::vector<ReaderRow> readers() {
                                 .u32(2)
                                 .u32(0)
                                 .u32(0)
-                                .text("Orin", 32))},
+                                .text("Orin", 32)),
+         {},
+         [] {
+             game::PrisonInfoReceiveVo prison;
+             prison.list = {{game::UInt64(31, 0), 10001, 8, 0, 4, 3, 1, 1, 2, 0, 0, "Orin"}};
+             return join(header(1, 3), game::FieldsWrite::bytesOf(prison));
+         }},
     };
 }
 

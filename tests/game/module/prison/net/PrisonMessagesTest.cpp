@@ -11,11 +11,15 @@
 #include "game/module/cemetery/data/CemeteryData.h"
 #include "game/module/cemetery/interfaces/ICemeterItem.h"
 #include "game/module/cemetery/logic/CemeteryNetLogic.h"
+#include "game/module/cemetery/net/Graveyard.h"
 #include "game/module/prison/interfaces/IPrison.h"
+#include "game/module/prison/net/PrisonInfo.h"
 #include "game/module/prison/view/PrisonItemMediator.h"
 #include "game/module/support/FeatureReplyFixture.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/support/LoopbackGameConnection.h"
+#include "game/net/support/MessageRows.h"
 
 namespace {
 
@@ -37,21 +41,19 @@ struct Prisoner {
 };
 
 Bytes prison(uint32_t action, uint32_t result, uint32_t data, const std::vector<Prisoner>& list) {
-    WireBytes b;
-    b.u16(action).u16(result).u64(data, 0).u32(static_cast<uint32_t>(list.size()));
+    game::PrisonInfoReceiveVo vo;
+    vo.i64Data = game::UInt64(data, 0);
     for (const Prisoner& p : list)
-        b.u64(p.id, 0).u32(201).u32(8).u16(0).u16(p.state).u16(3).u16(1).u32(1).u32(2).u32(0).u32(0).text(
-            "Orin", 32);
-    return b;
+        vo.list.push_back({game::UInt64(p.id, 0), 201, 8, 0, p.state, 3, 1, 1, 2, 0, 0, "Orin"});
+    return nettest::join(nettest::header(action, result), game::FieldsWrite::bytesOf(vo));
 }
 
 Bytes graves(uint32_t action, uint32_t result, uint32_t target, const std::vector<uint32_t>& ids,
              uint32_t type = 106) {
-    WireBytes b;
-    b.u16(action).u16(result).u64(target, 0).u32(0).u16(0).u16(static_cast<uint32_t>(ids.size()));
-    for (uint32_t id : ids)
-        b.u64(id, 0).u32(type).u32(8).u16(2).u16(1).u16(3).u16(1).u32(100).u32(200).text("Orin", 32);
-    return b;
+    game::GraveyardReceiveVo vo;
+    vo.idTarget = game::UInt64(target, 0);
+    for (uint32_t id : ids) vo.list.push_back({game::UInt64(id, 0), type, 8, 2, 1, 3, 1, 100, 200, "Orin"});
+    return nettest::join(nettest::header(action, result), game::FieldsWrite::bytesOf(vo));
 }
 
 std::shared_ptr<game::PrisonerDataVo> held(uint32_t id) {
