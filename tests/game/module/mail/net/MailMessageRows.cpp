@@ -95,13 +95,16 @@ std::vector<ReaderRow> readers() {
          join(header(1), WireBytes().u64(77, 1).u32(70001).u32(3).text("Me", 32).text("Hi", 64).raw("abc")),
          {},
          [] {
+             // The texts are copied from named strings: gcc 12 at -O3 takes a short literal assigned
+             // into the record for a read of the record's own text (-Wmaybe-uninitialized).
+             static const std::string receiver = "Me", title = "Hi", content = "abc";
              game::MailReadWriteReceiveVo mail;
              mail.idData1 = game::UInt64(77, 1);
              mail.nData1 = 70001;
              mail.nCount = 3;
-             mail.szReceiver = "Me";
-             mail.szTitle = "Hi";
-             mail.szContent = "abc";
+             mail.szReceiver = receiver;
+             mail.szTitle = title;
+             mail.szContent = content;
              return replyOf(1, 0, mail);
          }},
         {P::MAIL_COLLECT,
