@@ -9,7 +9,7 @@ std::string languageText(std::string_view keyPath) {
     if (keyPath.empty() || !engine::Pools::language) return {};
     pugi::xml_node node = engine::Pools::language->node(keyPath);
     std::set<std::string, std::less<>>& missing = languageMissingWords();
-    if (!node && !missing.contains(keyPath)) missing.emplace(keyPath);
+    if (!node && missing.size() < kMostMissingWords) missing.emplace(keyPath);
     return rt::XmlTree::textOf(node);
 }
 
