@@ -139,6 +139,7 @@ void GameShutdown::releaseProcessState() {
     Pusher::resetForTests();
     PusherFecade::resetForTests();
     PusherFecade::versionChanged = nullptr;
+    AssetsPathConfig::readMemo = nullptr;
     InstallManifest::resetForTests();
     PusherConfig::resetForTests();
     rt::ExtensionRegistry::getInstance().resetForTests();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/GameConfig.h"
+#include "game/GameShutdown.h"
 #include "game/configs/AssetsPathConfig.h"
 #include "game/pusher/PusherFecade.h"
 #include "runtime/io/AppFolders.h"
@@ -24,7 +25,6 @@ protected:
     }
     void TearDown() override {
         game::PusherFecade::memo.reset();
-        AssetsPathConfig::readMemo = nullptr;
         AssetsPathConfig::resetForTests();
         GameConfig::resetForTests();
         rt::AppFolders::getInstance().resetForTests();
@@ -109,6 +109,16 @@ TEST_F(AssetsPathConfigTest, OutsideDebugBuildsTheMemoIsReadOnceAtStartUp) {
     EXPECT_EQ(memo->url(), fs::path(docs()) / "kavrel1990jdk3305_sh" / AssetsPathConfig::MEMO_FILE);
     AssetsPathConfig::getInstance().reAssetPath();
     EXPECT_EQ(game::PusherFecade::memo, memo) << "the paths' recomputation keeps the memo in use";
+}
+
+// The updater enrolls with each start: a client started again reads no memo through the last run's updater.
+TEST_F(AssetsPathConfigTest, AStartAfterTheShutdownReadsNoMemoUntilTheUpdaterEnrollsAgain) {
+    game::PusherFecade::enrollWithAssetPaths();
+    game::GameShutdown::releaseForNewStart();
+    SetUp();
+    writeMemo("kavrel1990jdk3305_sh");
+    AssetsPathConfig::getInstance().initialize();
+    EXPECT_EQ(game::PusherFecade::memo, nullptr);
 }
 
 TEST_F(AssetsPathConfigTest, AddressesResolveInsideTheirFolder) {
