@@ -600,7 +600,7 @@ protected:
             {"holy-land",
              [this] {
                  // The sample world's answer to the title query: the titles, none of them held yet.
-                 sampleRows(&game::MyStaticData::titleoperation, true);
+                 sampleTable(&game::MyStaticData::titleoperation);
                  game::TitleOperationInfoData::getInstance().clear();
                  panel<game::HolyLandMediator>();
                  game::InterFaceManager::getInstance().update(&game::ITitleOperation::update);
@@ -1647,7 +1647,7 @@ protected:
     }
     // Four titles with their effects, two of them held.
     void titleSamples() {
-        sampleRows(&game::MyStaticData::titleoperation, true);
+        sampleTable(&game::MyStaticData::titleoperation);
         auto& held = game::TitleOperationInfoData::getInstance();
         held.clear();
         for (auto [title, owner, name] : {std::tuple{1u, 70001u, "Ann"}, std::tuple{3u, 70004u, "Ana"}}) {
@@ -2492,21 +2492,13 @@ protected:
             std::static_pointer_cast<engine::Mediator>(
                 engine::Mediator::create<T>(std::forward<Args>(args)...)));
     }
-    // The barracks' panel, its pop-overs shown over the dialogs' layer.
-    // The rows of a table of the sample's database, over the fixture's own or beside them.
-    template <class Table>
-    void sampleRows(Table game::MyStaticData::*table, bool overOwn) {
-        game::MyStaticData sample;
-        ASSERT_TRUE(citytest::loadSampleDatabase(sample));
-        for (const auto& entry : sample.*table)
-            if (overOwn || !((*store).*table).has(entry.key)) ((*store).*table).add(entry.key, *entry.row);
-    }
     // The sample world's troop types and what counters what, over the fixture's first three types: the
     // wall's traps, the tactical cavalry and the siege engine, as the barracks and walls list them.
     void sampleTroopTypes() {
-        sampleRows(&game::MyStaticData::armyType, true);
-        sampleRows(&game::MyStaticData::armyRestrain, true);
+        sampleTable(&game::MyStaticData::armyType);
+        sampleTable(&game::MyStaticData::armyRestrain);
     }
+    // The barracks' panel, its pop-overs shown over the dialogs' layer.
     std::shared_ptr<game::BarbackSkin> barracks() {
         game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
                                  engine::StageConstants::stageHeight);
