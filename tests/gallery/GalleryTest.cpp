@@ -28,7 +28,6 @@
 #include "engine/loading/MovieClipManager.h"
 #include "engine/loading/Resource.h"
 #include "game/configs/AssetsPathConfig.h"
-#include "game/configs/database/vo/HeroIconCfgVo.h"
 #include "game/configs/database/vo/TechTreeCommCfgVo.h"
 #include "game/configs/database/vo/TechTreeUplevCfgVo.h"
 #include "game/customUI/Skin/BuildingBaseSkin.h"
@@ -653,14 +652,7 @@ protected:
             {"chat",
              [this] {
                  // The speakers' portraits (the player pages' rows bring the rest later).
-                 for (uint32_t face = 1; face <= 3; ++face)
-                     if (!store->heroIcon.has(face)) {
-                         game::HeroIconCfgVo row;
-                         row.id = row.icon = face;
-                         row.mode = 1;
-                         row.catalog = "hero";
-                         store->heroIcon.add(face, row);
-                     }
+                 informationsamples::portraits(*store);
                  chatsamples::fill(ownId(), uint32_t(citypanel::kNow));
                  panel<game::ChatMediator>();
              }},
