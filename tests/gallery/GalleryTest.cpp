@@ -69,7 +69,6 @@
 #include "game/module/buy/view/ShopBagMediator.h"
 #include "game/module/centralCity/view/CentralCityMediator.h"
 #include "game/module/centralCity/view/CentralDeatilFightMediator.h"
-#include "game/module/centralCity/view/ChangeNameView.h"
 #include "game/module/centralCity/view/RenameEntry.h"
 #include "game/module/chat/view/ChatMediator.h"
 #include "game/module/checkPoint/CheckPointFixture.h"
@@ -543,15 +542,10 @@ protected:
             // The rename card's price over the city hall, as its rename button opens it without a card.
             {"city-hall-rename-price",
              [this] {
-                 // The card's row as the sample's item table has it.
-                 game::ItemCfgVo card;
-                 card.id = card.icon = game::ChangeNameView::PlayerChangeNameCardType;
-                 card.name = "itemName700045";
-                 card.des = "itemDes700045";
-                 card.catalog = "item";
-                 store->item.add(card.id, card);
-                 // Sold in the gold shop as the sample world sells it.
-                 shopbagtest::addOffer(card.id, 0, testpeer::SampleWorld::RENAME_PRICE);
+                 // The card's row as the sample's item table has it, sold in the gold shop as the sample
+                 // world sells it.
+                 sampleTable(&game::MyStaticData::item, {testpeer::SampleWorld::RENAME_CARD});
+                 shopbagtest::addOffer(testpeer::SampleWorld::RENAME_CARD, 0, testpeer::SampleWorld::RENAME_PRICE);
                  game::CityLogic::showBuildUi(1, 1);
                  frame();
                  game::RenameEntry::city().open();
