@@ -34,22 +34,11 @@ std::vector<testpeer::PeerMapObject> worldAround(const testpeer::PeerCity& home)
     return objects;
 }
 
+// As the map's object frame carries it, added to the player's kingdom.
 std::shared_ptr<game::MapBuildReceiveVo> objectOf(const testpeer::PeerMapObject& o, uint32_t kingdom) {
-    auto build = std::make_shared<game::MapBuildReceiveVo>();
+    auto build = std::make_shared<game::MapBuildReceiveVo>(testpeer::PeerMap::objectRecord(o));
     build->sAction = game::MapBuildActionType::MAP_BUILD_ACTION_ADD;
     build->sServerGroup = kingdom;
-    build->sPosX = o.x;
-    build->sPosY = o.y;
-    build->sObjType = o.objType;
-    build->nModeType = o.modeType;
-    build->sType = o.type;
-    build->sLev = o.lev;
-    // As the map's object frame carries them: the life, the full life, the alliance and a monster's leaving.
-    build->nParam1 = o.life;
-    build->nParam2 = o.fullLife;
-    build->nParam5 = o.allianceId;
-    build->nParam7 = o.leaveTime;
-    build->i64MapDataID = game::UInt64::fromValue(o.id);
     return build;
 }
 
@@ -93,11 +82,8 @@ std::shared_ptr<game::CountryMap> CountryUnderHud::layOut(const Size& size, rt::
         std::vector<std::shared_ptr<game::MapBuildReceiveVo>> objects;
         for (const testpeer::PeerMapObject& o : worldAround(home)) {
             objects.push_back(objectOf(o, kingdom));
-            // A city names its kingdom and its owner's city.
-            if (o.id == testpeer::PeerMap::cityObject(home)) {
-                objects.back()->sParam = kingdom;
-                objects.back()->sUserName = o.userName;
-            }
+            // A city names the kingdom its owner comes from.
+            if (o.id == testpeer::PeerMap::cityObject(home)) objects.back()->sParam = kingdom;
         }
         for (const auto& build : objects) {
             game::MapInfoData::getInstnace().add(build);

@@ -28,7 +28,6 @@
 #include "engine/loading/MovieClipManager.h"
 #include "engine/loading/Resource.h"
 #include "game/configs/AssetsPathConfig.h"
-#include "game/configs/database/vo/HeroIconCfgVo.h"
 #include "game/configs/database/vo/TechTreeCommCfgVo.h"
 #include "game/configs/database/vo/TechTreeUplevCfgVo.h"
 #include "game/customUI/Skin/BuildingBaseSkin.h"
@@ -70,7 +69,6 @@
 #include "game/module/buy/view/ShopBagMediator.h"
 #include "game/module/centralCity/view/CentralCityMediator.h"
 #include "game/module/centralCity/view/CentralDeatilFightMediator.h"
-#include "game/module/centralCity/view/ChangeNameView.h"
 #include "game/module/centralCity/view/RenameEntry.h"
 #include "game/module/chat/view/ChatMediator.h"
 #include "game/module/checkPoint/CheckPointFixture.h"
@@ -544,15 +542,10 @@ protected:
             // The rename card's price over the city hall, as its rename button opens it without a card.
             {"city-hall-rename-price",
              [this] {
-                 // The card's row as the sample's item table has it.
-                 game::ItemCfgVo card;
-                 card.id = card.icon = game::ChangeNameView::PlayerChangeNameCardType;
-                 card.name = "itemName700045";
-                 card.des = "itemDes700045";
-                 card.catalog = "item";
-                 store->item.add(card.id, card);
-                 // Sold in the gold shop as the sample world sells it.
-                 shopbagtest::addOffer(card.id, 0, testpeer::SampleWorld::RENAME_PRICE);
+                 // The card's row as the sample's item table has it, sold in the gold shop as the sample
+                 // world sells it.
+                 sampleTable(&game::MyStaticData::item, {testpeer::SampleWorld::RENAME_CARD});
+                 shopbagtest::addOffer(testpeer::SampleWorld::RENAME_CARD, 0, testpeer::SampleWorld::RENAME_PRICE);
                  game::CityLogic::showBuildUi(1, 1);
                  frame();
                  game::RenameEntry::city().open();
@@ -600,7 +593,7 @@ protected:
             {"holy-land",
              [this] {
                  // The sample world's answer to the title query: the titles, none of them held yet.
-                 sampleRows(&game::MyStaticData::titleoperation, true);
+                 sampleTable(&game::MyStaticData::titleoperation);
                  game::TitleOperationInfoData::getInstance().clear();
                  panel<game::HolyLandMediator>();
                  game::InterFaceManager::getInstance().update(&game::ITitleOperation::update);
@@ -653,14 +646,7 @@ protected:
             {"chat",
              [this] {
                  // The speakers' portraits (the player pages' rows bring the rest later).
-                 for (uint32_t face = 1; face <= 3; ++face)
-                     if (!store->heroIcon.has(face)) {
-                         game::HeroIconCfgVo row;
-                         row.id = row.icon = face;
-                         row.mode = 1;
-                         row.catalog = "hero";
-                         store->heroIcon.add(face, row);
-                     }
+                 informationsamples::portraits(*store);
                  chatsamples::fill(ownId(), uint32_t(citypanel::kNow));
                  panel<game::ChatMediator>();
              }},
@@ -1647,7 +1633,7 @@ protected:
     }
     // Four titles with their effects, two of them held.
     void titleSamples() {
-        sampleRows(&game::MyStaticData::titleoperation, true);
+        sampleTable(&game::MyStaticData::titleoperation);
         auto& held = game::TitleOperationInfoData::getInstance();
         held.clear();
         for (auto [title, owner, name] : {std::tuple{1u, 70001u, "Ann"}, std::tuple{3u, 70004u, "Ana"}}) {
@@ -2492,21 +2478,13 @@ protected:
             std::static_pointer_cast<engine::Mediator>(
                 engine::Mediator::create<T>(std::forward<Args>(args)...)));
     }
-    // The barracks' panel, its pop-overs shown over the dialogs' layer.
-    // The rows of a table of the sample's database, over the fixture's own or beside them.
-    template <class Table>
-    void sampleRows(Table game::MyStaticData::*table, bool overOwn) {
-        game::MyStaticData sample;
-        ASSERT_TRUE(citytest::loadSampleDatabase(sample));
-        for (const auto& entry : sample.*table)
-            if (overOwn || !((*store).*table).has(entry.key)) ((*store).*table).add(entry.key, *entry.row);
-    }
     // The sample world's troop types and what counters what, over the fixture's first three types: the
     // wall's traps, the tactical cavalry and the siege engine, as the barracks and walls list them.
     void sampleTroopTypes() {
-        sampleRows(&game::MyStaticData::armyType, true);
-        sampleRows(&game::MyStaticData::armyRestrain, true);
+        sampleTable(&game::MyStaticData::armyType);
+        sampleTable(&game::MyStaticData::armyRestrain);
     }
+    // The barracks' panel, its pop-overs shown over the dialogs' layer.
     std::shared_ptr<game::BarbackSkin> barracks() {
         game::Suspend::initilize(alerts, engine::StageConstants::stageWidth,
                                  engine::StageConstants::stageHeight);

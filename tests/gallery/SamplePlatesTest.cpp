@@ -2,7 +2,8 @@
 // two halves (a left and a right piece, or one piece and its mirror image)
 // shows no line where the halves meet; the gold digits read on the
 // parchment tier card, and each digit set on the plates its views lay it on;
-// and the mark of the day to claim rings its cell.
+// the mark of the day to claim rings its cell, and the day chests' points
+// badge is not the claimed stamp.
 
 #include <gtest/gtest.h>
 
@@ -193,6 +194,19 @@ TEST_F(SamplePlatesTest, TheDayToClaimIsRingedAndADayAheadIsNot) {
             << "at " << x << ", " << y;
     today->dispose();
     ahead->dispose();
+}
+
+// Every chest of the day's points carries the points badge; a claimed one carries the claimed stamp too,
+// which must not read as the badge.
+TEST_F(SamplePlatesTest, TheDayChestsPointsBadgeIsNotTheClaimedStamp) {
+    auto badge = engine::SkinAssets::image("img_livePoint");
+    auto stamp = engine::SkinAssets::image("img_dayLoginHasReceive");
+    ASSERT_TRUE(badge && stamp);
+    const int side = int(std::max({badge->width(), badge->height(), stamp->width(), stamp->height()}));
+    const auto badgeDrawn = draw(badge, side, side);
+    const auto stampDrawn = draw(stamp, side, side);
+    EXPECT_FALSE(testsupport::colorNear(badgeDrawn.pixel(side / 2, side / 2 + 6),
+                                        stampDrawn.pixel(side / 2, side / 2 + 6), 40));
 }
 
 }  // namespace

@@ -44,26 +44,9 @@ void texts(FrameWriter& w, const std::vector<std::string>& entries) {
 }
 
 std::vector<uint8_t> mapBuild(uint16_t action, const PeerMapObject& o) {
-    game::MapBuildReceiveVo vo;
-    vo.nModeType = o.modeType;
-    vo.sServerGroup = o.kingdom;
-    vo.sPosX = o.x;
-    vo.sPosY = o.y;
-    vo.sObjType = o.objType;
-    vo.i64MapDataID = game::UInt64::fromValue(o.id);
-    vo.i64ObjID = game::UInt64::fromValue(o.march);
-    vo.i64Owner = game::UInt64::fromValue(o.owner);
-    vo.sType = o.type;
-    vo.sLev = o.lev;
-    vo.sState = o.state;
-    vo.nParam1 = o.life;
-    vo.nParam2 = o.fullLife;
-    vo.nParam5 = o.allianceId;
-    vo.nParam7 = o.leaveTime;
-    vo.sUserName = o.userName;
-    vo.sAllianceAbbr = o.allianceAbbr;
-    vo.sAllianceName = o.allianceName;
-    return PeerRequest::reply(MAP_BUILD, action, 0).raw(game::FieldsWrite::bytesOf(vo)).bytes();
+    return PeerRequest::reply(MAP_BUILD, action, 0)
+        .raw(game::FieldsWrite::bytesOf(PeerMap::objectRecord(o)))
+        .bytes();
 }
 
 std::vector<uint8_t> queryReply(uint16_t action, uint16_t result, uint32_t p1, uint32_t p2, uint32_t group,
@@ -300,6 +283,29 @@ uint32_t PeerMap::resourceKindOf(uint32_t modeType) {
         default:
             return 0;
     }
+}
+
+game::MapBuildReceiveVo PeerMap::objectRecord(const PeerMapObject& o) {
+    game::MapBuildReceiveVo vo;
+    vo.nModeType = o.modeType;
+    vo.sServerGroup = o.kingdom;
+    vo.sPosX = o.x;
+    vo.sPosY = o.y;
+    vo.sObjType = o.objType;
+    vo.i64MapDataID = game::UInt64::fromValue(o.id);
+    vo.i64ObjID = game::UInt64::fromValue(o.march);
+    vo.i64Owner = game::UInt64::fromValue(o.owner);
+    vo.sType = o.type;
+    vo.sLev = o.lev;
+    vo.sState = o.state;
+    vo.nParam1 = o.life;
+    vo.nParam2 = o.fullLife;
+    vo.nParam5 = o.allianceId;
+    vo.nParam7 = o.leaveTime;
+    vo.sUserName = o.userName;
+    vo.sAllianceAbbr = o.allianceAbbr;
+    vo.sAllianceName = o.allianceName;
+    return vo;
 }
 
 uint64_t PeerMap::cityObject(const PeerCity& city) {

@@ -8,6 +8,10 @@
 #include <utility>
 #include <vector>
 
+namespace game {
+class MapBuildReceiveVo;
+}  // namespace game
+
 namespace testpeer {
 
 class PeerConnection;
@@ -145,6 +149,8 @@ public:
 
     // The map object of a city of the account.
     static uint64_t cityObject(const PeerCity& city);
+    // The record the map's object frame (5203) carries of an object.
+    static game::MapBuildReceiveVo objectRecord(const PeerMapObject& o);
     // The resource kind a resource point of that countryBuild row holds (0 for no resource point).
     static uint32_t resourceKindOf(uint32_t modeType);
     // The sample account's city ready for the map: a barracks (without one the map does not open) on slot 7,

@@ -18,17 +18,23 @@ namespace informationsamples {
 
 inline constexpr uint32_t OTHER = 42;
 
+// Portraits 1 to 3, where the store lacks them.
+inline void portraits(game::MyStaticData& store) {
+    for (uint32_t id = 1; id <= 3; ++id) {
+        if (store.heroIcon.has(id)) continue;
+        game::HeroIconCfgVo row;
+        row.id = id;
+        row.mode = 1;
+        row.catalog = "hero";
+        row.icon = id;
+        store.heroIcon.add(id, row);
+    }
+}
+
 // Portraits 1 to 3, VIP emblems 1 to 3 and the sample's bonus groups, where the store lacks them.
 inline void rows(game::MyStaticData& store) {
+    portraits(store);
     for (uint32_t id = 1; id <= 3; ++id) {
-        if (!store.heroIcon.has(id)) {
-            game::HeroIconCfgVo row;
-            row.id = id;
-            row.mode = 1;
-            row.catalog = "hero";
-            row.icon = id;
-            store.heroIcon.add(id, row);
-        }
         if (!store.vip.has(id)) {
             game::VipCfgVo row;
             row.id = id;
