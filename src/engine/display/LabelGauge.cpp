@@ -9,19 +9,20 @@ LabelGauge::LabelGauge(rt::TexturePtr backgroundTexture, rt::TexturePtr fillText
       _type(type) {
     addChild(_gauge);
     _label = std::make_shared<JTextField>(_gauge->width(), _gauge->height(), "", 0xFFFFFF);
-    // A thin bar's own size would give a label too small to read: it may stand over the bar's edges.
-    _label->setFontSize(std::max(_label->fontSize(), MIN_LABEL_SIZE));
-    if (type == 1) {
-        _label->setAutoSize(rt::AutoSize::Vertical);
-        _label->setY(_gauge->height());
-    }
+    if (type == 1) _label->setAutoSize(rt::AutoSize::Vertical);
+    layoutLabel(_gauge->width(), _gauge->height());
     addChild(_label);
 }
 
 void LabelGauge::setBarSize(double width, double height) {
     _gauge->setWidth(width);
     _gauge->setHeight(height);
+    layoutLabel(width, height);
+}
+
+void LabelGauge::layoutLabel(double width, double height) {
     _label->setWidth(width);
+    // A thin bar's own size would give a label too small to read: it may stand over the bar's edges.
     _label->setFontSize(std::max(JTextField::defaultFontSize(height), MIN_LABEL_SIZE));
     if (_type == 1) {
         _label->setY(height);

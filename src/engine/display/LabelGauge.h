@@ -35,6 +35,8 @@ public:
 
 private:
     void keep(const std::optional<std::string>& text);
+    // Under the bar (type 1) or over it, at the size the bar's height gives.
+    void layoutLabel(double width, double height);
 
     std::shared_ptr<GaugeUseBg> _gauge;
     std::shared_ptr<JTextField> _label;

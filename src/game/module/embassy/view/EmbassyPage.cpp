@@ -24,8 +24,6 @@ constexpr double STRIP_HEIGHT = 44;
 constexpr double BUTTON_HEIGHT = 60;
 constexpr double PAD = 10;
 constexpr double SHORT_BUTTON_WIDTH = 220;
-// The 5207 action that sends every stationed reinforcement back.
-constexpr uint32_t CALL_BACK_ALL = 12;
 
 uint32_t ownCityId() {
     return CityData::cityDataFull ? CityData::cityDataFull->cityId : 0;
@@ -53,7 +51,7 @@ void EmbassyPage::updateEmbassy() {
 }
 
 void EmbassyPage::respondMarchOperate(const MapMarchOperateReceiveVo& reply) {
-    if (reply.sAction == CALL_BACK_ALL) showEmpty();
+    if (reply.sAction == MapMarchOperateActionType::CALL_BACK_ALL_EMBASSY) showEmpty();
 }
 
 void EmbassyPage::clearView() {

@@ -28,6 +28,8 @@ namespace {
 
 constexpr double STRIP_HEIGHT = 34;
 constexpr double STRIP_Y = 6;
+// The card leaves a gap under it to the next row.
+constexpr double CARD_HEIGHT = GodWeaponItem::HEIGHT - 4;
 // The rank line's least room above the card's lower frame.
 constexpr double CARD_MARGIN = 4;
 
@@ -82,7 +84,7 @@ GodWeaponItem::GodWeaponItem(double width) : _width(width) {}
 
 void GodWeaponItem::initUI() {
     engine::JOpenListItem::initUI();
-    _title->addChild(std::make_shared<ExplainBg>(uint32_t(_width), uint32_t(HEIGHT - 4)));
+    _title->addChild(std::make_shared<ExplainBg>(uint32_t(_width), uint32_t(CARD_HEIGHT)));
     auto strip = engine::SkinAssets::s9("s9_redBlock", _width - 20, STRIP_HEIGHT);
     strip->setX(10);
     strip->setY(STRIP_Y);
@@ -132,7 +134,7 @@ void GodWeaponItem::layoutTexts() {
     _mark->setX(_name->x() + _name->textWidth());
     // 17 under the description, but inside the card's frame when the description takes two lines.
     const double under = _des->y() + _des->textHeight();
-    const double lowest = HEIGHT - 4 - CARD_MARGIN - std::max(_rank->height(), _rank->textHeight());
+    const double lowest = CARD_HEIGHT - CARD_MARGIN - std::max(_rank->height(), _rank->textHeight());
     _rank->setY(std::max(under, std::min(under + 17, lowest)));
 }
 

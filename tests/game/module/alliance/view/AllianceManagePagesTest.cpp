@@ -230,9 +230,7 @@ TEST_F(AllianceManagePagesTest, FiveRanksForEveryMemberAndEachRanksRightsMarkedB
 
 // A rank's rights stand in the panel's frame at every size: centred in it, and below its corner ornaments.
 TEST_F(AllianceManagePagesTest, AtEverySizeTheRightsStandCentredInTheFrameBelowItsCorners) {
-    std::vector<citypanel::Aspect> aspects = citypanel::kAspects;
-    aspects.push_back(citypanel::kUprightPhone);
-    for (const auto& aspect : aspects) {
+    for (const auto& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
         useAspect(aspect);
         member(41, 5);

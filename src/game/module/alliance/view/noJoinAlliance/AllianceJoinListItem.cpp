@@ -122,14 +122,14 @@ void AllianceJoinListItem::setData(const std::any& value) {
     // Rows are reused: everything is set anew from this alliance.
     _id = alliance->id;
     _join->setVisible(true);
-    // Without a headline its tag is hidden rather than shown empty.
-    _headline->setVisible(alliance->headline != NO_HEADLINE && !alliance->headline.empty());
-    if (alliance->headline == NO_HEADLINE) {
-        _headline->setText("");
-        _headline->stop();
-    } else {
-        _headline->setText(alliance->headline);
+    // Without a headline its tag is hidden rather than shown empty, and its strip stays still.
+    const bool hasHeadline = alliance->headline != NO_HEADLINE && !alliance->headline.empty();
+    _headline->setVisible(hasHeadline);
+    _headline->setText(hasHeadline ? alliance->headline : "");
+    if (hasHeadline) {
         _headline->start();
+    } else {
+        _headline->stop();
     }
     const std::string emblem = HeroLogic::getAllianceUrl(alliance->icon);
     if (emblem.empty()) rt::traceDebugf("alliance {} has no emblem picture", alliance->id);

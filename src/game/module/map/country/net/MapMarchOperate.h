@@ -27,6 +27,7 @@ public:
     static constexpr uint32_t MSG_MARCH_ACTION_QUERY_WATCH_TOWER_MARCH = 10;
     // Answered by 5227.
     static constexpr uint32_t MSG_MARCH_ACTION_QUERY_WATCH_TOWER_MARCH_DETAIL = 11;
+    // Every reinforcement stationed in the embassy sent back.
     static constexpr uint32_t CALL_BACK_ALL_EMBASSY = 12;
     // The embassy's capacity (nParam) and the troops there (nParam2).
     static constexpr uint32_t QUERY_EMBASSY_CAPACITY = 13;

@@ -7,13 +7,11 @@
 
 #include "MarchSetUpFixture.h"
 #include "engine/configs/StageConstants.h"
-#include "engine/core/GameConfig.h"
 #include "engine/core/Pools.h"
 #include "engine/display/JButton.h"
 #include "engine/display/JSlider.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/JUnit.h"
-#include "engine/loading/Resource.h"
 #include "engine/manager/PanelManager.h"
 #include "game/customUI/button/RedButton.h"
 #include "game/customUI/hint/HintView.h"
@@ -25,8 +23,6 @@
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/support/OpenedWhole.h"
 #include "runtime/display/Stage.h"
-#include "runtime/io/FileIo.h"
-#include "support/TestPaths.h"
 
 namespace {
 
@@ -59,21 +55,14 @@ protected:
 // The counters' pictures, loaded from the sample app, stay inside their counters, clear of the buttons under
 // them.
 TEST_F(SendTroopsPanelTest, AtEverySizeTheCountersPicturesStandAboveTheButtons) {
-    const std::string kept = engine::GameConfig::ITEM_ASSETS_PATH;
-    engine::GameConfig::ITEM_ASSETS_PATH = testsupport::sampleAppDir() + "/assetsPath/";
-    auto keptResource = engine::Pools::resource;
-    engine::Pools::resource = std::make_shared<engine::Resource>(juggler);
+    useSampleItemPictures();
     for (const citypanel::Aspect& aspect : citypanel::kEverySize) {
         SCOPED_TRACE(std::to_string(aspect.width) + " x " + std::to_string(aspect.height));
         useAspect(aspect);
         pending(game::MapMarchType::MARCH_TYPE_OCCUPY, 120, 400);
         auto skin = openSendTroops();
         ASSERT_TRUE(skin);
-        for (int i = 0; i < 20; ++i) {
-            rt::FileIo::waitIdle();
-            rt::FileIo::poll();
-            juggler->advanceTime(0.05);
-        }
+        settleLoads();
         auto* parent = skin->maxButton()->parent();
         const double buttons = skin->maxButton()->getBounds(parent).y;
         for (const auto& icon : {skin->troopCounterIcon(), skin->loadCounterIcon()}) {
@@ -84,8 +73,6 @@ TEST_F(SendTroopsPanelTest, AtEverySizeTheCountersPicturesStandAboveTheButtons) 
         }
         engine::PanelManager::instance().removeAllPanel();
     }
-    engine::Pools::resource = keptResource;
-    engine::GameConfig::ITEM_ASSETS_PATH = kept;
 }
 
 // The portrait's turned plate stands inside the general slot's frame.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Pools.h"
 #include "engine/display/JImage.h"
@@ -18,6 +19,7 @@
 #include "game/module/hero/logic/HeroLogic.h"
 #include "game/module/mail/view/WriteMailMediator.h"
 #include "game/net/core/LanguageText.h"
+#include "game/utils/StringUtils.h"
 #include "game/utils/WordUtils.h"
 #include "runtime/controls/ControlEvents.h"
 
@@ -47,9 +49,8 @@ void openHubPage(uint32_t hubPage, uint32_t allianceId) {
 
 // A button's caption: the members' word is also the header's label, which ends in a colon.
 std::string caption(std::string text) {
-    for (const std::string colon : {"\xEF\xBC\x9A", ":"})
-        if (text.size() >= colon.size() && text.compare(text.size() - colon.size(), colon.size(), colon) == 0)
-            text.erase(text.size() - colon.size());
+    for (std::string_view colon : {"\xEF\xBC\x9A", ":"})
+        if (StringUtils::endsWith(text, colon)) text.erase(text.size() - colon.size());
     return text;
 }
 
