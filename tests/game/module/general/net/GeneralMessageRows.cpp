@@ -79,8 +79,8 @@ std::vector<ReaderRow> readers() {
              general.nNextLevExp = 9;
              general.sStar = 2;
              general.sCount = 1;
-             return join(join(header(1), game::FieldsWrite::bytesOf(general)),
-                         game::FieldsWrite::bytesOf(captorVo()));
+             general.stCatchedInfo = {captorVo()};
+             return join(header(1), game::FieldsWrite::bytesOf(general));
          }},
         // The last frame of the roster with one 20-byte general.
         {P::GENERALS_LIST,

@@ -79,8 +79,8 @@ std::vector<ReaderRow> readers() {
          [] {
              game::SkillInfoReceiveVo list;
              list.count = 1;
-             return join(game::FieldsWrite::bytesOf(list),
-                         game::FieldsWrite::bytesOf(game::SkillVo{400101, 2}));
+             list.skills = {{400101, 2}};
+             return game::FieldsWrite::bytesOf(list);
          }},
         {P::SKILL_OPERATE, "SkillOperateReceive", join(header(1), WireBytes().u32(400101).u32(3))},
     };
