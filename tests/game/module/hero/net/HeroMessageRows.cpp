@@ -22,7 +22,7 @@ namespace {
 using P = game::Protocol;
 
 std::vector<ReaderRow> readers() {
-    // A hero up to its name; the owner 0 is the own city while none is known.
+    // A hero up to its name, its values told apart; the owner 0 is the own city while none is known.
     auto hero = [](uint32_t owner) {
         return WireBytes()
             .u64(owner, 0)
@@ -34,7 +34,7 @@ std::vector<ReaderRow> readers() {
             .u16(1)
             .u16(2)
             .u32(50)
-            .u32(100)
+            .u32(120)
             .u32(5)
             .text("Aldric", 32)
             .bytes();
@@ -50,7 +50,7 @@ std::vector<ReaderRow> readers() {
         vo.sCommonSkillPoint = 1;
         vo.sMonsterSkillPoint = 2;
         vo.nCurPower = 50;
-        vo.nTotalPower = 100;
+        vo.nTotalPower = 120;
         vo.nRecoverSpeed = 5;
         vo.szHeroName = "Aldric";
         return game::FieldsWrite::bytesOf(vo);
