@@ -121,16 +121,11 @@ std::vector<uint8_t> PeerGenerals::infoFrame(uint16_t action, const General& g) 
     vo.nCurLevExp = g.exp;
     vo.nNextLevExp = nextExp(g.level);
     vo.sStar = g.star;
-    vo.sCount = g.captor ? 1 : 0;
-    FrameWriter f(GENERALS_INFO);
-    f.u16(action).u16(0).raw(game::FieldsWrite::bytesOf(vo));
-    if (const auto& c = g.captor) {
-        const game::GeneralsCatchedInfoVo captor{900,           c->kingdom,   c->x,       c->y,
-                                                 c->bounty,     c->killStart, c->killEnd, c->releaseStart,
-                                                 c->releaseEnd, "",           c->name};
-        f.raw(game::FieldsWrite::bytesOf(captor));
-    }
-    return f.bytes();
+    if (const auto& c = g.captor)
+        vo.stCatchedInfo.push_back({900, c->kingdom, c->x, c->y, c->bounty, c->killStart, c->killEnd,
+                                    c->releaseStart, c->releaseEnd, "", c->name});
+    vo.sCount = static_cast<uint32_t>(vo.stCatchedInfo.size());
+    return FrameWriter(GENERALS_INFO).u16(action).u16(0).raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 void PeerGenerals::answerList(PeerConnection& connection, const ReceivedFrame& frame) {

@@ -123,12 +123,10 @@ void PeerHero::answerSkills(PeerConnection& connection, const ReceivedFrame& fra
     expectLoggedIn(connection);
     if (owner != cityId()) throw WireError("the skill query names another city");
     game::SkillInfoReceiveVo vo;
-    vo.count = static_cast<uint32_t>(learned.size());
+    for (const auto& [type, level] : learned) vo.skills.push_back({type, level});
+    vo.count = static_cast<uint32_t>(vo.skills.size());
     vo.idUser = game::UInt64::fromValue(owner);
-    FrameWriter f(SKILL_INFO);
-    f.raw(game::FieldsWrite::bytesOf(vo));
-    for (const auto& [type, level] : learned) f.raw(game::FieldsWrite::bytesOf(game::SkillVo{type, level}));
-    connection.send(f.bytes());
+    connection.send(FrameWriter(SKILL_INFO).raw(game::FieldsWrite::bytesOf(vo)).bytes());
 }
 
 const PeerHero::Skill* PeerHero::skill(uint32_t type) const {

@@ -91,10 +91,8 @@ protected:
         game::SkillInfoReceiveVo list;
         list.count = 1;
         list.idUser = game::UInt64(OWN, 0);
-        nettest::Bytes body = game::FieldsWrite::bytesOf(list);
-        const nettest::Bytes entry = game::FieldsWrite::bytesOf(game::SkillVo{id, level});
-        body.insert(body.end(), entry.begin(), entry.end());
-        reply(game::Protocol::SKILL_INFO, body);
+        list.skills = {{id, level}};
+        reply(game::Protocol::SKILL_INFO, game::FieldsWrite::bytesOf(list));
     }
     // One research at its level, as the research query's answer gives it.
     static void research(uint32_t id, uint32_t level) {

@@ -48,8 +48,6 @@ class Timer;
 
 namespace game {
 
-// The kick message (1005 during the login, 5005 in the game): u32 code, u32
-// time, u32 port and a 64-byte address (the other server's entrance, code 14).
 // Reply record of 1005 and 5005, no action and result header: the kick's code,
 // its time (not used by the client) and the other server's entrance.
 class KickReasonReceiveVo : public ReceiveVo {
@@ -69,7 +67,8 @@ public:
     }
 };
 
-// Every kick marks the player as kicked. Code 0 does nothing more; 14 moves to
+// The kick message (1005 during the login, 5005 in the game): the body of
+// KickReasonReceiveVo. Every kick marks the player as kicked. Code 0 does nothing more; 14 moves to
 // the other server's entrance when the country map shows a foreign kingdom and
 // the address is plausible; 15 drops both connections and logs in again from
 // the entrance 3 s later; any other code drops both connections and shows the

@@ -63,11 +63,6 @@ public:
     static bool hasParameters(uint32_t action);
 };
 
-// Reply reader of 5081 (`CITY_BUILD_INFO`). Results 0, 14 (a page of the city
-// stream) and 15 (its end) are successes; any other is shown as an error and
-// ends the reading. The bodies go to the city logic: the stream (action 1,
-// with its result), the demolished building (4) and the changed buildings
-// (8); the other actions carry nothing more.
 // One building as 5081 carries it; the building record is the city's too, so
 // its table stands beside the message.
 struct BuildDataFields {
@@ -101,6 +96,11 @@ public:
     }
 };
 
+// Reply reader of 5081 (`CITY_BUILD_INFO`). Results 0, 14 (a page of the city
+// stream) and 15 (its end) are successes; any other is shown as an error and
+// ends the reading. The bodies go to the city logic: the stream (action 1,
+// with its result), the demolished building (4) and the changed buildings
+// (8); the other actions carry nothing more.
 class CityBuildInfoReceive : public HeaderReceive {
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;

@@ -41,10 +41,6 @@ GeneralsInfoReceiveVo GeneralsInfoReceive::decode(uint16_t action, uint16_t resu
     auto vo = FieldsRead::record<GeneralsInfoReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    in.requireRecords(vo.sCount, FieldsSize::of<GeneralsCatchedInfoVo>());
-    vo.stCatchedInfo.reserve(vo.sCount);  // bounded by the bytes left
-    for (uint32_t i = 0; i < vo.sCount; ++i)
-        vo.stCatchedInfo.push_back(FieldsRead::record<GeneralsCatchedInfoVo>(in));
     return vo;
 }
 

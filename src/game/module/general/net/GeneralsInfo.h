@@ -76,16 +76,16 @@ public:
     uint32_t sCount = 0;
     uint32_t nData1 = 0;
     UInt64 i64Data1;
-    // As many as `sCount` says, behind the fields.
+    // As many as `sCount` says, behind `i64Data1`.
     std::vector<GeneralsCatchedInfoVo> stCatchedInfo;
 
-    // The body behind the action and result header, up to the captor entries.
+    // The body behind the action and result header.
     template <class Fields, class Vo>
     static void fields(Fields& f, Vo& vo) {
         f.n("idWarrior", vo.idWarrior).i64("i64WarriorID", vo.i64WarriorID).i64("idOnwer", vo.idOnwer);
         f.s("sLev", vo.sLev).s("sState", vo.sState).n("nCurLevExp", vo.nCurLevExp);
         f.n("nNextLevExp", vo.nNextLevExp).s("sStar", vo.sStar).s("sCount", vo.sCount).n("nData1", vo.nData1);
-        f.i64("i64Data1", vo.i64Data1);
+        f.i64("i64Data1", vo.i64Data1).counted("stCatchedInfo", vo.stCatchedInfo, vo.sCount);
     }
 };
 

@@ -16,10 +16,7 @@ void SkillInfoSendVo::fields(SendFields& out) const {
 
 void SkillInfoReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
-    auto vo = FieldsRead::record<SkillInfoReceiveVo>(in);
-    in.requireRecords(vo.count, FieldsSize::of<SkillVo>());
-    vo.skills.reserve(vo.count);  // bounded by the bytes left
-    for (uint32_t i = 0; i < vo.count; ++i) vo.skills.push_back(FieldsRead::record<SkillVo>(in));
+    const auto vo = FieldsRead::record<SkillInfoReceiveVo>(in);
     const uint32_t own = CityData::cityDataFull ? CityData::cityDataFull->cityId : 0;
     if (vo.idUser.toString() != UInt64(own, 0).toString()) return;
     SkillInfoData& store = SkillInfoData::getInstance();

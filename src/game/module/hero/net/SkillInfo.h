@@ -39,13 +39,15 @@ public:
     uint32_t flag = 0;  // not used by the client
     uint32_t count = 0;
     UInt64 idUser;
-    // As many as `count` says, behind the fields.
+    // As many as `count` says, behind the owner.
     std::vector<SkillVo> skills;
 
-    // The body up to the skills.
     template <class Fields, class Vo>
     static void fields(Fields& f, Vo& vo) {
-        f.s("flag", vo.flag).s("count", vo.count).i64("idUser", vo.idUser);
+        f.s("flag", vo.flag)
+            .s("count", vo.count)
+            .i64("idUser", vo.idUser)
+            .counted("skills", vo.skills, vo.count);
     }
 };
 

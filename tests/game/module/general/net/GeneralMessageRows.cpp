@@ -21,13 +21,13 @@ using P = game::Protocol;
 std::vector<ReaderRow> readers() {
     const Bytes captor = captorRecord();
     return {
-        // The recruit screen with one drawn item.
+        // The recruit screen with one drawn item, its values told apart.
         {P::TAVERN,
          "TavernReceive",
          join(header(8), WireBytes()
                              .u32(700052)
-                             .u32(0)
-                             .u32(0)
+                             .u32(3)
+                             .u32(4)
                              .u32(1)
                              .u32(0)
                              .u32(100)
@@ -37,22 +37,22 @@ std::vector<ReaderRow> readers() {
                              .u16(102)
                              .u16(1)
                              .u32(10001)
-                             .u32(0)
-                             .u32(0)
-                             .u32(1)),
+                             .u32(5)
+                             .u32(6)
+                             .u32(2)),
          {},
          [] {
              game::TavernReceiveVo tavern;
-             tavern.pushItem = {700052, 0, 0, 1};
+             tavern.pushItem = {700052, 3, 4, 1};
              tavern.nRecruitPrice = 100;
              tavern.nMultiRecruitPrice = 900;
              tavern.nData1 = 30005;
              tavern.nData2 = 10;
              tavern.sData1 = 102;
-             tavern.items = {{10001, 0, 0, 1}};
+             tavern.items = {{10001, 5, 6, 2}};
              return join(header(8), game::FieldsWrite::bytesOf(tavern));
          }},
-        // A captured general's detail with its captor.
+        // A captured general's detail with its captor, its values told apart.
         {P::GENERALS_INFO,
          "GeneralsInfoReceive",
          join(join(header(1), WireBytes()
@@ -65,8 +65,8 @@ std::vector<ReaderRow> readers() {
                                   .u32(9)
                                   .u16(2)
                                   .u16(1)
-                                  .u32(0)
-                                  .u64(0, 0)),
+                                  .u32(11)
+                                  .u64(7, 0)),
               captor),
          {},
          [] {
@@ -79,18 +79,20 @@ std::vector<ReaderRow> readers() {
              general.nNextLevExp = 9;
              general.sStar = 2;
              general.sCount = 1;
-             return join(join(header(1), game::FieldsWrite::bytesOf(general)),
-                         game::FieldsWrite::bytesOf(captorVo()));
+             general.nData1 = 11;
+             general.i64Data1 = game::UInt64(7, 0);
+             general.stCatchedInfo = {captorVo()};
+             return join(header(1), game::FieldsWrite::bytesOf(general));
          }},
-        // The last frame of the roster with one 20-byte general.
+        // The last frame of the roster with one 20-byte general, its values told apart.
         {P::GENERALS_LIST,
          "GeneralsListReceive",
          join(header(1, 3),
-              WireBytes().u32(0).u16(0).u16(1).u16(1).u16(3).u16(1).u16(0).u32(10001).u64(5, 2)),
+              WireBytes().u32(0).u16(0).u16(1).u16(1).u16(3).u16(2).u16(0).u32(10001).u64(5, 2)),
          {},
          [] {
              game::GeneralsListReceiveVo roster;
-             roster.stList = {{1, 3, 1, 0, 10001, game::UInt64(5, 2)}};
+             roster.stList = {{1, 3, 2, 0, 10001, game::UInt64(5, 2)}};
              return join(header(1, 3), game::FieldsWrite::bytesOf(roster));
          }},
     };

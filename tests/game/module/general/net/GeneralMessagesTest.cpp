@@ -77,13 +77,12 @@ Bytes detail(uint32_t action, uint32_t result, uint32_t captors = 0) {
     vo.nCurLevExp = 5;
     vo.nNextLevExp = 300;
     vo.sStar = 2;
-    vo.sCount = captors;
-    Bytes body = nettest::join(nettest::header(action, result), game::FieldsWrite::bytesOf(vo));
     game::GeneralsCatchedInfoVo captor;
     captor.szAllianceInitials = "TAG";
     captor.szCaptorName = "Orin";
-    for (uint32_t i = 0; i < captors; ++i) body = nettest::join(body, game::FieldsWrite::bytesOf(captor));
-    return body;
+    vo.stCatchedInfo.assign(captors, captor);
+    vo.sCount = captors;
+    return nettest::join(nettest::header(action, result), game::FieldsWrite::bytesOf(vo));
 }
 
 // The body without its last `bytes`.

@@ -22,7 +22,7 @@ namespace {
 using P = game::Protocol;
 
 std::vector<ReaderRow> readers() {
-    // A hero up to its name; the owner 0 is the own city while none is known.
+    // A hero up to its name, its values told apart; the owner 0 is the own city while none is known.
     auto hero = [](uint32_t owner) {
         return WireBytes()
             .u64(owner, 0)
@@ -34,7 +34,7 @@ std::vector<ReaderRow> readers() {
             .u16(1)
             .u16(2)
             .u32(50)
-            .u32(100)
+            .u32(120)
             .u32(5)
             .text("Aldric", 32)
             .bytes();
@@ -50,7 +50,7 @@ std::vector<ReaderRow> readers() {
         vo.sCommonSkillPoint = 1;
         vo.sMonsterSkillPoint = 2;
         vo.nCurPower = 50;
-        vo.nTotalPower = 100;
+        vo.nTotalPower = 120;
         vo.nRecoverSpeed = 5;
         vo.szHeroName = "Aldric";
         return game::FieldsWrite::bytesOf(vo);
@@ -79,8 +79,8 @@ std::vector<ReaderRow> readers() {
          [] {
              game::SkillInfoReceiveVo list;
              list.count = 1;
-             return join(game::FieldsWrite::bytesOf(list),
-                         game::FieldsWrite::bytesOf(game::SkillVo{400101, 2}));
+             list.skills = {{400101, 2}};
+             return game::FieldsWrite::bytesOf(list);
          }},
         {P::SKILL_OPERATE, "SkillOperateReceive", join(header(1), WireBytes().u32(400101).u32(3))},
     };

@@ -82,9 +82,8 @@ Bytes skillList(uint32_t owner, const std::vector<game::SkillVo>& skills) {
     game::SkillInfoReceiveVo vo;
     vo.count = static_cast<uint32_t>(skills.size());
     vo.idUser = game::UInt64(owner, 0);
-    Bytes body = game::FieldsWrite::bytesOf(vo);
-    for (const game::SkillVo& skill : skills) body = nettest::join(body, game::FieldsWrite::bytesOf(skill));
-    return body;
+    vo.skills = skills;
+    return game::FieldsWrite::bytesOf(vo);
 }
 
 class HeroMessagesTest : public featuretest::FeatureReplyFixture {

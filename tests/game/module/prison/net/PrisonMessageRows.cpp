@@ -18,11 +18,11 @@ using P = game::Protocol;
 
 std::vector<ReaderRow> readers() {
     return {
-        // The last frame of the own prison with one 72-byte prisoner.
+        // The last frame of the own prison with one 72-byte prisoner, its values told apart.
         {P::PRISON_INFO,
          "PrisonInfoReceive",
          join(header(1, 3), WireBytes()
-                                .u64(0, 0)
+                                .u64(33, 0)
                                 .u32(1)
                                 .u64(31, 0)
                                 .u32(10001)
@@ -31,15 +31,16 @@ std::vector<ReaderRow> readers() {
                                 .u16(4)
                                 .u16(3)
                                 .u16(1)
-                                .u32(1)
-                                .u32(2)
-                                .u32(0)
-                                .u32(0)
+                                .u32(11)
+                                .u32(12)
+                                .u32(13)
+                                .u32(14)
                                 .text("Orin", 32)),
          {},
          [] {
              game::PrisonInfoReceiveVo prison;
-             prison.list = {{game::UInt64(31, 0), 10001, 8, 0, 4, 3, 1, 1, 2, 0, 0, "Orin"}};
+             prison.i64Data = game::UInt64(33, 0);
+             prison.list = {{game::UInt64(31, 0), 10001, 8, 0, 4, 3, 1, 11, 12, 13, 14, "Orin"}};
              return join(header(1, 3), game::FieldsWrite::bytesOf(prison));
          }},
     };
