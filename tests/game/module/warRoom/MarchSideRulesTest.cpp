@@ -15,7 +15,7 @@
 #include "game/data/vo/CityDataFull.h"
 #include "game/data/vo/march/MapMarchDataReceiveVo.h"
 #include "game/module/city/logic/DestroyCheck.h"
-#include "game/net/core/FieldsWrite.h"
+#include "game/net/support/MessageRows.h"
 
 namespace {
 
@@ -72,13 +72,7 @@ protected:
         march.nServerGroup = 1;
         march.i64MarchID = game::UInt64(uint32_t(id), 0);
         march.sUserName = "Ana";
-        auto record = [&](uint32_t action) {
-            Bytes body = WireBytes().u16(action).u16(0);
-            const Bytes fields = game::FieldsWrite::bytesOf(march);
-            body.insert(body.end(), fields.begin(), fields.end());
-            return body;
-        };
-        for (uint32_t action : {6u, 7u, 8u}) receive(5208, record(action));
+        for (uint32_t action : {6u, 7u, 8u}) receive(5208, nettest::replyOf(action, 0, march));
     }
 };
 

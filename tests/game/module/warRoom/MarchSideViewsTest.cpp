@@ -60,9 +60,9 @@
 #include "game/module/warRoom/view/WarRoomPage.h"
 #include "game/module/warRoom/view/WarRoomSkin.h"
 #include "game/module/warRoom/view/WarRoomTabView.h"
-#include "game/net/core/FieldsWrite.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/support/LoopbackGameConnection.h"
+#include "game/net/support/MessageRows.h"
 #include "game/net/support/WireBytes.h"
 #include "runtime/controls/TextInput.h"
 #include "runtime/controls/TextInputMethod.h"
@@ -116,10 +116,7 @@ Bytes marchFrame(uint32_t action, uint32_t id, uint32_t owner, uint32_t troops) 
     march.nServerGroup = 1;
     march.i64MarchID = game::UInt64(id, 0);
     march.sUserName = "Ana";
-    Bytes body = WireBytes().u16(5208).u16(action).u16(0);
-    const Bytes fields = game::FieldsWrite::bytesOf(march);
-    body.insert(body.end(), fields.begin(), fields.end());
-    return body;
+    return nettest::join(WireBytes().u16(5208), nettest::replyOf(action, 0, march));
 }
 
 void receive(const Bytes& frame) {

@@ -19,7 +19,7 @@ struct PosCollectInfoVo {
     // The player's name for it.
     std::string szText;
 
-    // One entry of a bookmark list as the server sends it.
+    // One bookmark as the list replies carry it and the requests send it.
     template <class Fields, class Vo>
     static void fields(Fields& f, Vo& vo) {
         f.i64("i64Key", vo.i64Key).s("sPosX", vo.sPosX).s("sPosY", vo.sPosY);

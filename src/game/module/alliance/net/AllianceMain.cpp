@@ -14,8 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr uint32_t NAME_WIDTH = 32;
-constexpr uint32_t HEADLINE_WIDTH = 64;
 // The help views' argument: the player record's alliance fields are set.
 constexpr int32_t HELP_ALLIANCE_SET = 1;
 
@@ -24,10 +22,8 @@ constexpr int32_t HELP_ALLIANCE_SET = 1;
 AllianceMainSendVo::AllianceMainSendVo() : SendVo(Protocol::ALLIANCE_MAIN) {}
 
 void AllianceMainSendVo::fields(SendFields& out) const {
-    out.s("sResult", sResult).s("sMemberCount", sMemberCount).s("sGiftLev", sGiftLev).s("sRank", sRank);
-    out.n("nTotalHonor", nTotalHonor).i64("i64TotalFC", i64TotalFC).i64("i64CityFC", i64CityFC);
-    out.s("sCityPosX", sCityPosX).s("sCityPosY", sCityPosY).sz("szLeaderName", szLeaderName, NAME_WIDTH);
-    out.sz("szHeadline", szHeadline, HEADLINE_WIDTH).sz("szAllianceName", szAllianceName, NAME_WIDTH);
+    out.s("sResult", sResult);
+    AllianceMainReceiveVo::fields(out, *this);
 }
 
 void AllianceMainReceive::processor(rt::ByteArray& bytes) {

@@ -10,8 +10,8 @@
 
 namespace game {
 
-// Request record of 5109 (`ALLIANCE_MAIN`): it repeats its reply's layout,
-// all zero and empty when sent.
+// Request record of 5109 (`ALLIANCE_MAIN`): the result, then its reply's
+// table (AllianceMainReceiveVo), all zero and empty when sent.
 class AllianceMainSendVo : public SendVo {
 public:
     AllianceMainSendVo();
@@ -52,7 +52,7 @@ public:
     std::string szHeadline;  // "0" is shown as no headline
     std::string szAllianceName;
 
-    // The body behind the result.
+    // The body behind the result, the request's (AllianceMainSendVo) as well.
     template <class Fields, class Vo>
     static void fields(Fields& f, Vo& vo) {
         f.s("sMemberCount", vo.sMemberCount).s("sGiftLev", vo.sGiftLev).s("sRank", vo.sRank);

@@ -1,6 +1,9 @@
 #include "game/module/map/country/net/PosCollectInfo.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/manager/ButtonCoolDownManager.h"
 #include "game/customUI/hint/HintView.h"
@@ -14,6 +17,7 @@
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "game/net/manager/ReplyView.h"
+#include "game/net/vo/SendList.h"
 
 namespace game {
 
@@ -52,6 +56,11 @@ void toast(const char* key) {
     ReplyView::show("bookmark toast", [key] { HintView::hint(languageText(key)); });
 }
 
+// A bookmark of a request, as its list replies carry it.
+void declareBookmark(SendFields& out, const PosCollectInfoVo& bookmark) {
+    PosCollectInfoVo::fields(out, bookmark);
+}
+
 }  // namespace
 
 PosCollectSendVo::PosCollectSendVo() : SendVo(Protocol::POS_COLLECT) {}
@@ -63,28 +72,16 @@ void PosCollectSendVo::fields(SendFields& out) const {
 
 rt::Value PosCollectSendVo::code(const std::any& data) {
     rt::Value obj = SendVo::code(data);
-    rt::Value list = rt::Value::array();
-    for (size_t i = 0; i < sCount && i < stPos.size(); ++i) {
-        const PosCollectInfoVo& pos = stPos[i];
-        rt::Value entry = rt::Value::object();
-        entry.set("i64Key", rt::Value(pos.i64Key.toString()));
-        entry.set("sPosX", rt::Value(pos.sPosX));
-        entry.set("sPosY", rt::Value(pos.sPosY));
-        entry.set("nServerGroup", rt::Value(pos.nServerGroup));
-        entry.set("nType", rt::Value(pos.nType));
-        entry.set("szText", rt::Value(pos.szText));
-        list.push(std::move(entry));
-    }
-    obj.set("stPos", std::move(list));
+    // The first `sCount` bookmarks, as the writer sends them.
+    const auto end = stPos.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(sCount, stPos.size()));
+    obj.set("stPos", listValue<PosCollectInfoVo>({stPos.begin(), end}, declareBookmark));
     return obj;
 }
 
 PosCollectInfoSend::PosCollectInfoSend() : FieldsSend(PosCollectSendVo().layout()) {}
 
 void PosCollectInfoSend::processor(const rt::Value& obj) {
-    static const WireLayout entryLayout = {
-        {"i64Key", WireKind::U64Pair},   {"sPosX", WireKind::U16}, {"sPosY", WireKind::U16},
-        {"nServerGroup", WireKind::U16}, {"nType", WireKind::U16}, {"szText", WireKind::FixedText, 32}};
+    static const WireLayout entryLayout = game::entryLayout<PosCollectInfoVo>(declareBookmark);
     SendAction::processor(obj);
     writeFields(sendBytes, obj, layout());
     const rt::Value& entries = obj["stPos"];

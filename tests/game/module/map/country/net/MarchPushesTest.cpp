@@ -7,7 +7,7 @@
 #include "game/module/map/country/net/MapMarchData.h"
 #include "game/module/map/country/net/MapMarchDisappare.h"
 #include "game/module/map/country/net/MapMessagesFixture.h"
-#include "game/net/core/FieldsWrite.h"
+#include "game/net/support/MessageRows.h"
 
 namespace {
 
@@ -28,8 +28,7 @@ struct March {
 };
 
 Bytes march(uint32_t action, const March& m, uint32_t result = 0) {
-    Bytes body = WireBytes().u16(action).u16(result);
-    if (result != 0) return body;
+    if (result != 0) return nettest::header(action, result);
     game::MapMarchDataReceiveVo vo;
     vo.sMarchType = m.type;
     vo.cMarchState = m.state;
@@ -47,18 +46,13 @@ Bytes march(uint32_t action, const March& m, uint32_t result = 0) {
     vo.i64MarchID = UInt64(m.id, 0);
     vo.sUserName = m.userName;
     vo.sAllianceAbbr = m.allianceAbbr;
-    const Bytes fields = game::FieldsWrite::bytesOf(vo);
-    body.insert(body.end(), fields.begin(), fields.end());
-    return body;
+    return nettest::replyOf(action, 0, vo);
 }
 
 Bytes removal(uint32_t action, uint32_t id) {
     game::MapMarchDisappareReceiveVo vo;
     vo.i64MarchID = UInt64(id, 0);
-    Bytes body = WireBytes().u16(action).u16(0);
-    const Bytes fields = game::FieldsWrite::bytesOf(vo);
-    body.insert(body.end(), fields.begin(), fields.end());
-    return body;
+    return nettest::replyOf(action, 0, vo);
 }
 
 class MarchPushesTest : public maptest::MapMessagesTest {

@@ -36,6 +36,7 @@
 #include "game/module/support/PlayerTap.h"
 #include "game/net/core/FieldsWrite.h"
 #include "game/net/manager/ReceiveActionManger.h"
+#include "game/net/support/MessageRows.h"
 #include "runtime/control/Finger.h"
 #include "runtime/text/TextMarkup.h"
 #include "support/LoopbackServers.h"
@@ -132,9 +133,7 @@ protected:
         city.sUserName = name;
         city.sAllianceAbbr = abbr;
         city.sAllianceName = "Wolves";
-        Bytes frame = nettest::WireBytes().u16(5202);
-        const Bytes fields = game::FieldsWrite::bytesOf(city);
-        frame.insert(frame.end(), fields.begin(), fields.end());
+        const Bytes frame = nettest::join(nettest::WireBytes().u16(5202), game::FieldsWrite::bytesOf(city));
         rt::ByteArray bytes(frame, rt::Endian::Little);
         game::ReceiveActionManger::getInstance().receiveMsg(bytes);
     }

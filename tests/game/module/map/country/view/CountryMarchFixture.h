@@ -11,8 +11,8 @@
 #include "game/data/vo/march/MapMarchDataReceiveVo.h"
 #include "game/module/map/country/net/MapMarchDisappare.h"
 #include "game/module/map/country/view/StepMovie.h"
-#include "game/net/core/FieldsWrite.h"
 #include "game/net/manager/ReceiveActionManger.h"
+#include "game/net/support/MessageRows.h"
 #include "runtime/codec/ByteArray.h"
 
 namespace countrytest {
@@ -91,18 +91,12 @@ protected:
         vo.nServerGroup = m.kingdom;
         vo.i64MarchID = game::UInt64::fromValue(m.id);
         vo.sUserName = m.name;
-        receive(5208, withHeader(action, game::FieldsWrite::bytesOf(vo)));
+        receive(5208, nettest::replyOf(action, 0, vo));
     }
     static void gone(uint32_t action, uint64_t id) {
         game::MapMarchDisappareReceiveVo vo;
         vo.i64MarchID = game::UInt64(uint32_t(id), 0);
-        receive(5209, withHeader(action, game::FieldsWrite::bytesOf(vo)));
-    }
-    // The action and result 0, then `fields`.
-    static Bytes withHeader(uint32_t action, const Bytes& fields) {
-        Bytes body = nettest::WireBytes().u16(action).u16(0);
-        body.insert(body.end(), fields.begin(), fields.end());
-        return body;
+        receive(5209, nettest::replyOf(action, 0, vo));
     }
     // The game clock on `seconds` of the server.
     static void at(double seconds) { game::HeartBeat::getInstance().setSeverTime(int64_t(seconds * 1000)); }
