@@ -2,7 +2,8 @@
 // query it sends), the gauge and markers at a threshold, inside a band, at
 // the top level and on a band without width, the status rows active,
 // inactive and expiring, the buttons' item panels, the tutorial's step 517,
-// the tiles opening the pager, and the pager's pages.
+// the tiles opening the pager, and the pager's pages, their panel in the
+// middle of the stage at every size.
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,8 @@
 #include "game/module/vip/view/VIPPage.h"
 #include "game/module/vip/view/VipTurnPage.h"
 #include "game/module/vip/view/VipTurnpageMediator.h"
-#include "runtime/display/Image.h"
 #include "runtime/display/DisplayObjectContainer.h"
+#include "runtime/display/Image.h"
 #include "runtime/display/Sprite.h"
 
 namespace {
@@ -310,7 +311,6 @@ TEST_F(VipWindowTest, ThePagerBuildsOnceAndItsPagesShowTheLevelsPrivileges) {
         EXPECT_FALSE(page.lines());
     }
 }
-
 
 TEST_F(VipWindowTest, AtEverySizeThePagersPanelStandsInTheMiddleOfTheStage) {
     for (const auto& aspect : citypanel::kEverySize) {
