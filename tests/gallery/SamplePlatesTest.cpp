@@ -69,6 +69,18 @@ TEST_F(SamplePlatesTest, APlateOfTwoHalvesShowsNoLineWhereTheyMeet) {
          },
          400, 300},
         {"the sign-in frame", [] { return std::make_shared<game::DayBg>(400); }, 604, 400},
+        {"the equipment bag's extension bar, a half and its mirror",
+         [] {
+             auto bar = std::make_shared<rt::Sprite>();
+             auto left = engine::SkinAssets::image("img_equipLock");
+             auto right = engine::SkinAssets::image("img_equipLock");
+             right->setScaleX(-1);
+             right->setX(2 * right->width());
+             bar->addChild(left);
+             bar->addChild(right);
+             return bar;
+         },
+         340, 56},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -48,6 +48,8 @@ void ForgeSkin::initialize() {
     if (!_container) return;
     _menu = engine::ViewBaseSkin::create<ForgePage>(containerViewWidth(),
                                                     std::max(1.0, double(containerViewHeight()) - 40));
+    // The menu is as wide as the content background: it stands on it, not at the column's edge.
+    if (contentBg()) _menu->setX(contentBg()->x());
     _menu->setY(MENU_TOP);
     _container->addChild(_menu);
     _registration = InterFaceRegistration(this);

@@ -10,6 +10,7 @@
 #include "game/data/MyStaticData.h"
 #include "game/data/VIPLogic.h"
 #include "runtime/display/Image.h"
+#include "runtime/display/Quad.h"
 #include "runtime/display/Sprite.h"
 
 namespace game {
@@ -35,7 +36,14 @@ uint32_t levelOf(const std::any& data) {
 
 }  // namespace
 
-VipTurnPage::VipTurnPage(double width, double height) : _width(width), _height(height) {}
+VipTurnPage::VipTurnPage(double width, double height) : _width(width), _height(height) {
+    // A clear base the page's size: the page turner takes its tiles' size from the first page, and
+    // a page measured by its panel alone would be laid off the view's middle.
+    auto base = std::make_shared<rt::Quad>(std::max(1.0, width), std::max(1.0, height), 0x000000);
+    base->setAlpha(0);
+    base->setTouchable(false);
+    addChild(base);
+}
 VipTurnPage::~VipTurnPage() = default;
 
 void VipTurnPage::setData(const std::any& data) {

@@ -35,6 +35,7 @@ public:
     uint32_t level() const { return _level; }
 
     const std::shared_ptr<TitleRed>& ribbon() const { return _ribbon; }
+    const std::shared_ptr<rt::Image>& panel() const { return _panel; }
     const std::shared_ptr<rt::Sprite>& lines() const { return _lines; }
 
     void dispose() override;

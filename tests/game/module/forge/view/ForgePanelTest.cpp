@@ -116,6 +116,23 @@ TEST_F(ForgePanelTest, TheMenuOpensTheForgeWindowOnEachPageAndEvenRowsStandOnASt
     }
 }
 
+TEST_F(ForgePanelTest, AtEverySizeTheMenuRowsStandOnTheContentBackground) {
+    for (const auto& aspect : citypanel::kEverySize) {
+        SCOPED_TRACE(std::string(aspect.code));
+        useAspect(aspect);
+        auto panel = openForge();
+        ASSERT_TRUE(panel && panel->forgeView());
+        const auto& skin = *panel->forgeView();
+        ASSERT_TRUE(skin.menu() && skin.contentBg());
+        const rt::Rectangle ground = skin.contentBg()->getBounds(windows.get());
+        const rt::Rectangle rows = skin.menu()->list()->getBounds(windows.get());
+        EXPECT_GE(rows.x, ground.x - 0.5);
+        EXPECT_LE(rows.right(), ground.right() + 0.5);
+        close(panel);
+        frame();
+    }
+}
+
 TEST_F(ForgePanelTest, AJobShowsTheBarAboveTheMenuCountingDownItsTimeLessTheSpeedUps) {
     forging(600, 100, 50);
     auto panel = openForge();

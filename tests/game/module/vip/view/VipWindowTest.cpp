@@ -2,7 +2,8 @@
 // query it sends), the gauge and markers at a threshold, inside a band, at
 // the top level and on a band without width, the status rows active,
 // inactive and expiring, the buttons' item panels, the tutorial's step 517,
-// the tiles opening the pager, and the pager's pages.
+// the tiles opening the pager, and the pager's pages, their panel in the
+// middle of the stage at every size.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include "game/module/vip/view/VIPPage.h"
 #include "game/module/vip/view/VipTurnPage.h"
 #include "game/module/vip/view/VipTurnpageMediator.h"
+#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Sprite.h"
 
@@ -48,6 +50,16 @@ protected:
     }
     static void tick() {
         engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::TIME_UP_ONE_SECOUND);
+    }
+
+    // The page of a level among the pager's tiles.
+    static const game::VipTurnPage* findPage(const rt::DisplayObject& at, uint32_t level) {
+        if (const auto* page = dynamic_cast<const game::VipTurnPage*>(&at))
+            return page->level() == level ? page : nullptr;
+        if (const auto* parent = dynamic_cast<const rt::DisplayObjectContainer*>(&at))
+            for (int i = 0; i < parent->numChildren(); ++i)
+                if (const auto* page = findPage(*parent->getChildAt(i), level)) return page;
+        return nullptr;
     }
 
     nettest::LoopbackGameConnection server;
@@ -297,6 +309,28 @@ TEST_F(VipWindowTest, ThePagerBuildsOnceAndItsPagesShowTheLevelsPrivileges) {
         EXPECT_EQ(page.level(), 0u);
         EXPECT_FALSE(page.ribbon()->visible());
         EXPECT_FALSE(page.lines());
+    }
+}
+
+TEST_F(VipWindowTest, AtEverySizeThePagersPanelStandsInTheMiddleOfTheStage) {
+    for (const auto& aspect : citypanel::kEverySize) {
+        SCOPED_TRACE(std::string(aspect.code));
+        useAspect(aspect);
+        auto pager = engine::Mediator::create<game::VipTurnpageMediator>();
+        pager->setVipIndex(4);
+        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
+                                                          std::static_pointer_cast<engine::Mediator>(pager));
+        frame();
+        const auto& turner = pager->skinView()->pager();
+        ASSERT_TRUE(turner);
+        const auto* page = findPage(*turner, 5);
+        ASSERT_TRUE(page);
+        const auto& plate = *page->panel();
+        const double left = plate.localToGlobal({0, 0}).x;
+        const double right = plate.localToGlobal({plate.width(), 0}).x;
+        EXPECT_NEAR((left + right) / 2, engine::StageConstants::stageWidth / 2, 2);
+        engine::PanelManager::instance().removeAllPanel();
+        frame();
     }
 }
 
