@@ -38,7 +38,8 @@ PeerTasks::Task* PeerTasks::task(uint64_t id) {
 }
 
 std::vector<uint8_t> PeerTasks::tasksFrame(uint16_t action, uint16_t result, const std::vector<Task>& list,
-                                           uint32_t param1, uint32_t param2, uint32_t param3, uint32_t param4) {
+                                           uint32_t param1, uint32_t param2, uint32_t param3,
+                                           uint32_t param4) {
     FrameWriter frame = PeerRequest::reply(TASK, action, result);
     frame.u32(param1).u32(param2).u32(param3).u32(param4).u64(0).u32(0).u32(
         static_cast<uint32_t>(list.size()));
@@ -157,12 +158,12 @@ std::vector<PeerTasks::Task> PeerTasks::sampleTasks() {
     // Their awards as the sample's table gives them: coins, food, wood, food and coins (102 to 106
     // are coins, stone, wood, food and ore).
     return {{901, 1004, COMPLETE, 0, {{102, 200}}},
-             {902, 1006, COMPLETE, 0, {{105, 200}}},
-             {911, 2001, READY, 600},
-             {912, 2002, COMPLETE, 1800, {{104, 400}}},
-             {913, 2003, READY, 3600, {{105, 400}}},
-             {921, 3001, READY, 3600},
-             {931, 4001, READY, 3600, {{102, 100}}}};
+            {902, 1006, COMPLETE, 0, {{105, 200}}},
+            {911, 2001, READY, 600},
+            {912, 2002, COMPLETE, 1800, {{104, 400}}},
+            {913, 2003, READY, 3600, {{105, 400}}},
+            {921, 3001, READY, 3600},
+            {931, 4001, READY, 3600, {{102, 100}}}};
 }
 
 std::vector<uint16_t> PeerTasks::sampleCompletedBefore() {
