@@ -129,6 +129,9 @@
 #include "peer/PeerInitialBatch.h"
 #include "peer/PeerMap.h"
 #include "peer/PeerProduction.h"
+#include "peer/PeerProfiles.h"
+#include "peer/PeerRankings.h"
+#include "peer/PeerTasks.h"
 // The more menu's panels.
 #include "engine/display/JTabButtonGroup.h"
 #include "engine/display/JTabButtonPage.h"
@@ -411,10 +414,9 @@ const std::vector<KnownDefect> kKnownDefects = {
     {"alliance-rank-picker", "", Check::Words, "军衔：精英|Corwin"},
     {"alliance-rank-picker", "", Check::Words, "Corwin||"},
     // Lists empty as a player meets them: the kingdom war's kingdoms and ranks (the sample world has no
-    // kingdom at war), another player's page before its answer, which the gallery does not send yet.
+    // kingdom at war).
     {"kingdom-war", "", Check::Empty, "engine::JList"},
     {"kingdom-war-rank", "", Check::Empty, "engine::JList"},
-    {"player-information", "", Check::Empty, "JScrollContainer"},
     // No general chosen yet: the general's bonuses beside its slot are empty until one is; no gem chosen
     // yet: the bonus it would give is empty until one is.
     {"send-troops", "", Check::Empty, "ChooseGeneralItem"},
@@ -660,7 +662,7 @@ protected:
                  moresamples::menu(*store);
                  panel<game::MoreMediator>();
              }},
-            {"tasks", [] { panel<game::TaskMediator>(); }},
+            {"tasks", [this] { sampleTaskWindow(); }},
             {"vip",
              [this] {
                  sampleTable(&game::MyStaticData::vip);
@@ -669,20 +671,22 @@ protected:
              }},
             {"player-information",
              [this] {
-                 // Another player's page once the profile arrived, its portrait among the portrait rows.
+                 // Another player's page once the sample world answered its profile and statistics.
                  informationsamples::rows(*store);
                  auto page = engine::Mediator::create<game::InformationMediator>();
                  page->setPlayerId(42);
-                 engine::Pools::eventDispatcher->dispatchEventWith(
-                     game::ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(page));
-                 game::UserProfileInfoReceiveVo profile;
-                 profile.idTarget = game::UInt64(42, 0);
-                 profile.idAlliance = game::UInt64(5, 0);
-                 profile.szAllianceInitials = "NRT";
-                 profile.szName = "Vesna";
-                 profile.nFortressLev = 20;
-                 profile.nLookface = 3;  // every profile the server sends names the player's portrait
-                 page->page()->updateInformation(profile);
+                 addPanel(page);
+                 const auto now = uint32_t(game::HeartBeat::getInstance().systemDate() / 1000);
+                 for (const std::vector<uint8_t>& answer :
+                      {testpeer::PeerProfiles::profileFrame(
+                           42, testpeer::PeerProfiles::samplePlayers().at(42),
+                           testpeer::PeerProfiles::sampleFortressLevels().at(42),
+                           testpeer::SampleWorld::vesnaDetails(now)),
+                       testpeer::PeerRankings::playerStatisticsAnswer(
+                           42, testpeer::SampleWorld::vesnaStatistics())})
+                     receive(uint32_t(answer[2] | answer[3] << 8),
+                             marchsetup::Bytes(answer.begin() + 4, answer.end()));
+                 frame();
              }},
             {"saved-places", [] { panel<game::PosCollectMediator>(); }},
             {"alliance-help",
@@ -792,8 +796,8 @@ protected:
             {"research-tree", [this] { researchTree(false); }},
             {"research-tree-closed", [this] { researchTree(true); }},
             {"research-panel", [this] { researchPanel(); }},
-            {"city-hall-detail-army", [] { cityHallDetail(0); }},
-            {"city-hall-detail-food", [] { cityHallDetail(1); }},
+            {"city-hall-detail-army", [this] { cityHallDetail(0); }},
+            {"city-hall-detail-food", [this] { cityHallDetail(1); }},
             // The hero screen, another player's, and the skill trees.
             {"hero",
              [this] {
@@ -2117,6 +2121,9 @@ protected:
     }
     // Task rows of every kind, a VIP player in an alliance, and tasks held of each kind.
     void taskSamples() {
+        // Not the sample world's tasks the task window was drawn with.
+        store->task.clear();
+        game::CustomTaskDate::resetForTests();
         for (const tasktest::TaskRow& r : {tasktest::TaskRow{1001, "3", 2, 1, 1, 3, 100, 300},
                                            {1003, "task", 1, 1, 3, 4, 120, 500},
                                            {2001, "task", 1, 2, 0, 0, 50, 0},
@@ -2148,6 +2155,18 @@ protected:
         window->setSubType(tab);
         engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
                                                           std::static_pointer_cast<engine::Mediator>(window));
+        frame();
+    }
+    // The task window over the sample world's tasks, as its list answer fills it.
+    void sampleTaskWindow() {
+        sampleTable(&game::MyStaticData::task);
+        panel<game::TaskMediator>();
+        const auto now = uint32_t(game::HeartBeat::getInstance().systemDate() / 1000);
+        for (const std::vector<uint8_t>& answer : testpeer::PeerTasks::listAnswer(
+                 testpeer::PeerTasks::sampleTasks(), testpeer::PeerTasks::sampleCompletedBefore(),
+                 now + 6 * 3600, now + 20 * 3600, now + 30 * 3600, 2))
+            receive(uint32_t(answer[2] | answer[3] << 8),
+                    marchsetup::Bytes(answer.begin() + 4, answer.end()));
         frame();
     }
     void shopBagSamples() {
@@ -2464,7 +2483,33 @@ protected:
         engine::Pools::eventDispatcher->dispatchEventWith(
             game::ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(research));
     }
-    static void cityHallDetail(uint32_t type) {
+    // The city hall's detail of a resource over the sample world's production: each resource building's
+    // level makes what the sample database's level row gives, and the city makes their sum an hour (the
+    // incomes the sample world tells the client, attributes 7 to 11).
+    void cityHallDetail(uint32_t type) {
+        struct Resource {
+            uint32_t building, effect, income;
+        };
+        const Resource resources[] = {
+            {8, 2012, 7}, {17, 2013, 8}, {18, 2014, 9}, {19, 2015, 10}, {20, 2016, 11}};
+        for (const Resource& r : resources) {
+            uint32_t made = 0;
+            for (const game::BuildDataVo& building : game::CityData::cityDataFull->buildData) {
+                if (building.type != r.building) continue;
+                for (const auto& entry : sampleData().buildUplev) {
+                    if (entry.row->type != r.building || entry.row->lev != building.level) continue;
+                    const auto& sample = *entry.row;
+                    auto& own = levelRow(building.type, building.level);
+                    std::tie(own.effecttype1, own.effectvalue1) =
+                        std::tie(sample.effecttype1, sample.effectvalue1);
+                    std::tie(own.effecttype2, own.effectvalue2) =
+                        std::tie(sample.effecttype2, sample.effectvalue2);
+                    if (sample.effecttype1 == r.effect) made += sample.effectvalue1;
+                    if (sample.effecttype2 == r.effect) made += sample.effectvalue2;
+                }
+            }
+            game::CityData::player->userAtts.set(r.income, made);
+        }
         auto detail = engine::Mediator::create<game::CentralDeatilFightMediator>();
         detail->setType(type);
         engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,

@@ -21,10 +21,18 @@ PeerProfiles::PeerProfiles(TestPeer& peer, PeerEquipment& equipment, PeerPrison&
                     [this](PeerConnection& c, const ReceivedFrame& f) { answer(c, f); });
 }
 
+std::map<uint64_t, PeerHero::Hero> PeerProfiles::samplePlayers() {
+    return {{42, PeerHero::Hero{.level = 30, .portrait = 2, .name = "Vesna"}},
+            {(uint64_t{1} << 32) | 7, PeerHero::Hero{.level = 12, .portrait = 3, .name = "Orin"}}};
+}
+
+std::map<uint64_t, uint32_t> PeerProfiles::sampleFortressLevels() {
+    return {{42, 20}, {(uint64_t{1} << 32) | 7, 9}};
+}
+
 void PeerProfiles::giveSampleAccount() {
-    players = {{42, PeerHero::Hero{.level = 30, .portrait = 2, .name = "Vesna"}},
-               {(uint64_t{1} << 32) | 7, PeerHero::Hero{.level = 12, .portrait = 3, .name = "Orin"}}};
-    fortressLevels = {{42, 20}, {(uint64_t{1} << 32) | 7, 9}};
+    players = samplePlayers();
+    fortressLevels = sampleFortressLevels();
     _equipment.otherPlayers[42] = {{9501, 110001, 1, 0, 1, 1, {240001, 0, 0, 0}}};
 }
 

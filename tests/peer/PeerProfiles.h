@@ -60,6 +60,8 @@ public:
     // Two other players: Vesna (id 42, city hall 20, a worn weapon with a
     // gem) and Orin (city hall 9), whose id needs 64 bits.
     void giveSampleAccount();
+    static std::map<uint64_t, PeerHero::Hero> samplePlayers();
+    static std::map<uint64_t, uint32_t> sampleFortressLevels();
     // A 5115 profile: the player's name, portrait, level of city hall, and the details given.
     static std::vector<uint8_t> profileFrame(uint64_t player, const PeerHero::Hero& hero,
                                              uint32_t fortressLevel, const Details& more);

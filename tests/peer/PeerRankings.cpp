@@ -196,11 +196,23 @@ void PeerRankings::answerStatistics(PeerConnection& connection, const ReceivedFr
     }
     const auto& lines = found->second;
     sendPages(connection, lines.size(), linesPerPage, [&](uint16_t result, size_t first, size_t last) {
-        FrameWriter page = PeerRequest::reply(STATISTICS, action, result);
-        page.u64(id).u32(static_cast<uint32_t>(last - first));
-        for (size_t i = first; i < last; ++i) page.u32(lines[i].first).u64(lines[i].second);
-        return page;
+        return statisticsPage(action, result, id,
+                              {lines.begin() + static_cast<std::ptrdiff_t>(first),
+                               lines.begin() + static_cast<std::ptrdiff_t>(last)});
     });
+}
+
+FrameWriter PeerRankings::statisticsPage(uint16_t action, uint16_t result, uint64_t id,
+                                         const std::vector<std::pair<uint32_t, uint64_t>>& lines) {
+    FrameWriter page = PeerRequest::reply(STATISTICS, action, result);
+    page.u64(id).u32(static_cast<uint32_t>(lines.size()));
+    for (const auto& [type, value] : lines) page.u32(type).u64(value);
+    return page;
+}
+
+std::vector<uint8_t> PeerRankings::playerStatisticsAnswer(
+    uint64_t player, const std::vector<std::pair<uint32_t, uint64_t>>& lines) {
+    return statisticsPage(1, ONE_FRAME, player, lines).bytes();
 }
 
 void PeerRankings::answerSearch(PeerConnection& connection, const ReceivedFrame& frame) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "peer/Wire.h"
+
 namespace testpeer {
 
 class PeerConnection;
@@ -71,12 +73,18 @@ public:
     // and more menu, 2 alliance invitations); a kind not listed finds all.
     std::map<uint16_t, std::vector<uint32_t>> searchRanges;
 
+    // The whole answer, in one frame, to a player's statistics query (5083 action 1).
+    static std::vector<uint8_t> playerStatisticsAnswer(
+        uint64_t player, const std::vector<std::pair<uint32_t, uint64_t>>& lines);
+
 private:
     void answerRanking(PeerConnection& connection, const ReceivedFrame& frame);
     void answerTitle(PeerConnection& connection, const ReceivedFrame& frame);
     void answerEffect(PeerConnection& connection, const ReceivedFrame& frame);
     void answerStatistics(PeerConnection& connection, const ReceivedFrame& frame);
     void answerSearch(PeerConnection& connection, const ReceivedFrame& frame);
+    static FrameWriter statisticsPage(uint16_t action, uint16_t result, uint64_t id,
+                                      const std::vector<std::pair<uint32_t, uint64_t>>& lines);
 
     TestPeer& _peer;
 };

@@ -37,14 +37,45 @@ PeerTasks::Task* PeerTasks::task(uint64_t id) {
     return found == tasks.end() ? nullptr : &*found;
 }
 
-void PeerTasks::sendTasks(PeerConnection& connection, uint16_t action, uint16_t result,
-                          const std::vector<Task>& list, uint32_t param1, uint32_t param2, uint32_t param3,
-                          uint32_t param4) {
+std::vector<uint8_t> PeerTasks::tasksFrame(uint16_t action, uint16_t result, const std::vector<Task>& list,
+                                           uint32_t param1, uint32_t param2, uint32_t param3,
+                                           uint32_t param4) {
     FrameWriter frame = PeerRequest::reply(TASK, action, result);
     frame.u32(param1).u32(param2).u32(param3).u32(param4).u64(0).u32(0).u32(
         static_cast<uint32_t>(list.size()));
     for (const Task& t : list) frame.u64(t.id).u16(t.configId).u16(t.status).u32(t.totalTime);
-    connection.send(frame.bytes());
+    return frame.bytes();
+}
+
+void PeerTasks::sendTasks(PeerConnection& connection, uint16_t action, uint16_t result,
+                          const std::vector<Task>& list, uint32_t param1, uint32_t param2, uint32_t param3,
+                          uint32_t param4) {
+    connection.send(tasksFrame(action, result, list, param1, param2, param3, param4));
+}
+
+std::vector<std::vector<uint8_t>> PeerTasks::listAnswer(const std::vector<Task>& tasks,
+                                                        const std::vector<uint16_t>& completedBefore,
+                                                        uint32_t dayRefresh, uint32_t allianceRefresh,
+                                                        uint32_t vipRefresh, size_t tasksPerPage) {
+    std::vector<std::vector<uint8_t>> answer;
+    answer.push_back(tasksFrame(LIST, 0, {}));
+    answer.push_back(tasksFrame(LIST_HEAD, 0, {}, dayRefresh, allianceRefresh, vipRefresh, 0));
+    const size_t perPage = std::max<size_t>(tasksPerPage, 1);
+    for (size_t first = 0; first < tasks.size(); first += perPage) {
+        const auto begin = tasks.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto end = tasks.begin() + static_cast<std::ptrdiff_t>(std::min(first + perPage, tasks.size()));
+        answer.push_back(tasksFrame(LIST_DATA, 0, {begin, end}));
+    }
+    answer.push_back(tasksFrame(LIST_END, 0, {}));
+    // The completed tasks, which the client's recommendation skips.
+    std::vector<uint16_t> completed = completedBefore;
+    for (const Task& t : tasks)
+        if (t.status == COMPLETE || t.status == AWARD_TAKEN) completed.push_back(t.configId);
+    FrameWriter sync(SYN_COM_TASK);
+    sync.u16(static_cast<uint32_t>(completed.size())).u16(1);
+    for (uint16_t configId : completed) sync.u16(configId);
+    answer.push_back(sync.bytes());
+    return answer;
 }
 
 void PeerTasks::answerTasks(PeerConnection& connection, const ReceivedFrame& frame) {
@@ -57,24 +88,9 @@ void PeerTasks::answerTasks(PeerConnection& connection, const ReceivedFrame& fra
     body.expectEnd();
     PeerRequest::requireLogin(connection);
     if (action == LIST) {
-        sendTasks(connection, LIST, 0, {});
-        sendTasks(connection, LIST_HEAD, 0, {}, dayRefresh, allianceRefresh, vipRefresh, 0);
-        const size_t perPage = std::max<size_t>(tasksPerPage, 1);
-        for (size_t first = 0; first < tasks.size(); first += perPage) {
-            const auto begin = tasks.begin() + static_cast<std::ptrdiff_t>(first);
-            const auto end =
-                tasks.begin() + static_cast<std::ptrdiff_t>(std::min(first + perPage, tasks.size()));
-            sendTasks(connection, LIST_DATA, 0, {begin, end});
-        }
-        sendTasks(connection, LIST_END, 0, {});
-        // The completed tasks, which the client's recommendation skips.
-        std::vector<uint16_t> completed = completedBefore;
-        for (const Task& t : tasks)
-            if (t.status == COMPLETE || t.status == AWARD_TAKEN) completed.push_back(t.configId);
-        FrameWriter sync(SYN_COM_TASK);
-        sync.u16(static_cast<uint32_t>(completed.size())).u16(1);
-        for (uint16_t configId : completed) sync.u16(configId);
-        connection.send(sync.bytes());
+        for (const std::vector<uint8_t>& answer :
+             listAnswer(tasks, completedBefore, dayRefresh, allianceRefresh, vipRefresh, tasksPerPage))
+            connection.send(answer);
         return;
     }
     Task* held = task(id);
@@ -136,20 +152,28 @@ void PeerTasks::runJobs(PeerBuildings& jobs) {
     });
 }
 
-void PeerTasks::giveSampleAccount(uint32_t nowSeconds) {
+std::vector<PeerTasks::Task> PeerTasks::sampleTasks() {
     // Main tasks of the sample's table waiting to be claimed; daily tasks
     // ready, complete and ready again; an alliance and a VIP task ready.
     // Their awards as the sample's table gives them: coins, food, wood, food and coins (102 to 106
     // are coins, stone, wood, food and ore).
-    tasks = {{901, 1004, COMPLETE, 0, {{102, 200}}},
-             {902, 1006, COMPLETE, 0, {{105, 200}}},
-             {911, 2001, READY, 600},
-             {912, 2002, COMPLETE, 1800, {{104, 400}}},
-             {913, 2003, READY, 3600, {{105, 400}}},
-             {921, 3001, READY, 3600},
-             {931, 4001, READY, 3600, {{102, 100}}}};
+    return {{901, 1004, COMPLETE, 0, {{102, 200}}},
+            {902, 1006, COMPLETE, 0, {{105, 200}}},
+            {911, 2001, READY, 600},
+            {912, 2002, COMPLETE, 1800, {{104, 400}}},
+            {913, 2003, READY, 3600, {{105, 400}}},
+            {921, 3001, READY, 3600},
+            {931, 4001, READY, 3600, {{102, 100}}}};
+}
+
+std::vector<uint16_t> PeerTasks::sampleCompletedBefore() {
     // The academy stands: building it (main task 1001) was done long ago.
-    completedBefore = {1001};
+    return {1001};
+}
+
+void PeerTasks::giveSampleAccount(uint32_t nowSeconds) {
+    tasks = sampleTasks();
+    completedBefore = sampleCompletedBefore();
     dayRefresh = nowSeconds + 6 * 3600;
     allianceRefresh = nowSeconds + 20 * 3600;
     vipRefresh = nowSeconds + 30 * 3600;

@@ -68,12 +68,23 @@ public:
     // The sample account's tasks: main tasks to claim, and daily, alliance
     // and VIP tasks ready, running and complete (`nowSeconds` is the server clock).
     void giveSampleAccount(uint32_t nowSeconds);
+    static std::vector<Task> sampleTasks();
+    static std::vector<uint16_t> sampleCompletedBefore();
+    // The frames that answer a task list (5012 action 1): the reply, the head with the refresh
+    // times, the pages of records and the end, then the completed tasks (5229).
+    static std::vector<std::vector<uint8_t>> listAnswer(const std::vector<Task>& tasks,
+                                                        const std::vector<uint16_t>& completedBefore,
+                                                        uint32_t dayRefresh, uint32_t allianceRefresh,
+                                                        uint32_t vipRefresh, size_t tasksPerPage);
 
 private:
     void answerTasks(PeerConnection& connection, const ReceivedFrame& frame);
     void sendTasks(PeerConnection& connection, uint16_t action, uint16_t result,
                    const std::vector<Task>& list, uint32_t param1 = 0, uint32_t param2 = 0,
                    uint32_t param3 = 0, uint32_t param4 = 0);
+    static std::vector<uint8_t> tasksFrame(uint16_t action, uint16_t result, const std::vector<Task>& list,
+                                           uint32_t param1 = 0, uint32_t param2 = 0, uint32_t param3 = 0,
+                                           uint32_t param4 = 0);
     Task* task(uint64_t id);
 
     TestPeer& _peer;

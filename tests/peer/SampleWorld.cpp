@@ -321,6 +321,20 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     }
 }
 
+PeerProfiles::Details SampleWorld::vesnaDetails(uint32_t nowSeconds) {
+    return {.alliance = 7,
+            .initials = "WLF",
+            .signature = "Harbour watch, east gate.",
+            .vipLevel = 2,
+            .vipEnd = nowSeconds + 86400,
+            .kills = 830,
+            .loyalty = 120};
+}
+
+std::vector<std::pair<uint32_t, uint64_t>> SampleWorld::vesnaStatistics() {
+    return {{6, 88}, {8, 2500}, {9, 14}};
+}
+
 PeerOffers::Offer SampleWorld::samplePack(uint32_t nowSeconds) {
     return {.id = 1,
             .maxGetCount = 1,
@@ -366,14 +380,8 @@ void SampleWorld::giveChatAndMail(uint32_t nowSeconds) {
     PeerChatRooms::give(chat, city.cityId, city.cityName);
     mail.players = chat.players;
     // Vesna's page: her alliance, VIP, signature and statistics; she may be asked as a friend.
-    profiles.details[42] = {.alliance = 7,
-                            .initials = "WLF",
-                            .signature = "Harbour watch, east gate.",
-                            .vipLevel = 2,
-                            .vipEnd = nowSeconds + 86400,
-                            .kills = 830,
-                            .loyalty = 120};
-    economy.rankings.userStatistics[42] = {{6, 88}, {8, 2500}, {9, 14}};
+    profiles.details[42] = vesnaDetails(nowSeconds);
+    economy.rankings.userStatistics[42] = vesnaStatistics();
     chat.players[42] = "Vesna";
     // Players write in the sample's language; system mail comes from the configured senders (5002
     // the report herald, 5003 the kingdom's notices) with configured titles (configText 320xx).

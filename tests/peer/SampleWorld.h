@@ -37,6 +37,9 @@ struct SampleWorld {
     static void prepare(PeerOptions& options);
     // The gift pack on sale in the recharge window and the sale banners, on a clock at `nowSeconds`.
     static PeerOffers::Offer samplePack(uint32_t nowSeconds);
+    // Vesna's page (player 42): her alliance, VIP until a day after `nowSeconds`, signature and statistics.
+    static PeerProfiles::Details vesnaDetails(uint32_t nowSeconds);
+    static std::vector<std::pair<uint32_t, uint64_t>> vesnaStatistics();
 
     SampleWorld(TestPeer& peer, PeerPlayerState& playerState);
     SampleWorld(const SampleWorld&) = delete;

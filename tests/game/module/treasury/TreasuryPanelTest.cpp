@@ -312,6 +312,30 @@ TEST_F(TreasuryPanelTest, TheDetailShowsOneOfFourViewsByTheInvestment) {
     }
 }
 
+// The deposit's buttons stand inside the content area with room under them, under the figures, however short
+// the stage.
+TEST_F(TreasuryPanelTest, AtEverySizeTheDepositButtonsStandClearOfTheContentAreasFoot) {
+    for (const citypanel::Aspect& aspect : citypanel::kEverySize) {
+        SCOPED_TRACE(std::string(aspect.code) + " " + std::to_string(int(aspect.width)));
+        useAspect(aspect);
+        auto panel = open();
+        ASSERT_TRUE(panel);
+        holds({});
+        auto view = detail(panel, 1);
+        ASSERT_TRUE(view);
+        FundDefailSkin& skin = *view->fundView();
+        const double foot = double(skin.containerViewHeight());
+        const rt::Rectangle figures = skin.figures()->getBounds(skin.container().get());
+        for (const auto& button : {std::static_pointer_cast<engine::JButton>(skin.depositBtn()),
+                                   std::static_pointer_cast<engine::JButton>(skin.otherBtn())}) {
+            const rt::Rectangle box = button->getBounds(skin.container().get());
+            EXPECT_LE(box.bottom(), foot - 6) << "against a foot at " << foot;
+            EXPECT_GE(box.y, figures.bottom());
+        }
+        engine::PanelManager::instance().removeAllPanel();
+    }
+}
+
 TEST_F(TreasuryPanelTest, TheAmountStaysBetweenTheSmallestDepositAndTheLevelsLimit) {
     auto panel = open();  // no answer yet: the rows hold the treasury's record all the same
     auto view = detail(panel, 1);

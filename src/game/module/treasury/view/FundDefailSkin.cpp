@@ -90,8 +90,14 @@ void FundDefailSkin::initialize() {
     _ribbon = std::make_shared<TitleRed>(word("des2"), width - 2 * EDGE, (width - 2 * EDGE) / 2);
     _ribbon->setX(EDGE);
     _content->addChild(_ribbon);
-    buildFigures(width);
     buildDeposit(width);
+    // Two figures to a line; three where two would push the deposit's buttons against the content
+    // area's foot (a landscape phone).
+    const double lines = double((ROWS + FIGURES_PER_LINE - 1) / FIGURES_PER_LINE);
+    const double depositHeight = _slider->height() + GAP / 2 + BUTTON_HEIGHT;
+    if (GAP + _ribbon->height() + GAP + lines * ROW_HEIGHT + GAP + depositHeight + EDGE > height)
+        _figuresPerLine = FIGURES_PER_LINE + 1;
+    buildFigures(width);
     buildButtons(width);
     layout();
 }
@@ -100,10 +106,9 @@ void FundDefailSkin::buildFigures(double width) {
     _figures = std::make_shared<rt::Sprite>();
     _figures->setX(EDGE);
     _content->addChild(_figures);
-    // Two figures to a line, so that the amount chooser fits under them on a landscape phone.
-    const double rowWidth = width - 2 * EDGE, cell = rowWidth / FIGURES_PER_LINE, half = cell / 2;
+    const double rowWidth = width - 2 * EDGE, cell = rowWidth / double(_figuresPerLine), half = cell / 2;
     const char* labels[ROWS] = {"des3", "des5", "des6", "des7", "des8"};
-    for (size_t line = 0; line * FIGURES_PER_LINE < ROWS; ++line) {
+    for (size_t line = 0; line * _figuresPerLine < ROWS; ++line) {
         if (line % 2 == 0) {
             auto stripe = std::make_shared<rt::Quad>(rowWidth, ROW_HEIGHT, STRIPE_COLOUR);
             stripe->setY(double(line) * ROW_HEIGHT);
@@ -112,7 +117,7 @@ void FundDefailSkin::buildFigures(double width) {
         }
     }
     for (size_t i = 0; i < ROWS; ++i) {
-        const double x = double(i % FIGURES_PER_LINE) * cell, y = double(i / FIGURES_PER_LINE) * ROW_HEIGHT;
+        const double x = double(i % _figuresPerLine) * cell, y = double(i / _figuresPerLine) * ROW_HEIGHT;
         auto label = text(half, ROW_HEIGHT, LABEL_COLOUR, rt::HAlign::Right);
         label->setText(word(labels[i]));
         label->setX(x);
@@ -205,7 +210,7 @@ void FundDefailSkin::layout() {
     _payOutText->setY(y + GAP);
     y += _ribbon->height() + GAP;
     _figures->setY(y);
-    y += double((ROWS + FIGURES_PER_LINE - 1) / FIGURES_PER_LINE) * ROW_HEIGHT + GAP;
+    y += double((ROWS + _figuresPerLine - 1) / _figuresPerLine) * ROW_HEIGHT + GAP;
     _depositGroup->setY(y);
 }
 

@@ -100,6 +100,7 @@ private:
     int32_t _bonus = 0;
     int32_t _expected = 0;
     bool _writingInput = false;
+    size_t _figuresPerLine = 2;
     std::shared_ptr<engine::JScrollContainer> _scroll;
     std::shared_ptr<rt::Sprite> _content;
     std::shared_ptr<ProgressTime> _lineTime;
