@@ -1,6 +1,7 @@
 // The city feature's rows of the registry-wide reader and writer tables that the
 // tests of tests/game/net/manager run over.
 
+#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -64,7 +65,15 @@ std::vector<ReaderRow> readers() {
         };
     };
     return {
-        {P::GAME_TIPS, "GameTipsReceive", join(header(1), WireBytes().u32(1).u16(12).u16(1))},
+        {P::GAME_TIPS,
+         "GameTipsReceive",
+         join(header(1), WireBytes().u32(1).u16(12).u16(1)),
+         {},
+         [] {
+             game::GameTipsReceiveVo vo;
+             vo.stTips = {std::make_shared<game::GameTipsVo>(game::GameTipsVo{12, 1})};
+             return join(header(1), game::FieldsWrite::bytesOf(vo));
+         }},
         {P::RESOURCE_COLLECT,
          "ResourceCollectReceive",
          join(header(1), WireBytes().u32(20).u64(5, 0).u32(0).u16(1).u16(1).u64(5, 0).u32(1).u32(2).u32(3)),
