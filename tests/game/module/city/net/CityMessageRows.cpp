@@ -98,8 +98,17 @@ std::vector<ReaderRow> readers() {
         {P::TIME_QUEUE, "TimeQueueReceive", join(header(5), queueRecord), {}, queueWritten(5)},
         {P::TIME_QUEUE, "TimeQueueReceive", join(header(9), queueRecord), {}, queueWritten(9)},
         {P::TIME_QUEUE, "TimeQueueReceive", join(header(1), queueRecord), {}, queueWritten(1)},
-        {P::LIVENESS, "LivenessReceive",
-         join(header(1), WireBytes().u32(40).u32(1).u32(0).u32(0).u16(0).u16(1).u32(2).u32(3).u32(0))},
+        {P::LIVENESS,
+         "LivenessReceive",
+         join(header(1), WireBytes().u32(40).u32(1).u32(0).u32(0).u16(0).u16(1).u32(2).u32(3).u32(0)),
+         {},
+         [] {
+             game::LivenessReceiveVo vo;
+             vo.nCurLiveness = 40;
+             vo.nState = 1;
+             vo.stMsg = {std::make_shared<game::LivenessVo>(game::LivenessVo{2, 3, 0})};
+             return join(header(1), game::FieldsWrite::bytesOf(vo));
+         }},
         {P::CD_CHEST, "ChestCDInfoReceive",
          join(header(3),
               WireBytes().u32(100).u32(200).u32(0).u16(0).u16(1).u32(700027).u32(0).u32(0).u32(2))},
