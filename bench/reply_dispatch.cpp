@@ -5,8 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "game/module/city/net/GameTips.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "runtime/app/Log.h"
@@ -25,6 +28,10 @@ public:
         _bytes.writeUnsignedInt(v);
         return *this;
     }
+    Frame& raw(const std::vector<uint8_t>& bytes) {
+        _bytes.writeBytes(bytes);
+        return *this;
+    }
     Frame& text(const char* t) {
         _bytes.writeUTFBytes(t);
         return *this;
@@ -38,8 +45,11 @@ private:
 std::vector<Frame> mix() {
     using P = game::Protocol;
     std::vector<Frame> frames;
-    frames.push_back(
-        std::move(Frame(P::GAME_TIPS).u16(1).u16(0).u32(3).u32(0x0001000C).u32(0x00020003).u32(7)));
+    game::GameTipsReceiveVo tips;
+    for (const game::GameTipsVo& tip :
+         {game::GameTipsVo{12, 1}, game::GameTipsVo{3, 2}, game::GameTipsVo{7, 0}})
+        tips.stTips.push_back(std::make_shared<game::GameTipsVo>(tip));
+    frames.push_back(std::move(Frame(P::GAME_TIPS).u16(1).u16(0).raw(game::FieldsWrite::bytesOf(tips))));
     frames.push_back(std::move(Frame(P::CITY_BUILD_INFO).u16(8).u16(0).u32(0).u32(0)));
     frames.push_back(std::move(Frame(P::ARMY_INFO).u16(1).u16(0).u32(2).u32(1).u32(100)));
     frames.push_back(std::move(Frame(P::MINI_ITEMS).u16(1).u16(0).u32(0)));

@@ -1,6 +1,10 @@
 #include "peer/PeerDaily.h"
 
 #include <algorithm>
+#include <memory>
+
+#include "game/module/city/net/Liveness.h"
+#include "game/net/core/FieldsWrite.h"
 
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerRequest.h"
@@ -97,11 +101,14 @@ void PeerDaily::answerLiveness(PeerConnection& connection, const ReceivedFrame& 
 
 std::vector<uint8_t> PeerDaily::livenessAnswer(uint16_t action, uint32_t points, uint32_t claimedRewards,
                                                uint32_t resetTime, const std::vector<Progress>& progress) {
+    game::LivenessReceiveVo day;
+    day.nCurLiveness = points;
+    day.nState = claimedRewards;
+    day.nParam1 = action == QUERY ? resetTime : 0;
+    for (const Progress& p : progress)
+        day.stMsg.push_back(std::make_shared<game::LivenessVo>(game::LivenessVo{p.type, p.count, p.param}));
     FrameWriter reply = PeerRequest::reply(LIVENESS, action, 0);
-    reply.u32(points).u32(claimedRewards).u32(action == QUERY ? resetTime : 0).u32(0).u16(0);
-    reply.u16(static_cast<uint32_t>(progress.size()));
-    for (const Progress& p : progress) reply.u32(p.type).u32(p.count).u32(p.param);
-    return reply.bytes();
+    return reply.raw(game::FieldsWrite::bytesOf(day)).bytes();
 }
 
 PeerDaily::Liveness PeerDaily::sampleLiveness(uint32_t nowSeconds) {

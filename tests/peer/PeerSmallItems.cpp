@@ -1,5 +1,10 @@
 #include "peer/PeerSmallItems.h"
 
+#include <memory>
+
+#include "game/module/city/net/GameTips.h"
+#include "game/net/core/FieldsWrite.h"
+
 #include "peer/PeerFrames.h"
 #include "peer/PeerRequest.h"
 #include "peer/TestPeer.h"
@@ -125,10 +130,11 @@ void PeerSmallItems::answerTips(PeerConnection& connection, const ReceivedFrame&
 }
 
 void PeerSmallItems::pushTips(PeerConnection& connection) const {
+    game::GameTipsReceiveVo counters;
+    for (const auto& [type, count] : tips)
+        counters.stTips.push_back(std::make_shared<game::GameTipsVo>(game::GameTipsVo{type, count}));
     FrameWriter reply = PeerRequest::reply(GAME_TIPS, 1, 0);
-    reply.u32(static_cast<uint32_t>(tips.size()));
-    for (const auto& [type, count] : tips) reply.u16(type).u16(count);
-    connection.send(reply.bytes());
+    connection.send(reply.raw(game::FieldsWrite::bytesOf(counters)).bytes());
 }
 
 void PeerSmallItems::pushMarks(PeerConnection& connection) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -23,7 +25,8 @@ namespace game {
 // i32 byte count, strListInto a StrList whose entries fill the members named
 // in order, exactly as read,
 // list8 / list16 / list32 / listI32 a count of that width and its entries
-// (a number is a u32 entry, a UInt64 a U64Pair, a record its own table, or
+// (a number is a u32 entry, a UInt64 a U64Pair, a record its own table, a
+// std::shared_ptr to a record its record's table, made as it is read, or
 // the table given as a last argument, `[](auto& f, auto& e) { ... }`, for
 // entries whose record is shared beyond the message), counted the entries of
 // a count an earlier field holds (a body that puts other fields between a
@@ -33,6 +36,11 @@ namespace game {
 // counts the least bytes it takes.
 namespace fieldtable {
 
+template <class T>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {};
+
 // One entry of a list in the visitor `f`.
 template <class Fields, class Entry>
 void entry(Fields& f, Entry& value) {
@@ -41,7 +49,15 @@ void entry(Fields& f, Entry& value) {
         f.n("", value);
     else if constexpr (std::is_same_v<Plain, UInt64>)
         f.i64("", value);
-    else
+    else if constexpr (IsShared<Plain>::value) {
+        // Stores keep their records by pointer: a read entry is made, a written one must exist.
+        if constexpr (std::is_const_v<Entry>) {
+            if (!value) throw std::invalid_argument("a list entry to write is empty");
+        } else if (!value) {
+            value = std::make_shared<typename Plain::element_type>();
+        }
+        entry(f, *value);
+    } else
         Plain::fields(f, value);
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Pools.h"
 #include "game/common/PanelClass.h"
 #include "game/common/PlayNetLogic.h"
@@ -19,11 +21,13 @@
 #include "game/data/datas/TavernData.h"
 #include "game/data/datas/TitleOperationInfoData.h"
 #include "game/module/alliance/logic/AllianceNetLogic.h"
+#include "game/module/city/net/GameTips.h"
 #include "game/module/information/logic/InformationNetLogic.h"
 #include "game/module/more/data/RankTopListData.h"
 #include "game/module/more/logic/GodWeaponNetLogic.h"
 #include "game/module/more/logic/RankNetLogic.h"
 #include "game/module/titleOperation/logic/TitleOperationNetLogic.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/session/CityEconomyLoopback.h"
 #include "runtime/codec/XmlTree.h"
 #include "runtime/events/EventDispatcher.h"
@@ -164,9 +168,10 @@ TEST_F(MoreAgainstThePeerTest, MarksAndBadgeCountersFollowTheServer) {
          }},
         {"a counter pushed at 0 keeps the others",
          [&] {
+             game::GameTipsReceiveVo counters;
+             counters.stTips = {std::make_shared<game::GameTipsVo>(game::GameTipsVo{3, 0})};
              testpeer::FrameWriter frame(5125);
-             frame.u16(2).u16(0).u32(1).u16(3).u16(0);
-             push(frame.bytes());
+             push(frame.u16(2).u16(0).raw(game::FieldsWrite::bytesOf(counters)).bytes());
          },
          {"IGamesTips"},
          {},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -59,6 +60,16 @@ struct Bag {
     template <class Fields, class Vo>
     static void fields(Fields& f, Vo& vo) {
         f.n("nOwner", vo.nOwner).list16("entries", vo.entries).listI32("values", vo.values);
+    }
+};
+
+// A list whose entries a store keeps by shared pointer.
+struct Shelf {
+    std::vector<std::shared_ptr<Bag::Entry>> entries;
+
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.list32("entries", vo.entries);
     }
 };
 
@@ -195,6 +206,39 @@ TEST(FieldsTableTest, AListIsItsCountAndItsEntriesAndACountBeyondTheBytesLeftIsR
         SCOPED_TRACE(c.name);
         expectRefused<Bag>(c.body);
     }
+}
+
+TEST(FieldsTableTest, AnEntryHeldByPointerIsMadeAsItIsReadAndCountedAtItsRecordsSize) {
+    Shelf shelf;
+    shelf.entries = {std::make_shared<Bag::Entry>(Bag::Entry{game::UInt64(31, 0), 4}),
+                     std::make_shared<Bag::Entry>(Bag::Entry{game::UInt64(32, 1), 5})};
+    const Bytes expected = WireBytes().u32(2).u64(31, 0).u16(4).u64(32, 1).u16(5);
+    EXPECT_EQ(nettest::hex(game::FieldsWrite::bytesOf(shelf)), nettest::hex(expected));
+    EXPECT_EQ(game::FieldsSize::of<std::shared_ptr<Bag::Entry>>(), 10u);
+
+    const Shelf back = readWhole<Shelf>(expected);
+    ASSERT_EQ(back.entries.size(), 2u);
+    ASSERT_TRUE(back.entries[0] && back.entries[1]);
+    EXPECT_NE(back.entries[0], back.entries[1]);
+    EXPECT_EQ(back.entries[1]->i64Id, game::UInt64(32, 1));
+    EXPECT_EQ(back.entries[1]->sAmount, 5);
+
+    struct Case {
+        const char* name;
+        Bytes body;
+    };
+    const std::vector<Case> refused = {
+        {"a count beyond the bytes left", WireBytes().u32(0x10000000).zeros(10)},
+        {"an entry short of its 10 bytes", WireBytes().u32(1).zeros(9)},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        expectRefused<Shelf>(c.body);
+    }
+
+    Shelf withAHole;
+    withAHole.entries = {nullptr};
+    EXPECT_THROW(game::FieldsWrite::bytesOf(withAHole), std::invalid_argument);
 }
 
 TEST(FieldsTableTest, ASignedShortWidensWithItsSignAndATextListFillsItsMembersInOrder) {

@@ -7,6 +7,7 @@
 #include "game/data/type/GameTipsType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IGamesTips.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "runtime/events/EventDispatcher.h"
@@ -20,39 +21,25 @@ void GameTipsSendVo::fields(SendFields& out) const {
     out.n("nCount", nCount);
 }
 
-GameTipsReceiveVo::GameTipsReceiveVo() : ReceiveVo(Protocol::GAME_TIPS) {}
-
-std::vector<GameTipsReceive::Tip> GameTipsReceive::decodeTips(WireReader& in) {
-    const uint32_t count = in.countU32(TIP_SIZE);
-    std::vector<Tip> tips;
-    tips.reserve(count);  // bounded by the bytes left
-    for (uint32_t i = 0; i < count; ++i) {
-        uint32_t type = in.u16();
-        tips.push_back({type, in.u16()});
-    }
-    return tips;
-}
-
 void GameTipsReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     if (result != 0) {
         showResultError(Protocol::GAME_TIPS, result, true);
         return;
     }
-    const std::vector<Tip> tips = decodeTips(in);
-    GameTipsReceiveVo vo;
+    GameTipsReceiveVo vo = FieldsRead::record<GameTipsReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.nCount = static_cast<uint32_t>(tips.size());
+    vo.nCount = static_cast<uint32_t>(vo.stTips.size());
     GameTipsInfoData& store = GameTipsInfoData::getInstance();
-    for (const Tip& tip : tips) {
-        std::shared_ptr<GameTipsVo> counter = store.getOne(tip.type);
-        if (!counter) counter = std::make_shared<GameTipsVo>();
-        counter->sType = tip.type;
-        counter->sCount = tip.count;
-        store.update(counter);
-        vo.stTips.push_back(counter);
-        if (tip.type == GameTipsType::TIPS_TYPE_FREE_WARRIOR_RECRUIT) {
-            TavernData::getInstance().flag = tip.count;
+    for (std::shared_ptr<GameTipsVo>& tip : vo.stTips) {
+        // The views keep the held counter: it changes in place.
+        if (std::shared_ptr<GameTipsVo> held = store.getOne(tip->sType)) {
+            *held = *tip;
+            tip = held;
+        }
+        store.update(tip);
+        if (tip->sType == GameTipsType::TIPS_TYPE_FREE_WARRIOR_RECRUIT) {
+            TavernData::getInstance().flag = tip->sCount;
             if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(EventType::CITY_GYMNOS);
         }
     }

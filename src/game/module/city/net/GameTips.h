@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "game/data/vo/tips/GameTipsVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ActionSendVo.h"
@@ -39,31 +39,26 @@ using GameTipsSend = FieldsSendOf<GameTipsSendVo>;
 // Reply record of 5125: the counters of one reply, as the store holds them.
 class GameTipsReceiveVo : public ReceiveVo {
 public:
-    GameTipsReceiveVo();
+    GameTipsReceiveVo() : ReceiveVo(Protocol::GAME_TIPS) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
     uint32_t nCount = 0;
     std::vector<std::shared_ptr<GameTipsVo>> stTips;
+
+    // The body behind the action and result header; `nCount` is the list's size.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.list32("stTips", vo.stTips);
+    }
 };
 
 // Reply reader of 5125 (`GAME_TIPS`), alike for the query and the pushes. A
-// result other than 0 is shown in the error dialog. Otherwise a u32 count
-// and that many pairs of u16 tip type and u16 count: each changes the held
-// counter of its type in place, or files a new one; the free-recruit
-// counter (12) also flags the training ground and tells the city. Then the
-// badge views are told, once.
+// result other than 0 is shown in the error dialog. Otherwise each counter
+// read changes the held counter of its type in place, or files a new one;
+// the free-recruit counter (12) also flags the training ground and tells the
+// city. Then the badge views are told, once.
 class GameTipsReceive : public HeaderReceive {
-public:
-    static constexpr size_t TIP_SIZE = 4;
-
-    struct Tip {
-        uint32_t type = 0;
-        uint32_t count = 0;
-        bool operator==(const Tip&) const = default;
-    };
-    static std::vector<Tip> decodeTips(WireReader& in);
-
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;
 };

@@ -5,6 +5,7 @@
 #include "game/data/type/CdFlag.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/interfaces/ILiveness.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -17,29 +18,6 @@ void LivenessSendVo::fields(SendFields& out) const {
     out.n("nParam2", 0).s("sParam1", 0).s("sCount", 0);
 }
 
-LivenessReceiveVo::LivenessReceiveVo() : ReceiveVo(Protocol::LIVENESS) {}
-
-LivenessReceiveVo LivenessReceive::decodeLiveness(uint16_t action, uint16_t result, WireReader& in) {
-    LivenessReceiveVo vo;
-    vo.sAction = action;
-    vo.sResult = result;
-    vo.nCurLiveness = in.u32();
-    vo.nState = in.u32();
-    vo.nParam1 = in.u32();
-    vo.nParam2 = in.u32();
-    vo.sParam1 = in.u16();
-    vo.sCount = in.countU16(RECORD_SIZE);
-    vo.stMsg.reserve(vo.sCount);  // bounded by the bytes left
-    for (uint32_t i = 0; i < vo.sCount; ++i) {
-        auto record = std::make_shared<LivenessVo>();
-        record->livenessTypeID = in.u32();
-        record->nCount = in.u32();
-        record->nParam = in.u32();
-        vo.stMsg.push_back(record);
-    }
-    return vo;
-}
-
 void LivenessReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     if (action == LivenessActionType::MSG_LIVENESS_ACTION_GET_AWARD)
         engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::LIVENESS);
@@ -47,7 +25,10 @@ void LivenessReceive::body(uint16_t action, uint16_t result, WireReader& in) {
         showResultError(Protocol::LIVENESS, result, true);
         return;
     }
-    const LivenessReceiveVo vo = decodeLiveness(action, result, in);
+    LivenessReceiveVo vo = FieldsRead::record<LivenessReceiveVo>(in);
+    vo.sAction = action;
+    vo.sResult = result;
+    vo.sCount = static_cast<uint32_t>(vo.stMsg.size());
     LivenessData& store = LivenessData::getInstance();
     store.currentPoint = vo.nCurLiveness;
     store.stateNum = vo.nState;

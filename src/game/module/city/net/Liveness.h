@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/data/vo/liveness/LivenessVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ReceiveVo.h"
@@ -42,7 +43,7 @@ using LivenessSend = FieldsSendOf<LivenessSendVo>;
 // Reply record of 5028.
 class LivenessReceiveVo : public ReceiveVo {
 public:
-    LivenessReceiveVo();
+    LivenessReceiveVo() : ReceiveVo(Protocol::LIVENESS) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
@@ -53,20 +54,22 @@ public:
     uint32_t sParam1 = 0;
     uint32_t sCount = 0;
     std::vector<std::shared_ptr<LivenessVo>> stMsg;
+
+    // The body behind the action and result header: points, claimed rewards
+    // (bit n-1 for reward n), the next daily reset, two unread words and the
+    // progress records; `sCount` is their number.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nCurLiveness", vo.nCurLiveness).n("nState", vo.nState).n("nParam1", vo.nParam1);
+        f.n("nParam2", vo.nParam2).s("sParam1", vo.sParam1).list16("stMsg", vo.stMsg);
+    }
 };
 
 // Reply reader of 5028 (`LIVENESS`). A result other than 0 is shown in the
-// error dialog and changes nothing. Otherwise: u32 points, u32 claimed
-// rewards (bit n-1 for reward n), u32 the next daily reset (taken for the
-// query only), u32 and u16 unread, u16 count and 12-byte progress records
-// (u32 kind, u32 count, u32 parameter); the store takes them all and the
-// liveness views are told.
+// error dialog and changes nothing. Otherwise the store takes the points,
+// the claimed rewards, the daily reset (of the query only) and every
+// progress record, and the liveness views are told.
 class LivenessReceive : public HeaderReceive {
-public:
-    static constexpr size_t RECORD_SIZE = 12;
-
-    static LivenessReceiveVo decodeLiveness(uint16_t action, uint16_t result, WireReader& in);
-
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;
 };

@@ -1,6 +1,7 @@
 // The city feature's rows of the registry-wide reader and writer tables that the
 // tests of tests/game/net/manager run over.
 
+#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -64,7 +65,15 @@ std::vector<ReaderRow> readers() {
         };
     };
     return {
-        {P::GAME_TIPS, "GameTipsReceive", join(header(1), WireBytes().u32(1).u16(12).u16(1))},
+        {P::GAME_TIPS,
+         "GameTipsReceive",
+         join(header(1), WireBytes().u32(1).u16(12).u16(1)),
+         {},
+         [] {
+             game::GameTipsReceiveVo vo;
+             vo.stTips = {std::make_shared<game::GameTipsVo>(game::GameTipsVo{12, 1})};
+             return join(header(1), game::FieldsWrite::bytesOf(vo));
+         }},
         {P::RESOURCE_COLLECT,
          "ResourceCollectReceive",
          join(header(1), WireBytes().u32(20).u64(5, 0).u32(0).u16(1).u16(1).u64(5, 0).u32(1).u32(2).u32(3)),
@@ -89,8 +98,17 @@ std::vector<ReaderRow> readers() {
         {P::TIME_QUEUE, "TimeQueueReceive", join(header(5), queueRecord), {}, queueWritten(5)},
         {P::TIME_QUEUE, "TimeQueueReceive", join(header(9), queueRecord), {}, queueWritten(9)},
         {P::TIME_QUEUE, "TimeQueueReceive", join(header(1), queueRecord), {}, queueWritten(1)},
-        {P::LIVENESS, "LivenessReceive",
-         join(header(1), WireBytes().u32(40).u32(1).u32(0).u32(0).u16(0).u16(1).u32(2).u32(3).u32(0))},
+        {P::LIVENESS,
+         "LivenessReceive",
+         join(header(1), WireBytes().u32(40).u32(1).u32(0).u32(0).u16(0).u16(1).u32(2).u32(3).u32(0)),
+         {},
+         [] {
+             game::LivenessReceiveVo vo;
+             vo.nCurLiveness = 40;
+             vo.nState = 1;
+             vo.stMsg = {std::make_shared<game::LivenessVo>(game::LivenessVo{2, 3, 0})};
+             return join(header(1), game::FieldsWrite::bytesOf(vo));
+         }},
         {P::CD_CHEST, "ChestCDInfoReceive",
          join(header(3),
               WireBytes().u32(100).u32(200).u32(0).u16(0).u16(1).u32(700027).u32(0).u32(0).u32(2))},

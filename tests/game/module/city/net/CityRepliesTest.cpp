@@ -2,9 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/module/city/net/GameTips.h"
 #include "game/module/city/net/ResourceCollect.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "game/net/manager/ReceiveActionManger.h"
@@ -64,8 +67,10 @@ TEST(ResourceCollectReceive, ACountBeyondTheReportsIsRefused) {
 
 TEST(GameTipsReceive, ReadsEveryPair) {
     Body body(WireBytes().u32(2).u16(12).u16(1).u16(3).u16(40));
-    auto tips = game::GameTipsReceive::decodeTips(body.in);
-    EXPECT_EQ(tips, (std::vector<game::GameTipsReceive::Tip>{{12, 1}, {3, 40}}));
+    const auto vo = game::FieldsRead::record<game::GameTipsReceiveVo>(body.in);
+    std::vector<std::pair<uint32_t, uint32_t>> tips;
+    for (const auto& tip : vo.stTips) tips.emplace_back(tip->sType, tip->sCount);
+    EXPECT_EQ(tips, (std::vector<std::pair<uint32_t, uint32_t>>{{12, 1}, {3, 40}}));
 }
 
 // Success values and refused results of the readers that check theirs. A
