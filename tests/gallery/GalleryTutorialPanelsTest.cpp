@@ -3,7 +3,8 @@
 // the panel the tutorial frames it in, as the road reaches it: the first
 // panel of a run of steps opens as the player opens it, each later one is
 // reached by a finger's tap in the middle of the step before's hole. Each
-// step is presented as the tutorial presents it, at every size of the
+// step is presented as the tutorial presents it (the adviser's words that
+// open on a panel, as 504's over the campaign book, among them), at every size of the
 // gallery, kept on the gallery's page and put through its checks and
 // the check of the tutorial's framing.
 //
@@ -17,6 +18,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -61,6 +63,7 @@
 #include "game/module/task/data/TaskVo.h"
 #include "game/module/task/view/TaskMediator.h"
 #include "game/module/vip/view/VIPMediator.h"
+#include "peer/PeerOptions.h"
 #include "runtime/assets/AssetStore.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -148,6 +151,9 @@ protected:
             store->checkPointDetailInfo.add(entry.key, *entry.row);
         for (uint32_t item = 30001; item <= 30005; ++item)
             if (auto row = sample.item.get(item)) store->item.add(item, *row);
+        // The three troops the newcomer trains and marches, with their costs.
+        for (uint32_t troop = 1; troop <= 3; ++troop)
+            if (auto row = sample.armyType.get(troop)) store->armyType.add(troop, *row);
         checkpointObject(kObject, 120, 400, SAMPLE_CAMPAIGN);
     }
     // The newcomer's answer to the book's stage list: the campaign's first stage, not yet taken.
@@ -164,6 +170,10 @@ protected:
         // The sample newcomer's city, in the first kingdom.
         game::CityData::cityDataFull->cityName = "Emberford";
         game::CityData::player->serverGroup = 1;
+        // What the sample world gives a new city of each resource.
+        game::PlayerVo& holder = *game::CityData::player;
+        holder.coins = holder.wood = holder.stone = holder.food = holder.mineral =
+            testpeer::PeerOptions::newcomer().resources;
         game::CityData::cityDataFull->buildData.reserve(64);
         record(3, 3, 2, 1003);
         record(37, 20, 1, 1037);
@@ -264,7 +274,7 @@ protected:
                      engine::RenderParams{{"id", std::to_string(kObject)}});
                  newcomersStages();
              },
-             {505, 506, 507, 508, 509, 510}},
+             {504, 505, 506, 507, 508, 509, 510}},
             {"the VIP window's activation and its item",
              [] {
                  game::VIPData::getInstance().dataDispose();  // no VIP time
@@ -336,14 +346,19 @@ TEST_P(GalleryTutorialPanelsTest, EveryStepInAPanelPassesTheChecksAndFramesItsCo
         game::NoobData::index = game::NoobData::OVER;  // the panel opens as the player opens it
         run.open();
         for (int i = 0; i < 10; ++i) tick();
+        bool spoken = false;  // the step before was the adviser's words
         for (size_t at = 0; at < run.steps.size(); ++at) {
             const uint32_t step = run.steps[at];
             const std::string view = "tutorial-step-" + std::to_string(step);
-            if (at > 0) tapHole();
+            // The adviser's words go on to the next step without a tap on the panel.
+            const std::optional<std::string> said = game::NoobData::getInstance().getWordByIndex(step);
+            const bool words = said && !said->empty();
+            if (at > 0 && !spoken) tapHole();
             game::TypeTexts::clearMissingWords();
             presentStep(
                 step, [this] { tick(); }, 20);
-            const bool framed = highlightShown();
+            const bool framed = words || highlightShown();
+            spoken = words;
             EXPECT_TRUE(framed) << view << " at " << size.label << " frames nothing";
             reportFindings(view, size, shootStep(folder, {view, &size, layers(), topClass()}, keys, shots),
                            kKnownDefects);

@@ -23,10 +23,15 @@
 #include "game/data/type/TypeTexts.h"
 #include "game/module/map/city/SampleCity.h"
 #include "game/module/map/country/logic/CountryBuildLogic.h"
+#include "game/module/map/country/events/CountryBuildEvent.h"
+#include "game/module/map/country/net/MapDetailEvent.h"
+#include "game/module/map/country/net/MapResourceData.h"
 #include "game/module/map/country/view/CountryMapFixture.h"
 #include "game/module/map/country/view/SampleCountry.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/view/NoobView.h"
+#include "peer/PeerMap.h"
+#include "peer/PeerOptions.h"
 #include "runtime/display/Sprite.h"
 #include "support/TestPaths.h"
 
@@ -89,7 +94,20 @@ protected:
                      game::NoobData::resCmpl = false;
                      game::CountryBuildLogic::getInstance().showBuildUi(cell, country->map()->mapConfig());
                      settle();
+                     // The server's answer to the pop-up's query: the sample world's free farm, no one on it.
+                     auto detail = std::make_shared<game::MapResourceDataReceiveVo>();
+                     detail->i64MapDataID = game::UInt64(FREE_FARM, 0);
+                     detail->sResourceType = game::ResourceType::FOOD;
+                     detail->sResourceLev = 1;
+                     detail->nLeftCapa = sampleFarmAmount();
+                     game::MapDetailEvent::fire(game::CountryBuildEvent::RESPOND_MAP_RESOURCE_DATA, detail);
+                     settle();
                  }}};
+    }
+    static uint32_t sampleFarmAmount() {
+        for (const testpeer::PeerMapObject& o : testpeer::PeerMap::sampleObjects(testpeer::PeerCity{}))
+            if (o.id == testpeer::PeerMap::SAMPLE_FARM) return o.amount;
+        return 0;
     }
     static rt::Point cellOf(uint32_t id) {
         for (const countrytest::SampleObject& o : countrytest::kSampleObjects)

@@ -41,16 +41,17 @@ namespace {
 
 // The dialogs of the sample's tutorial, and the steps the HUD serves: the
 // bag, the map switch, the task button, the buff button and the task bar;
-// then the map switch's later steps in the city. The steps inside panels and
+// then the map switch's later steps in the city. The steps inside panels (504's
+// words, which the campaign book's opening brings, among them) and
 // over the maps are in GalleryTutorialPanelsTest.cpp and
 // GalleryTutorialScenesTest.cpp.
 const std::vector<uint32_t> kSteps = {1,   2,   7,   12,  13,  14,  18,  19,  20,  21,  23,  25,  26,
                                       27,  29,  30,  100, 102, 105, 107, 200, 202, 300, 400, 500, 501,
-                                      502, 504, 512, 600, 700, 800, 900, 515, 516, 24,  106};
+                                      502, 512, 600, 700, 800, 900, 515, 516, 24,  106};
 
 // The dialogs the tutorial shows over the country map: the map is drawn behind them, the HUD in its map
 // form.
-const std::set<uint32_t> kCountrySteps = {300, 400, 501, 502, 504, 512};
+const std::set<uint32_t> kCountrySteps = {300, 400, 501, 502, 512};
 
 // None: every step of the HUD frames its control on the stage.
 const std::vector<StepDefect> kKnownDefects = {};

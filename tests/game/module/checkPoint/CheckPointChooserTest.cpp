@@ -15,6 +15,9 @@
 #include "game/data/datas/march/MarchOwnerData.h"
 #include "game/data/vo/march/MapMarchDataReceiveVo.h"
 #include "game/module/checkPoint/view/ChooseMilitaryAlertRender.h"
+#include "game/module/checkPoint/view/ChooseMilitaryListItem.h"
+#include "game/customUI/unit/ChooseUint.h"
+#include "engine/display/JImage.h"
 #include "game/module/checkPoint/view/MapCheckPointSweepAlertRender.h"
 #include "game/module/map/country/view/buildUI/ChooseGeneralItem.h"
 
@@ -84,6 +87,25 @@ TEST_F(CheckPointChooserTest, TheRowsShareOneCap) {
     drag(*chooser, 1, 0);
     chooser->row(2)->input()->setText("99999");
     EXPECT_EQ(chooser->values()[2], 400u);
+}
+
+// The sample app's troop pictures are larger than the row's cell: each stays inside its row.
+TEST_F(CheckPointChooserTest, EveryTroopPictureStandsInsideItsRow) {
+    useSampleItemPictures();
+    auto chooser = openChooser();
+    ASSERT_TRUE(chooser);
+    settleLoads(10);
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        auto row = chooser->row(index);
+        ASSERT_TRUE(row);
+        ASSERT_TRUE(row->icon() && row->icon()->icon());
+        const rt::Rectangle box = row->icon()->icon()->getBounds(row.get());
+        EXPECT_GT(box.width, 0);
+        EXPECT_GE(box.left(), 0);
+        EXPECT_GE(box.top(), 0);
+        EXPECT_LE(box.bottom(), game::ChooseMilitaryListItem::ROW_HEIGHT);
+    }
 }
 
 TEST_F(CheckPointChooserTest, AGeneralWithASmallerCapCutsTheRowsBackInRowOrder) {

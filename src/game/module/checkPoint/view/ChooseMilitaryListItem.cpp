@@ -38,6 +38,8 @@ void ChooseMilitaryListItem::initUI() {
     _icon->setX(8);
     _icon->setY((ROW_HEIGHT - _icon->height()) / 2);
     _icon->setTouchable(false);
+    // A picture larger than its cell would reach past the row: it is drawn at the cell's width.
+    _icon->setCompleteFun([icon = _icon.get()] { icon->setIconScale(); });
     title()->addChild(_icon);
     _nameText = std::make_shared<engine::JTextField>(_width - TEXT_X - MARGIN, 36, "", 0xFFFFFF);
     _nameText->setHAlign(rt::HAlign::Left);

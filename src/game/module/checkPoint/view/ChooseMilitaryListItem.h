@@ -49,6 +49,7 @@ public:
     bool locked() const { return _locked; }
 
     const std::shared_ptr<engine::JTextField>& nameText() const { return _nameText; }
+    const std::shared_ptr<ChooseUint>& icon() const { return _icon; }
 
 protected:
     std::vector<uint32_t>* counts() override { return _shared ? &_shared->values : nullptr; }
