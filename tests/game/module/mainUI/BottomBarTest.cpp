@@ -23,6 +23,7 @@
 #include "engine/loading/MovieClipManager.h"
 #include "engine/loading/Resource.h"
 #include "engine/manager/PanelManager.h"
+#include "runtime/display/Image.h"
 #include "game/common/LocalStore.h"
 #include "game/common/PanelClass.h"
 #include "game/common/SettingType.h"
@@ -327,6 +328,25 @@ TEST_F(BottomBarTest, WithAPanelOpenTheBarIsCoveredAndItsActionsCloseTheOthersBu
     driver->frame();
     EXPECT_EQ(openPanels(), (std::vector<std::string>{engine::Mediator::classNameOf<game::ShopBagMediator>(),
                                                       engine::Mediator::classNameOf<game::ChatMediator>()}));
+}
+
+// On the country map the switch's other picture covers its own wholly, whatever the bar's scale.
+TEST_F(BottomBarTest, AtEverySizeTheSwitchsCountryPictureCoversItsCityPicture) {
+    for (const citypanel::Aspect& aspect : citypanel::kEverySize) {
+        SCOPED_TRACE(aspect.code);
+        build(aspect);
+        engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::CHANGE_MAIN_BTN, false, true);
+        driver->frame();
+        const MainUiBottom& bar = *hud->bottom();
+        ASSERT_TRUE(bar.switchButton() && bar.switchReserve());
+        ASSERT_TRUE(bar.switchReserve()->visible());
+        const rt::Rectangle reserve = bar.switchReserve()->getBounds(driver->stage().get());
+        const rt::Rectangle own = bar.switchButton()->getBounds(driver->stage().get());
+        EXPECT_NEAR(reserve.x, own.x, 0.5);
+        EXPECT_NEAR(reserve.y, own.y, 0.5);
+        EXPECT_NEAR(reserve.right(), own.right(), 0.5);
+        EXPECT_NEAR(reserve.bottom(), own.bottom(), 0.5);
+    }
 }
 
 // The upright phone's bar leaves the chat preview no room beside its buttons: the preview takes a band

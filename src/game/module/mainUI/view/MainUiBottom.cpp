@@ -346,8 +346,9 @@ void MainUiBottom::makeSwitch() {
     _switchReserve = engine::SkinAssets::image("img_btn_Country2");
     _switchReserve->setTouchable(false);
     _switchReserve->setVisible(false);
-    _switchReserve->setX((_switch->width() - _switchReserve->width()) / 2);
-    _switchReserve->setY((_switch->height() - _switchReserve->height()) / 2);
+    // Centred in the button's own coordinates: the bar may have scaled the button already.
+    _switchReserve->setX((_switch->width() / _switch->scaleX() - _switchReserve->width()) / 2);
+    _switchReserve->setY((_switch->height() / _switch->scaleY() - _switchReserve->height()) / 2);
     _switch->addChild(_switchReserve);
     _switch->addEventListener(rt::PackButton::TRIGGERED, [this](rt::Event&) { onSwitch(); });
 }

@@ -94,6 +94,8 @@ public:
     const std::shared_ptr<rt::Image>& giftMark() const { return _gift; }
     const std::shared_ptr<engine::JTextField>& chatPreview() const { return _preview; }
     const std::shared_ptr<rt::PackButton>& switchButton() const { return _switch; }
+    // The switch's other picture, shown over its own while the country map shows.
+    const std::shared_ptr<rt::Image>& switchReserve() const { return _switchReserve; }
     const std::shared_ptr<rt::PackButton>& allianceButton() const { return _alliance; }
     const std::shared_ptr<rt::PackButton>& generalsButton() const { return _generals; }
     static MainUiBottom* instance() { return _instance; }
