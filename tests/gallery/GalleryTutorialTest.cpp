@@ -45,9 +45,9 @@ namespace {
 // words, which the campaign book's opening brings, among them) and
 // over the maps are in GalleryTutorialPanelsTest.cpp and
 // GalleryTutorialScenesTest.cpp.
-const std::vector<uint32_t> kSteps = {1,   2,   7,   12,  13,  14,  18,  19,  20,  21,  23,  25,  26,
-                                      27,  29,  30,  100, 102, 105, 107, 200, 202, 300, 400, 500, 501,
-                                      502, 512, 600, 700, 800, 900, 515, 516, 24,  106};
+const std::vector<uint32_t> kSteps = {1,   2,   7,   12,  13,  14,  18,  19,  20,  21,  23,  25,
+                                      26,  27,  29,  30,  100, 102, 105, 107, 200, 202, 300, 400,
+                                      500, 501, 502, 512, 600, 700, 800, 900, 515, 516, 24,  106};
 
 // The dialogs the tutorial shows over the country map: the map is drawn behind them, the HUD in its map
 // form.
