@@ -27,7 +27,8 @@ TEST_F(LanguageTextTest, AMissingKeyIsRecordedOnceAndAFoundOneNot) {
     EXPECT_EQ(game::languageText("title"), "Gate");
     EXPECT_EQ(game::languageText("errorCode.protocol5100.result3"), "");
     EXPECT_EQ(game::languageText("errorCode.protocol5100.result3"), "");
-    EXPECT_EQ(game::languageMissingWords(), (std::set<std::string, std::less<>>{"errorCode.protocol5100.result3"}));
+    EXPECT_EQ(game::languageMissingWords(),
+              (std::set<std::string, std::less<>>{"errorCode.protocol5100.result3"}));
 }
 
 // A server that answers with ever new results cannot grow the record without bound.
