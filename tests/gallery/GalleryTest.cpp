@@ -547,7 +547,8 @@ protected:
                  // The card's row as the sample's item table has it, sold in the gold shop as the sample
                  // world sells it.
                  sampleTable(&game::MyStaticData::item, {testpeer::SampleWorld::RENAME_CARD});
-                 shopbagtest::addOffer(testpeer::SampleWorld::RENAME_CARD, 0, testpeer::SampleWorld::RENAME_PRICE);
+                 shopbagtest::addOffer(testpeer::SampleWorld::RENAME_CARD, 0,
+                                       testpeer::SampleWorld::RENAME_PRICE);
                  game::CityLogic::showBuildUi(1, 1);
                  frame();
                  game::RenameEntry::city().open();
@@ -1484,6 +1485,7 @@ protected:
             {"alliance-hub-member", [this] { allianceHubMenu(3); }},
             {"alliance-help-page",
              [this] {
+                 sampleTable(&game::MyStaticData::techTreeComm, {101});  // the research Corwin asks help for
                  asWolf(3, [] {
                      panel<game::AllianceDetailPageContentMediator>(game::AllianceStaticType::ALLIANCE_HELP);
                      alliancehubsamples::helps(ownId());
