@@ -144,7 +144,7 @@ TEST_F(CheckPointAwardTest, ThePassDialogStepsToTheNextChapterOrTellsTheCampaign
     EXPECT_EQ(pass->band()->desText()->text(), "general.congratulations") << "no chapter row";
 }
 
-// Each chapter's number stands in the middle of its disc, on the last chapter's lone disc too.
+// Each chapter's number is drawn in the middle of its disc, on the last chapter's lone disc too.
 TEST_F(CheckPointAwardTest, EachChaptersNumberStandsInTheMiddleOfItsDisc) {
     for (const uint32_t stageId : {2008u, 4008u}) {
         SCOPED_TRACE(stageId);
@@ -158,8 +158,9 @@ TEST_F(CheckPointAwardTest, EachChaptersNumberStandsInTheMiddleOfItsDisc) {
             // Until its picture arrives the disc keeps a square of 100.
             const double w = icon->width() > 0 ? icon->width() : 100,
                          h = icon->height() > 0 ? icon->height() : 100;
-            EXPECT_NEAR(number->x() + number->width() / 2, icon->x() + w / 2, 1);
-            EXPECT_NEAR(number->y() + number->height() / 2, icon->y() + h / 2, 1);
+            const rt::Rectangle drawn = number->getBounds(pass.get());
+            EXPECT_NEAR(drawn.x + drawn.width / 2, icon->x() + w / 2, 1);
+            EXPECT_NEAR(drawn.y + drawn.height / 2, icon->y() + h / 2, 1);
         }
         engine::JAlert::closeAll();
     }
