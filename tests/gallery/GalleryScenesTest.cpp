@@ -13,9 +13,13 @@
 #include "GalleryPage.h"
 #include "GallerySizes.h"
 #include "engine/configs/StageConstants.h"
+#include "game/data/HeartBeat.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/module/map/city/SampleCity.h"
 #include "game/module/map/country/view/CountryMapFixture.h"
+#include "peer/PeerMap.h"
+#include "peer/PeerOptions.h"
+#include "peer/PeerTutorial.h"
 #include "runtime/render/ImageCodec.h"
 #include "support/TestPaths.h"
 
@@ -44,10 +48,28 @@ protected:
              [this]() -> std::shared_ptr<rt::DisplayObject> {
                  buildCountry();
                  placeSampleObjects();
+                 sampleMonster();
                  settle();
                  return country;
              }},
         };
+    }
+
+    // The map's monster with the life and the time left that the sample world gives its wolves beside the
+    // player's city: full life, a day before it leaves the map.
+    void sampleMonster() {
+        constexpr uint64_t kMonster = 5;
+        auto build = game::MapInfoData::getInstnace().getVoById64(std::to_string(kMonster));
+        if (!build) return;
+        testpeer::PeerCity home;
+        home.posX = game::CityData::player->sPosX;
+        home.posY = game::CityData::player->sPosY;
+        const auto now = uint32_t(game::HeartBeat::getInstance().systemDate() / 1000);
+        const testpeer::PeerMapObject wolves = testpeer::PeerTutorial::monsterBesideCity(home, now);
+        build->nParam1 = wolves.life;
+        build->nParam2 = wolves.fullLife;
+        build->nParam7 = wolves.leaveTime;
+        layer().refreshBuild(*build);
     }
 
     void dropScenes() {

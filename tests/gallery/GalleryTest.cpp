@@ -1485,6 +1485,7 @@ protected:
             {"alliance-hub-member", [this] { allianceHubMenu(3); }},
             {"alliance-help-page",
              [this] {
+                 sampleTable(&game::MyStaticData::techTreeComm, {101});  // the research Corwin asks help for
                  asWolf(3, [] {
                      panel<game::AllianceDetailPageContentMediator>(game::AllianceStaticType::ALLIANCE_HELP);
                      alliancehubsamples::helps(ownId());

@@ -302,6 +302,8 @@ game::MapBuildReceiveVo PeerMap::objectRecord(const PeerMapObject& o) {
     vo.nParam2 = o.fullLife;
     vo.nParam5 = o.allianceId;
     vo.nParam7 = o.leaveTime;
+    // A city names its owner's home kingdom: the owners of this world live in the kingdom they come from.
+    if (o.objType == CITY) vo.sParam = o.kingdom;
     vo.sUserName = o.userName;
     vo.sAllianceAbbr = o.allianceAbbr;
     vo.sAllianceName = o.allianceName;

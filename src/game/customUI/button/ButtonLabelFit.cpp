@@ -10,13 +10,15 @@ namespace game {
 void ButtonLabelFit::fit(rt::PackButton& button, double minSize, double margin) {
     const auto& label = button.textField();
     if (!label) return;
-    label->setWordWrap(false);
-    const double room = std::max(1.0, button.buttonWidth() - 2 * margin);
-    double size = button.labelStyle().fontSize;
-    label->setFontSize(size);
-    while (size > minSize && label->textWidth() > room) {
+    fitLine(*label, button.labelStyle().fontSize, std::max(1.0, button.buttonWidth() - 2 * margin), minSize);
+}
+
+void ButtonLabelFit::fitLine(rt::TextField& label, double size, double room, double minSize) {
+    label.setWordWrap(false);
+    label.setFontSize(size);
+    while (size > minSize && label.textWidth() > room) {
         size = std::max(minSize, size - 1);
-        label->setFontSize(size);
+        label.setFontSize(size);
     }
 }
 

@@ -2,7 +2,8 @@
 
 namespace rt {
 class PackButton;
-}
+class TextField;
+}  // namespace rt
 
 namespace game {
 
@@ -12,6 +13,8 @@ namespace game {
 class ButtonLabelFit {
 public:
     static void fit(rt::PackButton& button, double minSize = 12, double margin = 8);
+    // The same for any one-line field: from `size` down until its text is at most `room` wide.
+    static void fitLine(rt::TextField& label, double size, double room, double minSize = 12);
 };
 
 }  // namespace game

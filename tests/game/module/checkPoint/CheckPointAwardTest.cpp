@@ -6,6 +6,7 @@
 #include "engine/display/JIcon.h"
 #include "engine/display/JTextField.h"
 #include "engine/display/RenderParams.h"
+#include "game/customUI/numbClip/NumbClip.h"
 #include "game/customUI/unit/ItemUnit.h"
 #include "game/module/checkPoint/logic/CountryCheckPointLogic.h"
 #include "game/module/checkPoint/view/MapCheckPointPassAlertRender.h"
@@ -141,6 +142,28 @@ TEST_F(CheckPointAwardTest, ThePassDialogStepsToTheNextChapterOrTellsTheCampaign
     engine::JAlert::closeAll();
     pass = openPass(9008);
     EXPECT_EQ(pass->band()->desText()->text(), "general.congratulations") << "no chapter row";
+}
+
+// Each chapter's number is drawn in the middle of its disc, on the last chapter's lone disc too.
+TEST_F(CheckPointAwardTest, EachChaptersNumberStandsInTheMiddleOfItsDisc) {
+    for (const uint32_t stageId : {2008u, 4008u}) {
+        SCOPED_TRACE(stageId);
+        auto pass = openPass(stageId);
+        ASSERT_TRUE(pass);
+        std::vector<std::pair<std::shared_ptr<engine::JIcon>, std::shared_ptr<game::NumbClip>>> discs = {
+            {pass->firstIcon(), pass->firstNumber()}};
+        if (pass->hasNext()) discs.emplace_back(pass->secondIcon(), pass->secondNumber());
+        for (const auto& [icon, number] : discs) {
+            ASSERT_GT(number->width(), 0) << "the number's digits are drawn";
+            // Until its picture arrives the disc keeps a square of 100.
+            const double w = icon->width() > 0 ? icon->width() : 100,
+                         h = icon->height() > 0 ? icon->height() : 100;
+            const rt::Rectangle drawn = number->getBounds(pass.get());
+            EXPECT_NEAR(drawn.x + drawn.width / 2, icon->x() + w / 2, 1);
+            EXPECT_NEAR(drawn.y + drawn.height / 2, icon->y() + h / 2, 1);
+        }
+        engine::JAlert::closeAll();
+    }
 }
 
 TEST_F(CheckPointAwardTest, AChaptersLastStagePassedOnTheMapIsCongratulated) {

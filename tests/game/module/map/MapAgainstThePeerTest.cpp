@@ -155,6 +155,19 @@ TEST_F(MapAgainstThePeerTest, ObjectsEnterChangeTeleportAndLeaveTheMapStore) {
     EXPECT_NE(stored(2003), nullptr);
 }
 
+// A city names the kingdom its owner comes from, here the player's own for the player's city and a
+// neighbour's: the map's plates put "#" and a kingdom only in front of a stranger's name.
+TEST_F(MapAgainstThePeerTest, ACityNamesItsOwnersHomeKingdom) {
+    login();
+    CountryNetLogic::enterWorldMap(8, 12);
+    CountryNetLogic::queryOBJ(1, 84, 352);
+    ASSERT_TRUE(pump([] { return stored(2004) != nullptr && stored(maptest::kHome) != nullptr; }));
+    for (const uint64_t city : {maptest::kHome, uint64_t{2004}}) {
+        SCOPED_TRACE(city);
+        EXPECT_EQ(stored(city)->sParam, 1u);
+    }
+}
+
 TEST_F(MapAgainstThePeerTest, AMarketCheckIsRetriedOnceSilentlyThenShown) {
     login();
     auto& net = CountryNetLogic::getInstance();

@@ -11,12 +11,13 @@
 #include "game/net/core/LanguageText.h"
 #include "runtime/display/Image.h"
 #include "runtime/display/Scale9Image.h"
+#include "runtime/geom/Rectangle.h"
 
 namespace game {
 
 namespace {
 
-constexpr double SIDE = 35, LINE_BOTTOM = 125, BAND_X = 24, NUMBER_SHIFT = 16;
+constexpr double SIDE = 35, LINE_BOTTOM = 125, BAND_X = 24;
 
 }  // namespace
 
@@ -83,8 +84,11 @@ void MapCheckPointPassAlertRender::place() {
         const double w = icon.width() > 0 ? icon.width() : 100, h = icon.height() > 0 ? icon.height() : 100;
         icon.setX(x);
         icon.setY(top + (bottom - top - h) / 2);
-        numb.setX(x + (w - numb.width()) / 2 + NUMBER_SHIFT);
-        numb.setY(icon.y() + (h - numb.height()) / 2 + NUMBER_SHIFT);
+        // The chapter's number in the middle of its disc, by where its glyphs are drawn: a number clip
+        // starts its first glyph one glyph's width from its origin.
+        const rt::Rectangle drawn = numb.getBounds(&numb);
+        numb.setX(x + (w - drawn.width) / 2 - drawn.x);
+        numb.setY(icon.y() + (h - drawn.height) / 2 - drawn.y);
     };
     const double w1 = _icon1->width() > 0 ? _icon1->width() : 100;
     if (_hasNext) {

@@ -37,6 +37,8 @@ public:
     const std::shared_ptr<GeneralLevUpInfoUint>& band() const { return _band; }
     const std::shared_ptr<engine::JIcon>& firstIcon() const { return _icon1; }
     const std::shared_ptr<engine::JIcon>& secondIcon() const { return _icon2; }
+    const std::shared_ptr<NumbClip>& firstNumber() const { return _numb1; }
+    const std::shared_ptr<NumbClip>& secondNumber() const { return _numb2; }
     const std::shared_ptr<rt::Image>& arrow() const { return _arrow; }
     bool hasNext() const { return _hasNext; }
 

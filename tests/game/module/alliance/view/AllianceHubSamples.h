@@ -1,6 +1,7 @@
 // The alliance hub's samples for the gallery: the Wolves' members of every
 // rank (powers of unequal length, a tie) and help requests of the three
-// kinds, the player's own among them, with the contribution of its limit.
+// kinds, the player's own among them, with the contribution of its limit:
+// the requests the test peer's sample account holds (Corwin's research 101).
 #pragma once
 
 #include <cstdint>
@@ -46,7 +47,7 @@ inline void helps(uint32_t ownId) {
         const char* name;
     };
     const Row rows[] = {{9101, 8002, 1, 1, 5, 5, 2, "Brenna"},
-                        {9102, 8003, 2, 1001, 2, 4, 0, "Corwin"},
+                        {9102, 8003, 2, 101, 2, 4, 0, "Corwin"},
                         {9103, 8004, 3, 0, 0, 3, 1, "Dalla"},
                         {9104, ownId, 1, 2, 3, 5, 5, "Harrowgate"}};
     auto& store = game::AllianceHelpData::getInstance();

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../../city/panel/CityPanelFixture.h"
 #include "../../city/panel/PanelFinger.h"
@@ -256,6 +257,35 @@ TEST_F(FreeGoldDialogsTest, TheRecommendedAlliancesAreRowsOfTheListsFirstPageAnd
         EXPECT_EQ(row->membersText()->text(), word("alliance.word6") + cases[i].members);
         EXPECT_EQ(row->joinButton()->text(), word((join + cases[i].caption).c_str()));
         EXPECT_EQ(row->joinButton()->enabled(), cases[i].enabled);
+    }
+}
+
+// At every size each alliance's initials and name keep to their one line beside the headline, a long
+// Latin name as well as a short Chinese one.
+TEST_F(FreeGoldDialogsTest, AtEverySizeEachAlliancesNameKeepsToItsOneLine) {
+    const std::vector<joinsamples::Alliance> alliances = {
+        {41, 12, 3, 0, 0, 40, 7000, "NOE", "Noemblem", "Ilse"},
+        {42, 40, 0, 1, 0, 4000000000ull, 9000000000ull, "FUL", "Fullhall", "Hagen"},
+        {43, 37, 1, 0, 0, 1200, 985000, "WOLF", "北境之狼", "铁血"},
+    };
+    for (const auto& aspect : citypanel::kEverySize) {
+        SCOPED_TRACE(std::to_string(int(aspect.width)) + "x" + std::to_string(int(aspect.height)));
+        useAspect(aspect);
+        joinsamples::recommend(alliances);
+        auto dialog = openRecommended();
+        ASSERT_TRUE(dialog);
+        frame();
+        for (size_t i = 0; i < alliances.size(); ++i) {
+            auto row = allianceRow(*dialog, i);
+            ASSERT_TRUE(row);
+            const auto& name = row->nameText();
+            SCOPED_TRACE(name->text());
+            EXPECT_LE(name->textWidth(), name->width());
+            EXPECT_LT(name->textHeight(), 2 * name->fontSize()) << "wrapped onto a second line";
+            EXPECT_GE(name->fontSize(), 12);
+        }
+        dialog->close();
+        frame();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/display/JTextField.h"
 #include "engine/display/SkinAssets.h"
 #include "engine/manager/ButtonCoolDownManager.h"
+#include "game/customUI/button/ButtonLabelFit.h"
 #include "game/customUI/button/GreenButton.h"
 #include "game/customUI/others/JSrocllText.h"
 #include "game/customUI/others/RowParts.h"
@@ -19,6 +20,7 @@
 #include "game/module/hero/logic/HeroLogic.h"
 #include "game/net/core/LanguageText.h"
 #include "runtime/app/Log.h"
+#include "runtime/text/TextRenderer.h"
 
 namespace game {
 
@@ -30,6 +32,7 @@ constexpr uint32_t PALE = 0xFFF2CC;
 constexpr double SIDE = 10;
 constexpr double ICON_SIZE = 90;
 constexpr double LINE_HEIGHT = 26;
+constexpr double NAME_SIZE = 20;
 constexpr const char* APPLY_WAITING = "alliance.noJoinAlliance.joinAlliance.applyCancel";
 constexpr const char* NO_HEADLINE = "0";
 
@@ -47,7 +50,7 @@ void AllianceJoinListItem::initUI() {
     auto text = [&](double x, double y, double width, double size, uint32_t colour = PALE) {
         return RowParts::addLine(*_title, x, y, width, LINE_HEIGHT, size, colour);
     };
-    _name = text(left, 10, column, 20, GOLD);
+    _name = text(left, 10, column, NAME_SIZE, GOLD);
     // The headline scrolls beside the name.
     _headline = engine::ViewBaseSkin::create<JSrocllText>(std::max(1.0, textWidth - column), LINE_HEIGHT);
     _headline->setTouchable(false);
@@ -136,7 +139,9 @@ void AllianceJoinListItem::setData(const std::any& value) {
     // An emblem without its row shows none rather than the last alliance's.
     _icon->setUrl(emblem);
     _icon->setVisible(!emblem.empty());
+    // The name keeps to its one line beside the headline: a long one is drawn smaller.
     _name->setText(alliance->name);
+    ButtonLabelFit::fitLine(*_name, NAME_SIZE, _name->width() - 2 * rt::TextRenderer::GUTTER);
     _leader->setText(languageText("alliance.word3") + alliance->leader);
     _kills->setText(languageText("alliance.word4") + alliance->kills);
     _giftLevel->setText(languageText("alliance.word5") + std::to_string(alliance->giftLevel));

@@ -118,6 +118,7 @@ protected:
         for (const SampleObject& o : kSampleObjects) {
             auto build = object(o.id, o.x, o.y, o.kind, o.model);
             build->sParam = o.home;
+            build->sUserName = o.owner;
             push(build);
         }
     }
