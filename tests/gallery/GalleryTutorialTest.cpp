@@ -240,6 +240,44 @@ TEST_F(GalleryTutorialTest, EveryStepOnTheQueueStripPassesTheChecksAndFramesItsB
     addToPage(folder, "tutorial-queue", sizeLabels(), shots);
 }
 
+// The steps the home city's scene frames, under the HUD: the camera moves to the building, then frames it.
+TEST_F(GalleryTutorialTest, EveryStepOverTheCityPassesTheChecksAndFramesItsBuilding) {
+    const std::string folder = testsupport::galleryDir();
+    std::filesystem::create_directories(folder);
+    std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());
+    keys.merge(keyPathsOf(sampleLocale("databasename.xml")));
+    ASSERT_TRUE(_city.loadSample());
+    const std::vector<game::BuildDataVo> sampleCity = CityUnderHud::sampleWorldCity();
+    std::vector<Shot> shots;
+    for (const Size& size : kSizes) {
+        for (uint32_t step : {3u, 8u, 101u, 201u, 801u}) {
+            const std::string view = "tutorial-step-" + std::to_string(step);
+            game::NoobData::initUIed = false;  // so that the new HUD is revealed
+            build(size.aspect);
+            playerAndCity();
+            sampleWorldCity();
+            showColumns();
+            auto city = _city.layOut(size, [this] { tick(); }, &sampleCity);
+            ASSERT_TRUE(city) << size.label;
+            game::TypeTexts::clearMissingWords();
+            // The camera's move and zoom take two seconds; the frame follows.
+            presentStep(
+                step, [this] { tick(); }, 60);
+            EXPECT_TRUE(highlightShown()) << view << " at " << size.label << " frames nothing";
+            std::vector<std::shared_ptr<rt::DisplayObject>> layers = {_city.window(), hud, windows, alerts,
+                                                                      _layer};
+            reportFindings(view, size,
+                           shootStep(folder, {view, &size, layers, describe(*city)}, keys, shots),
+                           kKnownDefects);
+            for (const auto& layer : layers) driver->stage()->addChild(layer);
+            closeEverything();
+            game::NoobView::hideAll();
+            city->dispose();
+        }
+    }
+    addToPage(folder, "tutorial-city", sizeLabels(), shots);
+}
+
 // The intro of a first sign-in, then the step-0 dialog that a finger's tap on it opens over it.
 TEST_F(GalleryTutorialTest, TheIntroAndItsDialogPassTheChecksAtEverySize) {
     const std::string folder = testsupport::galleryDir();
