@@ -95,6 +95,8 @@ const std::vector<StepDefect> kKnownDefects = {
 
 // The items the tutorial's use-item steps look for: a research speed-up and the VIP activation.
 constexpr uint32_t STARTER_SPEED_UP = 400003, VIP_CARD = 700003;
+// What the sample world's newcomer holds of each resource.
+constexpr uint32_t NEWCOMERS_RESOURCES = 5000;
 // The sample world's campaign type.
 constexpr uint32_t SAMPLE_CAMPAIGN = 1;
 
@@ -171,6 +173,9 @@ protected:
         // The sample newcomer's city, in the first kingdom.
         game::CityData::cityDataFull->cityName = "Emberford";
         game::CityData::player->serverGroup = 1;
+        // What the sample world's newcomer holds of each resource, enough for the first study's costs.
+        for (const char* resource : {"wood", "stone", "food", "mineral", "coins"})
+            *game::CityData::player->amountByName(resource) = NEWCOMERS_RESOURCES;
         game::CityData::cityDataFull->buildData.reserve(64);
         record(3, 3, 2, 1003);
         record(37, 20, 1, 1037);
