@@ -25,6 +25,7 @@
 #include "game/data/type/BuildType.h"
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/data/vo/BuildDataVo.h"
 #include "game/module/mainUI/HudFixture.h"
 #include "game/module/map/city/view/CityMap.h"
 #include "game/module/noob/data/NoobData.h"
@@ -122,6 +123,8 @@ protected:
     std::shared_ptr<rt::Sprite> _layer = std::make_shared<rt::Sprite>();
     // The home city behind the HUD, as the adviser's words point at it, and the country map around it.
     CityUnderHud _city;
+    // Its buildings: the sample world's city, the one the tutorial's panels show.
+    const std::vector<game::BuildDataVo> _sampleCity = CityUnderHud::sampleWorldCity();
     CountryUnderHud _country;
     bool _switchOnTheMap = false;
 };
@@ -148,7 +151,7 @@ TEST_F(GalleryTutorialTest, EveryStepTheHudPresentsPassesTheChecksAtEverySize) {
             if (mapSteps)
                 ASSERT_TRUE(_country.layOut(size, *driver->stage(), [this] { tick(); })) << size.label;
             else
-                ASSERT_TRUE(city = _city.layOut(size, [this] { tick(); })) << size.label;
+                ASSERT_TRUE(city = _city.layOut(size, [this] { tick(); }, &_sampleCity)) << size.label;
             onTheMap(mapSteps);
             for (uint32_t step : kSteps) {
                 if (kCountrySteps.contains(step) != mapSteps) continue;
@@ -209,7 +212,7 @@ TEST_F(GalleryTutorialTest, EveryStepOnTheQueueStripPassesTheChecksAndFramesItsB
         // The city drawn behind; the strip's jobs stay on the fixture's buildings.
         const auto jobsCity = game::CityData::cityDataFull;
         _switchOnTheMap = false;
-        auto city = _city.layOut(size, [this] { tick(); });
+        auto city = _city.layOut(size, [this] { tick(); }, &_sampleCity);
         ASSERT_TRUE(city) << size.label;
         game::CityData::cityDataFull = jobsCity;
         showColumns();
@@ -247,7 +250,6 @@ TEST_F(GalleryTutorialTest, EveryStepOverTheCityPassesTheChecksAndFramesItsBuild
     std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());
     keys.merge(keyPathsOf(sampleLocale("databasename.xml")));
     ASSERT_TRUE(_city.loadSample());
-    const std::vector<game::BuildDataVo> sampleCity = CityUnderHud::sampleWorldCity();
     std::vector<Shot> shots;
     for (const Size& size : kSizes) {
         for (uint32_t step : {3u, 8u, 101u, 201u, 801u}) {
@@ -257,7 +259,7 @@ TEST_F(GalleryTutorialTest, EveryStepOverTheCityPassesTheChecksAndFramesItsBuild
             playerAndCity();
             sampleWorldCity();
             showColumns();
-            auto city = _city.layOut(size, [this] { tick(); }, &sampleCity);
+            auto city = _city.layOut(size, [this] { tick(); }, &_sampleCity);
             ASSERT_TRUE(city) << size.label;
             game::TypeTexts::clearMissingWords();
             // The camera's move and zoom take two seconds; the frame follows.
