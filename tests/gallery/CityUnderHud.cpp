@@ -31,7 +31,8 @@ std::vector<game::BuildDataVo> CityUnderHud::sampleWorldCity() {
             buildings.push_back(plot);
     std::vector<game::BuildDataVo> records;
     for (const testpeer::PeerBuilding& b : buildings)
-        records.push_back(citytest::CitySceneFixture::record(b.index, b.type, b.level, b.status, uint32_t(b.id)));
+        records.push_back(
+            citytest::CitySceneFixture::record(b.index, b.type, b.level, b.status, uint32_t(b.id)));
     return records;
 }
 

@@ -237,7 +237,7 @@ protected:
              {505, 506, 507, 508, 509, 510}},
             {"the VIP window's activation and its item",
              [] {
-                 game::VIPData::getInstance().dataDispose();  // no VIP time
+                 game::VIPData::getInstance().dataDispose();    // no VIP time
                  shopbagtest::addStack(VIP_CARD, VIP_CARD, 1);  // the activation card the steps use
                  panel<game::VIPMediator>();
              },

@@ -1,7 +1,7 @@
 // The gallery's tutorial over the country map: every step of the sample's tutorial
-// whose highlight frames an object of the country map or its pop-up, in the state the road reaches it, presented as the tutorial presents it at
-// every size of the gallery, kept on the gallery's page and put through its checks and the check of the
-// tutorial's framing.
+// whose highlight frames an object of the country map or its pop-up, in the state the road reaches it,
+// presented as the tutorial presents it at every size of the gallery, kept on the gallery's page and put
+// through its checks and the check of the tutorial's framing.
 //
 // The monster's step 400 frames nothing: its picture is its dialog, in
 // GalleryTutorialTest.cpp. Left out, as no view can present them: 900, the

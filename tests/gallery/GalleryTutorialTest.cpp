@@ -151,7 +151,9 @@ TEST_F(GalleryTutorialTest, EveryStepTheHudPresentsPassesTheChecksAtEverySize) {
             if (mapSteps)
                 ASSERT_TRUE(_country.layOut(size, *driver->stage(), [this] { tick(); })) << size.label;
             else
-                ASSERT_TRUE(city = _city.layOut(size, [this] { tick(); }, &_sampleCity)) << size.label;
+                ASSERT_TRUE(city = _city.layOut(
+                                size, [this] { tick(); }, &_sampleCity))
+                    << size.label;
             onTheMap(mapSteps);
             for (uint32_t step : kSteps) {
                 if (kCountrySteps.contains(step) != mapSteps) continue;
@@ -212,7 +214,8 @@ TEST_F(GalleryTutorialTest, EveryStepOnTheQueueStripPassesTheChecksAndFramesItsB
         // The city drawn behind; the strip's jobs stay on the fixture's buildings.
         const auto jobsCity = game::CityData::cityDataFull;
         _switchOnTheMap = false;
-        auto city = _city.layOut(size, [this] { tick(); }, &_sampleCity);
+        auto city = _city.layOut(
+            size, [this] { tick(); }, &_sampleCity);
         ASSERT_TRUE(city) << size.label;
         game::CityData::cityDataFull = jobsCity;
         showColumns();
@@ -259,7 +262,8 @@ TEST_F(GalleryTutorialTest, EveryStepOverTheCityPassesTheChecksAndFramesItsBuild
             playerAndCity();
             sampleWorldCity();
             showColumns();
-            auto city = _city.layOut(size, [this] { tick(); }, &_sampleCity);
+            auto city = _city.layOut(
+                size, [this] { tick(); }, &_sampleCity);
             ASSERT_TRUE(city) << size.label;
             game::TypeTexts::clearMissingWords();
             // The camera's move and zoom take two seconds; the frame follows.
@@ -268,8 +272,7 @@ TEST_F(GalleryTutorialTest, EveryStepOverTheCityPassesTheChecksAndFramesItsBuild
             EXPECT_TRUE(highlightShown()) << view << " at " << size.label << " frames nothing";
             std::vector<std::shared_ptr<rt::DisplayObject>> layers = {_city.window(), hud, windows, alerts,
                                                                       _layer};
-            reportFindings(view, size,
-                           shootStep(folder, {view, &size, layers, describe(*city)}, keys, shots),
+            reportFindings(view, size, shootStep(folder, {view, &size, layers, describe(*city)}, keys, shots),
                            kKnownDefects);
             for (const auto& layer : layers) driver->stage()->addChild(layer);
             closeEverything();
