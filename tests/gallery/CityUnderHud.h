@@ -8,10 +8,12 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "GallerySizes.h"
 
 namespace game {
+class BuildDataVo;
 class CityMap;
 class MyStaticData;
 }  // namespace game
@@ -31,7 +33,13 @@ public:
     ::testing::AssertionResult loadSample();
     // The city laid out at the size in `window()`, `frame` running one frame of the fixture; null, with a
     // failure, when it never lays out. The window clips it to the stage: what lies outside is scrolled off.
-    std::shared_ptr<game::CityMap> layOut(const Size& size, const std::function<void()>& frame);
+    // Its buildings are the scene tests' city unless `records` are given.
+    std::shared_ptr<game::CityMap> layOut(const Size& size, const std::function<void()>& frame,
+                                          const std::vector<game::BuildDataVo>* records = nullptr);
+
+    // The sample world's city as the server streams it (its city hall at level 3, as the city hall's
+    // panel shows it), with the empty outer plots a newcomer's city has for its first farm.
+    static std::vector<game::BuildDataVo> sampleWorldCity();
 
     const std::shared_ptr<rt::Sprite>& window() const { return _window; }
 

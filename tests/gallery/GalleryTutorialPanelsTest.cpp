@@ -154,6 +154,13 @@ protected:
         // The three troops the newcomer trains and marches, with their costs.
         for (uint32_t troop = 1; troop <= 3; ++troop)
             if (auto row = sample.armyType.get(troop)) store->armyType.add(troop, *row);
+        // The academy's categories and studies, with their costs; the tutorial's items; the VIP levels.
+        for (const auto& entry : sample.techTreeType) store->techTreeType.add(entry.key, *entry.row);
+        for (const auto& entry : sample.techTreeComm) store->techTreeComm.add(entry.key, *entry.row);
+        for (const auto& entry : sample.techTreeUplev) store->techTreeUplev.add(entry.key, *entry.row);
+        for (uint32_t item : {STARTER_SPEED_UP, VIP_CARD})
+            if (auto row = sample.item.get(item)) store->item.add(item, *row);
+        for (const auto& entry : sample.vip) store->vip.add(entry.key, *entry.row);
         checkpointObject(kObject, 120, 400, SAMPLE_CAMPAIGN);
     }
     // The newcomer's answer to the book's stage list: the campaign's first stage, not yet taken.
@@ -163,9 +170,9 @@ protected:
     }
 
     // The newcomer's city as the tutorial's runs find it: an academy with
-    // three categories, barracks that train, two mine mills (the lower one the tutorial's), a
-    // gift in the bag, a claimable main task, no VIP time, the tutorial's
-    // items held.
+    // the sample world's categories and studies, barracks that train, two mine mills (the lower one the
+    // tutorial's), a gift and no special item in the bag, a claimable main task, no VIP time, the
+    // research speed-up held.
     void newcomersCity() {
         // The sample newcomer's city, in the first kingdom.
         game::CityData::cityDataFull->cityName = "Emberford";
@@ -181,36 +188,11 @@ protected:
         // The barracks trains up to 50 at a time.
         levelRow(4, 2).effecttype1 = 2054;
         levelRow(4, 2).effectvalue1 = 50;
-        for (uint32_t id = 1; id <= 3; ++id) {
-            game::TechTreeTypeCfgVo type;
-            type.id = id;
-            type.catalog = "tech";
-            type.icon = id;
-            type.name = "techTypeName" + std::to_string(id);
-            store->techTreeType.add(id, type);
-        }
-        // The military category's first research, the one steps 204 to 206 study.
-        game::TechTreeCommCfgVo military;
-        military.id = 10;
-        military.name = "techName10";
-        military.des = "techDes10";
-        military.techtype = 2;
-        military.row = 1;
-        military.col = 2;
-        military.catalog = "tech";
-        military.icon = "10";
-        military.maxlevel = 3;
-        military.showrate = 1;
-        store->techTreeComm.add(military.id, military);
-        game::TechTreeUplevCfgVo first;
-        first.id = 1001;
-        first.techId = 10;
-        first.level = 1;
-        first.effecttype = 2125;
-        first.effectvalue = 100;
-        first.usertime = 120;
-        store->techTreeUplev.add(first.id, first);
         shopbagtest::fill(*store);
+        // The newcomer's bag holds no special item: the special tab the bag opens on is empty, as the
+        // sample world's bag leaves it.
+        if (auto special = game::ItemInfoData::getInstance().getItemVoByType(shopbagtest::SPECIAL, 0))
+            game::ItemInfoData::getInstance().removeItemVo(special.get());
         for (const tasktest::TaskRow& r :
              {tasktest::TaskRow{1001, "3", 2, 1, 1, 3, 100, 300}, {1003, "task", 1, 1, 3, 4, 120, 500}})
             tasktest::addTaskRow(*store, r);
@@ -223,24 +205,7 @@ protected:
             task.nStatus = status;
             tasks.updateTaskData(task);
         }
-        for (uint32_t level = 1; level <= 3; ++level) {
-            game::VipCfgVo row;
-            row.id = row.lev = level;
-            row.catalog = "vip";
-            row.icon = std::to_string(level);
-            row.exp = 100 * level;
-            row.addspeedbuild = row.buildQueue = level;
-            store->vip.add(level, row);
-        }
-        for (auto [id, sort] : {std::pair{STARTER_SPEED_UP, 201u}, std::pair{VIP_CARD, 501u}}) {
-            auto row = itemRow(id);
-            row.name = "itemName" + std::to_string(id);
-            row.sort = sort;
-            row.subType = 3;
-            row.usenow = row.allUse = 1;
-            addItem(row);
-            shopbagtest::addStack(id, id, 1);
-        }
+        shopbagtest::addStack(STARTER_SPEED_UP, STARTER_SPEED_UP, 1);
     }
 
     // The runs of the sample's tutorial inside panels.
@@ -277,7 +242,8 @@ protected:
              {504, 505, 506, 507, 508, 509, 510}},
             {"the VIP window's activation and its item",
              [] {
-                 game::VIPData::getInstance().dataDispose();  // no VIP time
+                 game::VIPData::getInstance().dataDispose();    // no VIP time
+                 shopbagtest::addStack(VIP_CARD, VIP_CARD, 1);  // the activation card the steps use
                  panel<game::VIPMediator>();
              },
              {517, 518}},

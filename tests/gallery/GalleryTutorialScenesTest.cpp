@@ -1,8 +1,7 @@
-// The gallery's tutorial over the maps: every step of the sample's tutorial
-// whose highlight frames a building of the home city's scene, an object of
-// the country map or its pop-up, in the state the road reaches it, presented as the tutorial presents it at
-// every size of the gallery, kept on the gallery's page and put through its checks and the check of the
-// tutorial's framing.
+// The gallery's tutorial over the country map: every step of the sample's tutorial
+// whose highlight frames an object of the country map or its pop-up, in the state the road reaches it,
+// presented as the tutorial presents it at every size of the gallery, kept on the gallery's page and put
+// through its checks and the check of the tutorial's framing.
 //
 // The monster's step 400 frames nothing: its picture is its dialog, in
 // GalleryTutorialTest.cpp. Left out, as no view can present them: 900, the
@@ -59,14 +58,6 @@ protected:
     std::string languageXml() const override { return sampleLocale("text.xml"); }
     std::string namesXml() const override { return sampleLocale("databasename.xml"); }
 
-    // The steps the city's scene frames: its camera moves to the building, then frames it.
-    std::vector<Step> cityStepsOf() {
-        auto built = [this] {
-            buildCity(citytest::builtCity());
-            seconds(1);
-        };
-        return {{3, built}, {8, built}, {101, built}, {201, built}, {801, built}};
-    }
     // The steps the country map frames: the checkpoint beside the city, the free resource's pop-up.
     std::vector<Step> countryStepsOf() {
         constexpr uint32_t CHECKPOINT = 7, FREE_FARM = 3;
@@ -137,8 +128,7 @@ TEST_F(GalleryTutorialScenesTest, EveryStepOverAMapPassesTheChecksAndFramesItsOb
     std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());
     keys.merge(keyPathsOf(namesXml()));
     std::vector<Shot> shots;
-    std::vector<Step> steps = cityStepsOf();
-    for (Step& step : countryStepsOf()) steps.push_back(std::move(step));
+    const std::vector<Step> steps = countryStepsOf();
     for (const Size& size : kSizes) {
         for (const Step& step : steps) {
             const std::string view = "tutorial-step-" + std::to_string(step.number);

@@ -25,6 +25,7 @@
 #include "game/data/type/BuildType.h"
 #include "game/data/type/EventType.h"
 #include "game/data/type/TypeTexts.h"
+#include "game/data/vo/BuildDataVo.h"
 #include "game/module/mainUI/HudFixture.h"
 #include "game/module/map/city/view/CityMap.h"
 #include "game/module/noob/data/NoobData.h"
@@ -123,6 +124,8 @@ protected:
     std::shared_ptr<rt::Sprite> _layer = std::make_shared<rt::Sprite>();
     // The home city behind the HUD, as the adviser's words point at it, and the country map around it.
     CityUnderHud _city;
+    // Its buildings: the sample world's city, the one the tutorial's panels show.
+    const std::vector<game::BuildDataVo> _sampleCity = CityUnderHud::sampleWorldCity();
     CountryUnderHud _country;
     bool _switchOnTheMap = false;
 };
@@ -149,7 +152,9 @@ TEST_F(GalleryTutorialTest, EveryStepTheHudPresentsPassesTheChecksAtEverySize) {
             if (mapSteps)
                 ASSERT_TRUE(_country.layOut(size, *driver->stage(), [this] { tick(); })) << size.label;
             else
-                ASSERT_TRUE(city = _city.layOut(size, [this] { tick(); })) << size.label;
+                ASSERT_TRUE(city = _city.layOut(
+                                size, [this] { tick(); }, &_sampleCity))
+                    << size.label;
             onTheMap(mapSteps);
             for (uint32_t step : kSteps) {
                 if (kCountrySteps.contains(step) != mapSteps) continue;
@@ -210,7 +215,8 @@ TEST_F(GalleryTutorialTest, EveryStepOnTheQueueStripPassesTheChecksAndFramesItsB
         // The city drawn behind; the strip's jobs stay on the fixture's buildings.
         const auto jobsCity = game::CityData::cityDataFull;
         _switchOnTheMap = false;
-        auto city = _city.layOut(size, [this] { tick(); });
+        auto city = _city.layOut(
+            size, [this] { tick(); }, &_sampleCity);
         ASSERT_TRUE(city) << size.label;
         game::CityData::cityDataFull = jobsCity;
         showColumns();
@@ -239,6 +245,43 @@ TEST_F(GalleryTutorialTest, EveryStepOnTheQueueStripPassesTheChecksAndFramesItsB
         _country.drop();
     }
     addToPage(folder, "tutorial-queue", sizeLabels(), shots);
+}
+
+// The steps the home city's scene frames, under the HUD: the camera moves to the building, then frames it.
+TEST_F(GalleryTutorialTest, EveryStepOverTheCityPassesTheChecksAndFramesItsBuilding) {
+    const std::string folder = testsupport::galleryDir();
+    std::filesystem::create_directories(folder);
+    std::set<std::string, std::less<>> keys = keyPathsOf(languageXml());
+    keys.merge(keyPathsOf(sampleLocale("databasename.xml")));
+    ASSERT_TRUE(_city.loadSample());
+    std::vector<Shot> shots;
+    for (const Size& size : kSizes) {
+        for (uint32_t step : {3u, 8u, 101u, 201u, 801u}) {
+            const std::string view = "tutorial-step-" + std::to_string(step);
+            game::NoobData::initUIed = false;  // so that the new HUD is revealed
+            build(size.aspect);
+            playerAndCity();
+            sampleWorldCity();
+            showColumns();
+            auto city = _city.layOut(
+                size, [this] { tick(); }, &_sampleCity);
+            ASSERT_TRUE(city) << size.label;
+            game::TypeTexts::clearMissingWords();
+            // The camera's move and zoom take two seconds; the frame follows.
+            presentStep(
+                step, [this] { tick(); }, 60);
+            EXPECT_TRUE(highlightShown()) << view << " at " << size.label << " frames nothing";
+            std::vector<std::shared_ptr<rt::DisplayObject>> layers = {_city.window(), hud, windows, alerts,
+                                                                      _layer};
+            reportFindings(view, size, shootStep(folder, {view, &size, layers, describe(*city)}, keys, shots),
+                           kKnownDefects);
+            for (const auto& layer : layers) driver->stage()->addChild(layer);
+            closeEverything();
+            game::NoobView::hideAll();
+            city->dispose();
+        }
+    }
+    addToPage(folder, "tutorial-city", sizeLabels(), shots);
 }
 
 // The intro of a first sign-in, then the step-0 dialog that a finger's tap on it opens over it.

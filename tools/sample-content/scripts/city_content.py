@@ -103,9 +103,16 @@ def layout_xml():
     return "\n".join(lines)
 
 
-# The floor: 256 x 128 pictures on the even staggered rows cover the map.
+# The floor: 256 x 128 diamond pictures on every staggered row (the odd rows half a picture to the right)
+# cover the map as an isometric lattice, so that the paved city meets the grass along the grid. The top
+# row and the left column also fill the half cells beyond the lattice's edge.
 MAP_ACROSS, MAP_ROWS = 11, 22
-FLOOR_TILES = ["bg_grass1", "bg_grass2", "bg_grass3", "bg_paved1", "bg_paved2", "bg_road", "bg_water"]
+FLOOR_KINDS = ["bg_grass1", "bg_grass2", "bg_grass3", "bg_paved1", "bg_paved2", "bg_road", "bg_water"]
+FLOOR_SHAPES = {"": [[128, 0], [256, 64], [128, 128], [0, 64]],
+                "_top": [[0, 0], [256, 0], [256, 64], [128, 128], [0, 64]],
+                "_left": [[0, 0], [128, 0], [256, 64], [128, 128], [0, 128]],
+                "_corner": [[0, 0], [256, 0], [256, 64], [128, 128], [0, 128]]}
+FLOOR_TILES = [kind + shape for shape in FLOOR_SHAPES for kind in FLOOR_KINDS]
 
 
 def floor_csv():
@@ -113,16 +120,17 @@ def floor_csv():
     for c in range(MAP_ROWS):
         cells = []
         for r in range(MAP_ACROSS):
-            if c % 2:
-                cells.append(0)
-                continue
-            x, y = r * 256 + 128, c // 2 * 128 + 64
+            x, y = r * 256 + 128 + (128 if c % 2 else 0), c * 64 + 64
             if inside(x, y):
-                tile = "bg_road" if abs(y - 600) < 64 and x < 1500 else ("bg_paved1" if (r + c // 2) % 2 else "bg_paved2")
+                tile = "bg_road" if abs(y - 600) < 64 and x < 1500 else ("bg_paved1" if (r + c) % 2 else "bg_paved2")
             elif y > 1250:
                 tile = "bg_water"
             else:
                 tile = ["bg_grass1", "bg_grass2", "bg_grass3"][(r * 3 + c) % 3]
+            if c == 0:
+                tile += "_corner" if r == 0 else "_top"
+            elif r == 0 and c % 2 == 0:
+                tile += "_left"
             cells.append(FLOOR_TILES.index(tile) + 1)
         rows.append(",".join(str(v) for v in cells))
     return "\n".join(rows) + "\n"
@@ -135,16 +143,19 @@ def shade(colour, factor):
 
 
 def floor_art():
-    def tile(fill, bottom, dots):
-        recipe = {"width": 256, "height": 128, "fill": fill, "fillBottom": bottom}
-        recipe["parts"] = [{"ellipse": [x, y, 18, 9], "fill": dots, "alpha": 0.6} for x, y in
-                           ((30, 20), (140, 50), (200, 95), (70, 90), (220, 25))]
-        return recipe
+    def tiles(name, fill, dots):
+        out = {}
+        for suffix, points in FLOOR_SHAPES.items():
+            parts = [{"points": points, "fill": fill}]
+            parts += [{"ellipse": [x, y, w, h], "fill": dots, "alpha": 0.6}
+                      for x, y, w, h in ((100, 40, 18, 9), (150, 72, 18, 9), (80, 70, 14, 7))]
+            out[name + suffix] = {"width": 256, "height": 128, "parts": parts}
+        return out
 
-    bg1 = {"bg_grass1": tile("#5f9e45", "#578f40", "#7bbd58"), "bg_grass2": tile("#66a64a", "#5b9742", "#4f8a39"),
-           "bg_grass3": tile("#5a9841", "#62a147", "#86c463")}
-    bg2 = {"bg_paved1": tile("#c9b48a", "#bda67a", "#a58f66"), "bg_paved2": tile("#bfa97e", "#c8b389", "#d8c8a4"),
-           "bg_road": tile("#9c8a6a", "#8f7d5f", "#b3a283"), "bg_water": tile("#3f7fb8", "#356ea3", "#8cc1ea")}
+    bg1 = {**tiles("bg_grass1", "#5f9e45", "#7bbd58"), **tiles("bg_grass2", "#66a64a", "#4f8a39"),
+           **tiles("bg_grass3", "#5a9841", "#86c463")}
+    bg2 = {**tiles("bg_paved1", "#c9b48a", "#a58f66"), **tiles("bg_paved2", "#bfa97e", "#d8c8a4"),
+           **tiles("bg_road", "#9c8a6a", "#b3a283"), **tiles("bg_water", "#3f7fb8", "#8cc1ea")}
     return bg1, bg2
 
 
