@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/module/academy/net/TechInfo.h"
+#include "game/net/core/FieldsWrite.h"
+
 #include "peer/PeerBuildings.h"
 #include "peer/PeerOptions.h"
 #include "peer/PeerPlayerState.h"
@@ -55,10 +58,10 @@ void PeerAcademy::runJobs(PeerBuildings& jobs) {
 
 void PeerAcademy::push(PeerConnection& connection, uint16_t action, uint16_t flag,
                        const std::map<uint32_t, Tech>& list) {
-    FrameWriter frame = PeerRequest::reply(TECH_INFO, action, flag);
-    frame.u32(static_cast<uint32_t>(list.size()));
-    for (const auto& [id, tech] : list) frame.u32(id).u16(tech.level).u16(tech.status);
-    connection.send(frame.bytes());
+    game::TechInfoReceiveVo reply;
+    for (const auto& [id, tech] : list) reply.techList.push_back({id, tech.level, tech.status});
+    connection.send(
+        PeerRequest::reply(TECH_INFO, action, flag).raw(game::FieldsWrite::bytesOf(reply)).bytes());
 }
 
 void PeerAcademy::answerInfo(PeerConnection& connection, const ReceivedFrame& frame) {

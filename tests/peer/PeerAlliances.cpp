@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "game/module/alliance/net/AllianceList.h"
+#include "game/module/alliance/net/AllianceListRespond.h"
 #include "game/module/alliance/net/AllianceSearch.h"
 #include "game/net/core/FieldsWrite.h"
 #include "peer/PeerPaging.h"
@@ -51,17 +53,18 @@ void PeerAlliances::answerList(PeerConnection& connection, const ReceivedFrame& 
     for (const Alliance& a : alliances)
         if (listed.size() < wanted && std::find(held.begin(), held.end(), a.id) == held.end())
             listed.push_back(&a);
-    FrameWriter reply(ALLIANCE_LIST);
-    reply.u32(static_cast<uint32_t>(listed.size())).u16(0);
-    connection.send(reply.bytes());
-    FrameWriter list(ALLIANCE_LIST_RESPOND);
-    list.u16(1).u16(static_cast<uint16_t>(listed.size())).u32(static_cast<uint32_t>(alliances.size()));
-    for (const Alliance* a : listed) {
-        list.u32(a->id).u16(a->members).u16(a->giftLevel).u16(0).u16(a->recruit);
-        list.u64(a->kills).u64(a->power).u16(0).u16(a->icon);
-        list.fixedStr(a->initials, 8).fixedStr(a->name, 32).fixedStr(a->leader, 32).fixedStr(a->headLine, 32);
-    }
-    connection.send(list.bytes());
+    game::AllianceListReceiveVo reply;
+    reply.nData = static_cast<uint32_t>(listed.size());
+    connection.send(FrameWriter(ALLIANCE_LIST).raw(game::FieldsWrite::bytesOf(reply)).bytes());
+    game::AllianceListRespondReceiveVo list;
+    list.sFlag = 1;
+    list.sCount = static_cast<uint32_t>(listed.size());
+    list.nTotalCount = static_cast<uint32_t>(alliances.size());
+    for (const Alliance* a : listed)
+        list.stInfo.push_back({static_cast<int32_t>(a->id), a->members, a->giftLevel, 0, a->recruit,
+                               game::UInt64::fromValue(a->kills), game::UInt64::fromValue(a->power), 0,
+                               a->icon, a->initials, a->name, a->leader, a->headLine});
+    connection.send(FrameWriter(ALLIANCE_LIST_RESPOND).raw(game::FieldsWrite::bytesOf(list)).bytes());
 }
 
 void PeerAlliances::answerSearch(PeerConnection& connection, const ReceivedFrame& frame) {

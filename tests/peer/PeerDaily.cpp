@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/module/city/net/Liveness.h"
+#include "game/module/dayLogin/net/DayLogin.h"
 #include "game/net/core/FieldsWrite.h"
 
 #include "peer/PeerPlayerState.h"
@@ -56,15 +57,14 @@ void PeerDaily::answerSignIn(PeerConnection& connection, const ReceivedFrame& fr
     } else if (action != QUERY) {
         result = NOT_SUPPORTED;
     }
-    FrameWriter reply = PeerRequest::reply(DAY_LOGIN, action, result);
-    const bool listed = action == QUERY && result == 0;
-    reply.u32(totalDays)
-        .u32(0)
-        .u16(action == CLAIM ? kind : 0)
-        .u16(listed ? static_cast<uint32_t>(signIns.size()) : 0);
-    if (listed)
-        for (const SignIn& s : signIns) reply.u16(s.type).u16(s.state).u32(s.dayCount).u32(0);
-    connection.send(reply.bytes());
+    game::DayLoginReceveVo reply;
+    reply.totalDay = totalDays;
+    reply.sData1 = action == CLAIM ? kind : 0;
+    if (action == QUERY && result == 0)
+        for (const SignIn& s : signIns) reply.stData.push_back({s.type, s.state, s.dayCount});
+    reply.sCount = static_cast<uint32_t>(reply.stData.size());
+    connection.send(
+        PeerRequest::reply(DAY_LOGIN, action, result).raw(game::FieldsWrite::bytesOf(reply)).bytes());
     if (claimed && awardsTo && awardOf)
         PeerAwards::give(*awardsTo, bag, connection, awardOf(*claimed),
                          static_cast<uint32_t>(_peer.options().serverTimeMs / 1000));

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "game/module/forge/net/EquipInfo.h"
+#include "game/net/core/FieldsWrite.h"
+
 #include "peer/PeerBuildings.h"
 #include "peer/PeerItems.h"
 #include "peer/PeerPlayerState.h"
@@ -126,12 +129,22 @@ std::vector<uint8_t> PeerEquipment::frame(uint16_t action, uint16_t result, uint
     FrameWriter f(EQUIP_INFO);
     f.u16(action).u16(result);
     if (result != 0) return f.bytes();
-    f.u32(userId).u32(0).u32(param).u16(endFlag).u16(static_cast<uint32_t>(list.size()));
+    game::EquipInfoReceiveVo reply;
+    reply.nUserID = userId;
+    reply.nParam = param;
+    reply.sEndFlag = endFlag;
+    reply.sCount = static_cast<uint32_t>(list.size());
     for (const Piece& p : list) {
-        f.u64(p.id).u32(p.type).u32(p.amount).u32(p.endTime).u32(p.star).u32(p.state);
-        for (uint32_t gem : p.gems) f.u32(gem);
+        game::EquipInfoVo& piece = reply.pieces.emplace_back();
+        piece.i64ID = game::UInt64::fromValue(p.id);
+        piece.idEquipType = p.type;
+        piece.nAmount = p.amount;
+        piece.nEndTime = p.endTime;
+        piece.nStar = p.star;
+        piece.nState = p.state;
+        piece.nGemType.assign(p.gems.begin(), p.gems.end());
     }
-    return f.bytes();
+    return f.raw(game::FieldsWrite::bytesOf(reply)).bytes();
 }
 
 void PeerEquipment::sendList(PeerConnection& connection, uint32_t userId, const std::vector<Piece>& list) {

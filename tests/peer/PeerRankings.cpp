@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+
+#include "game/data/vo/SearchUserReciveVo.h"
+#include "game/module/alliance/net/StatisticsInfo.h"
+#include "game/module/titleOperation/net/TitleOperation.h"
+#include "game/net/core/FieldsWrite.h"
 
 #include "peer/PeerRequest.h"
 #include "peer/TestPeer.h"
@@ -156,13 +162,21 @@ void PeerRankings::answerTitle(PeerConnection& connection, const ReceivedFrame& 
             result = NOT_SUPPORTED;
             break;
     }
+    connection.send(titlesFrame(action, result, data1, data2, listed));
+}
+
+std::vector<uint8_t> PeerRankings::titlesFrame(uint16_t action, uint16_t result, uint32_t data1,
+                                               uint32_t data2,
+                                               const std::vector<std::pair<uint32_t, Title>>& listed) {
     FrameWriter reply = PeerRequest::reply(TITLE_OPERATION, action, result);
-    if (result == 0) {
-        reply.u32(data1).u32(data2).u32(static_cast<uint32_t>(listed.size()));
-        for (const auto& [id, t] : listed)
-            reply.u32(id).u32(t.owner).u32(t.lookFace).fixedStr(t.initials, 8).fixedStr(t.name, 32);
-    }
-    connection.send(reply.bytes());
+    if (result != 0) return reply.bytes();
+    game::TitleOperationReceiveVo answer;
+    answer.idData1 = data1;
+    answer.idData2 = data2;
+    for (const auto& [id, t] : listed)
+        answer.stTitle.push_back(std::make_shared<game::TitleOperationInfoVo>(
+            game::TitleOperationInfoVo{id, t.owner, t.lookFace, t.initials, t.name}));
+    return reply.raw(game::FieldsWrite::bytesOf(answer)).bytes();
 }
 
 void PeerRankings::answerEffect(PeerConnection& connection, const ReceivedFrame& frame) {
@@ -204,10 +218,12 @@ void PeerRankings::answerStatistics(PeerConnection& connection, const ReceivedFr
 
 FrameWriter PeerRankings::statisticsPage(uint16_t action, uint16_t result, uint64_t id,
                                          const std::vector<std::pair<uint32_t, uint64_t>>& lines) {
-    FrameWriter page = PeerRequest::reply(STATISTICS, action, result);
-    page.u64(id).u32(static_cast<uint32_t>(lines.size()));
-    for (const auto& [type, value] : lines) page.u32(type).u64(value);
-    return page;
+    game::StatisticsInfoReceiveVo page;
+    page.iData = game::UInt64::fromValue(id);
+    for (const auto& [type, value] : lines) page.stInfo.push_back({type, game::UInt64::fromValue(value)});
+    FrameWriter frame = PeerRequest::reply(STATISTICS, action, result);
+    frame.raw(game::FieldsWrite::bytesOf(page));
+    return frame;
 }
 
 std::vector<uint8_t> PeerRankings::playerStatisticsAnswer(
@@ -236,13 +252,17 @@ void PeerRankings::answerSearch(PeerConnection& connection, const ReceivedFrame&
     for (const Player& p : players)
         if (p.name.find(name) != std::string::npos && inRange(p.id)) found.push_back(&p);
     sendPages(connection, found.size(), linesPerPage, [&](uint16_t result, size_t first, size_t last) {
-        FrameWriter page(PLAYER_SEARCH);
-        page.u16(result).u16(static_cast<uint32_t>(last - first)).fixedStr(name, 32);
+        game::SearchUserReciveVo frame;
+        frame.sCount = static_cast<uint32_t>(last - first);
+        frame.szName = name;
         for (size_t i = first; i < last; ++i) {
             const Player& p = *found[i];
-            page.u32(p.id).u32(p.lookFace).u64(p.power).u64(p.kills).u32(p.data);
-            page.fixedStr(p.initials, 8).fixedStr(p.name, 32).fixedStr(p.signature, 64);
+            frame.stInfo.push_back(std::make_shared<game::UserNameInfo>(game::UserNameInfo{
+                p.id, p.lookFace, game::UInt64::fromValue(p.power), game::UInt64::fromValue(p.kills), p.data,
+                p.initials, p.name, p.signature}));
         }
+        FrameWriter page(PLAYER_SEARCH);
+        page.u16(result).u16(frame.sCount).raw(game::FieldsWrite::bytesOf(frame));
         return page;
     });
 }

@@ -74,6 +74,9 @@ public:
     std::map<uint16_t, std::vector<uint32_t>> searchRanges;
 
     // The whole answer, in one frame, to a player's statistics query (5083 action 1).
+    // A 5129 answer or push: the two data words and the titles listed (by id), or a refusal's header.
+    static std::vector<uint8_t> titlesFrame(uint16_t action, uint16_t result, uint32_t data1, uint32_t data2,
+                                            const std::vector<std::pair<uint32_t, Title>>& listed);
     static std::vector<uint8_t> playerStatisticsAnswer(
         uint64_t player, const std::vector<std::pair<uint32_t, uint64_t>>& lines);
 

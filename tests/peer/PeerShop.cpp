@@ -1,9 +1,12 @@
 #include "peer/PeerShop.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
+#include <vector>
 
 #include "game/module/alliance/net/AllianceItemSign.h"
+#include "game/module/buy/net/ShopInfo.h"
 #include "game/net/core/FieldsWrite.h"
 #include "peer/PeerItems.h"
 #include "peer/PeerPlayerState.h"
@@ -19,15 +22,25 @@ constexpr uint16_t SHOP_INFO = 5029, ALLIANCE_ITEM_SIGN = 5112;
 constexpr uint16_t QUERY = 1, BEGIN = 2, DATA = 3, END = 4, BUY = 5;
 constexpr uint32_t LOYALTY_SHOP = 1003;
 
-// The 36-byte head behind the action and result: shop type, six parameters, count.
-void writeHead(FrameWriter& frame, const std::array<uint32_t, 7>& head, uint32_t count) {
-    for (uint32_t value : head) frame.u32(value);
-    frame.u32(count);
-}
-
-void writeGoods(FrameWriter& frame, const PeerShop::Goods& g) {
-    frame.u32(g.itemType).u32(g.data1).u32(g.data2).u16(g.packSize).u16(g.shopType).u16(1).u16(0);
-    frame.u32(g.price).u32(0).u32(0).u32(g.left).u32(0).u32(0).u32(0).u32(0).u32(0).u32(0).u32(0);
+// A reply's body: shop type and six parameters, then the goods.
+std::vector<uint8_t> shopBody(const std::array<uint32_t, 7>& head,
+                              const std::vector<const PeerShop::Goods*>& list) {
+    game::ShopInfoReceiveVo reply;
+    uint32_t* fields[] = {&reply.nShopType, &reply.nParam1, &reply.nParam2, &reply.nParam3,
+                          &reply.nParam4,   &reply.nParam5, &reply.nParam6};
+    for (size_t i = 0; i < head.size(); ++i) *fields[i] = head[i];
+    for (const PeerShop::Goods* g : list) {
+        game::GoodsVo& goods = reply.vos.emplace_back();
+        goods.nItemType = g->itemType;
+        goods.nItemData1 = g->data1;
+        goods.nItemData2 = g->data2;
+        goods.sBuyAmount = g->packSize;
+        goods.sShopType = g->shopType;
+        goods.sPayType = 1;
+        goods.setPrice(g->price);
+        goods.nLeftAmount = g->left;
+    }
+    return game::FieldsWrite::bytesOf(reply);
 }
 
 }  // namespace
@@ -54,23 +67,18 @@ void PeerShop::answerShop(PeerConnection& connection, const ReceivedFrame& frame
             return;
         }
         const std::array<uint32_t, 7> shopHead = {shopType};
-        FrameWriter begin = PeerRequest::reply(SHOP_INFO, BEGIN, 0);
-        writeHead(begin, shopHead, 0);
-        connection.send(begin.bytes());
+        connection.send(PeerRequest::reply(SHOP_INFO, BEGIN, 0).raw(shopBody(shopHead, {})).bytes());
         std::vector<const Goods*> listed;
         for (const Goods& g : goods)
             if (g.shopType == shopType) listed.push_back(&g);
         const size_t perPage = std::max<size_t>(goodsPerPage, 1);
         for (size_t first = 0; first < listed.size(); first += perPage) {
             const size_t last = std::min(first + perPage, listed.size());
-            FrameWriter page = PeerRequest::reply(SHOP_INFO, DATA, 0);
-            writeHead(page, shopHead, static_cast<uint32_t>(last - first));
-            for (size_t i = first; i < last; ++i) writeGoods(page, *listed[i]);
-            connection.send(page.bytes());
+            const std::vector<const Goods*> page(listed.begin() + static_cast<std::ptrdiff_t>(first),
+                                                 listed.begin() + static_cast<std::ptrdiff_t>(last));
+            connection.send(PeerRequest::reply(SHOP_INFO, DATA, 0).raw(shopBody(shopHead, page)).bytes());
         }
-        FrameWriter end = PeerRequest::reply(SHOP_INFO, END, 0);
-        writeHead(end, shopHead, 0);
-        connection.send(end.bytes());
+        connection.send(PeerRequest::reply(SHOP_INFO, END, 0).raw(shopBody(shopHead, {})).bytes());
         return;
     }
     Goods* bought = nullptr;
@@ -79,7 +87,7 @@ void PeerShop::answerShop(PeerConnection& connection, const ReceivedFrame& frame
     if (result == 0) {
         std::array<uint32_t, 7> answer = head;
         answer[4] = bought->left;  // the stock left in place of the packs bought
-        writeHead(reply, answer, 0);
+        reply.raw(shopBody(answer, {}));
     }
     connection.send(reply.bytes());
     if (result == 0) deliver(connection, *bought, head[4]);

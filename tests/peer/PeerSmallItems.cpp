@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/common/MiniItems.h"
 #include "game/module/city/net/GameTips.h"
 #include "game/net/core/FieldsWrite.h"
 
@@ -58,10 +59,11 @@ PeerSmallItems::PeerSmallItems(TestPeer& peer) : _peer(peer) {
 
 std::vector<uint8_t> PeerSmallItems::miniItems(uint16_t action, uint16_t result, uint32_t data1,
                                                std::string_view text) {
-    FrameWriter frame = PeerRequest::reply(MINI_ITEMS, action, result);
-    frame.u32(data1).u64(0).u32(0).u16(0).u16(static_cast<uint32_t>(text.size()));
-    frame.raw({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
-    return frame.bytes();
+    game::MiniItemsReceiveVo reply;
+    reply.nData1 = data1;
+    reply.szContent = text;
+    reply.sCount = static_cast<uint32_t>(text.size());
+    return PeerRequest::reply(MINI_ITEMS, action, result).raw(game::FieldsWrite::bytesOf(reply)).bytes();
 }
 
 void PeerSmallItems::answerMiniItems(PeerConnection& connection, const ReceivedFrame& frame) {

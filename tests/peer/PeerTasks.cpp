@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "game/module/task/net/Task.h"
+#include "game/module/task/net/TaskCom.h"
+#include "game/net/core/FieldsWrite.h"
+
 #include "peer/PeerBuildings.h"
 #include "peer/PeerFrames.h"
 #include "peer/PeerPlayerState.h"
@@ -40,11 +44,27 @@ PeerTasks::Task* PeerTasks::task(uint64_t id) {
 std::vector<uint8_t> PeerTasks::tasksFrame(uint16_t action, uint16_t result, const std::vector<Task>& list,
                                            uint32_t param1, uint32_t param2, uint32_t param3,
                                            uint32_t param4) {
-    FrameWriter frame = PeerRequest::reply(TASK, action, result);
-    frame.u32(param1).u32(param2).u32(param3).u32(param4).u64(0).u32(0).u32(
-        static_cast<uint32_t>(list.size()));
-    for (const Task& t : list) frame.u64(t.id).u16(t.configId).u16(t.status).u32(t.totalTime);
-    return frame.bytes();
+    game::TaskReceiveVo reply;
+    reply.nParam1 = param1;
+    reply.nParam2 = param2;
+    reply.nParam3 = param3;
+    reply.nParam4 = param4;
+    for (const Task& t : list) {
+        game::TaskVo& entry = reply.taskData.emplace_back();
+        entry.idTask = game::UInt64::fromValue(t.id);
+        entry.idConfigTask = t.configId;
+        entry.nStatus = t.status;
+        entry.nTotalTime = t.totalTime;
+    }
+    return PeerRequest::reply(TASK, action, result).raw(game::FieldsWrite::bytesOf(reply)).bytes();
+}
+
+std::vector<uint8_t> PeerTasks::completedFrame(const std::vector<uint16_t>& configIds) {
+    game::TaskComReceiveVo sync;
+    sync.sNum = static_cast<uint32_t>(configIds.size());
+    sync.sEndFlag = 1;
+    sync.sConfigID.assign(configIds.begin(), configIds.end());
+    return FrameWriter(SYN_COM_TASK).raw(game::FieldsWrite::bytesOf(sync)).bytes();
 }
 
 void PeerTasks::sendTasks(PeerConnection& connection, uint16_t action, uint16_t result,
@@ -71,10 +91,7 @@ std::vector<std::vector<uint8_t>> PeerTasks::listAnswer(const std::vector<Task>&
     std::vector<uint16_t> completed = completedBefore;
     for (const Task& t : tasks)
         if (t.status == COMPLETE || t.status == AWARD_TAKEN) completed.push_back(t.configId);
-    FrameWriter sync(SYN_COM_TASK);
-    sync.u16(static_cast<uint32_t>(completed.size())).u16(1);
-    for (uint16_t configId : completed) sync.u16(configId);
-    answer.push_back(sync.bytes());
+    answer.push_back(completedFrame(completed));
     return answer;
 }
 
@@ -140,9 +157,7 @@ void PeerTasks::completeTask(PeerConnection& connection, uint64_t id) {
     if (!held) throw WireError("no task to complete");
     held->status = COMPLETE;
     sendTasks(connection, CHANGE, 0, {*held}, CHANGE_STATE);
-    FrameWriter sync(SYN_COM_TASK);
-    sync.u16(1).u16(1).u16(held->configId);
-    connection.send(sync.bytes());
+    connection.send(completedFrame({held->configId}));
 }
 
 void PeerTasks::runJobs(PeerBuildings& jobs) {

@@ -85,6 +85,8 @@ private:
     static std::vector<uint8_t> tasksFrame(uint16_t action, uint16_t result, const std::vector<Task>& list,
                                            uint32_t param1 = 0, uint32_t param2 = 0, uint32_t param3 = 0,
                                            uint32_t param4 = 0);
+    // The completed-task push (5229), its last frame.
+    static std::vector<uint8_t> completedFrame(const std::vector<uint16_t>& configIds);
     Task* task(uint64_t id);
 
     TestPeer& _peer;

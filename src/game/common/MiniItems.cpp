@@ -12,6 +12,7 @@
 #include "game/interfaces/IMiniItems.h"
 #include "game/interfaces/IOpenServiceKing.h"
 #include "game/interfaces/ToastHooks.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -52,8 +53,6 @@ void MiniItemsSendVo::fields(SendFields& out) const {
     out.amf16("szContent", szContent).secret();
 }
 
-MiniItemsReceiveVo::MiniItemsReceiveVo() : ReceiveVo(Protocol::MINI_ITEMS) {}
-
 void MiniItemsReceiveVo::stringToItems() {
     items.clear();
     for (std::string_view piece : split(szContent, '&')) {
@@ -69,15 +68,9 @@ void MiniItemsReceiveVo::stringToItems() {
 }
 
 MiniItemsReceiveVo MiniItemsReceive::decodeMiniItems(uint16_t action, uint16_t result, WireReader& in) {
-    MiniItemsReceiveVo vo;
+    MiniItemsReceiveVo vo = FieldsRead::record<MiniItemsReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.nData1 = in.u32();
-    vo.i64RelatioID = in.u64Pair();
-    vo.nData2 = in.u32();
-    vo.sData1 = in.u16();
-    vo.sCount = in.u16();
-    vo.szContent = in.countedText(vo.sCount);
     vo.stringToItems();
     return vo;
 }

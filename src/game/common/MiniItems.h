@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/data/vo/ItemVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
@@ -52,7 +53,7 @@ using MiniItemsSend = FieldsSendOf<MiniItemsSendVo>;
 // Reply record of 5009, with the items its text names.
 class MiniItemsReceiveVo : public ReceiveVo {
 public:
-    MiniItemsReceiveVo();
+    MiniItemsReceiveVo() : ReceiveVo(Protocol::MINI_ITEMS) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
@@ -69,10 +70,17 @@ public:
     // 0, values past the fourth are ignored (an empty text gives one item of
     // zeros).
     void stringToItems();
+
+    // The body behind the action and result header; `sCount` is the text's byte length.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nData1", vo.nData1).i64("i64RelatioID", vo.i64RelatioID).n("nData2", vo.nData2);
+        f.s("sData1", vo.sData1).s("sCount", vo.sCount).sz("szContent", vo.szContent, vo.sCount);
+    }
 };
 
-// Reply reader of 5009 (`MINI_ITEMS`): the head, the u16 byte length of the
-// text and its UTF-8. For the answers to a report (3) and a signature (4) a
+// Reply reader of 5009 (`MINI_ITEMS`); its text ends at its length or at a
+// zero byte before it. For the answers to a report (3) and a signature (4) a
 // result other than 0 is a refusal: it is shown in the error dialog and
 // nothing else happens (a refused report is not taken for thanks); the
 // pushes (1, 2, 5) go on whatever their result. Then, by action: a report taken (3) closes the report

@@ -11,6 +11,7 @@
 #include "game/interfaces/IAllianceRequest.h"
 #include "game/interfaces/ISearch.h"
 #include "game/interfaces/ISearchName.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -27,31 +28,24 @@ void SearchUserRecive::body(uint16_t result, uint16_t count, WireReader& in) {
         showResultError(Protocol::PLAYER_SEARCH, result, true);
         return;
     }
-    const std::string name = in.fixedStr(32);
-    in.requireRecords(count, PLAYER_SIZE);
-    std::vector<UserNameInfo> players(count);
-    for (UserNameInfo& player : players) {
-        player.idUser = in.u32();
-        player.nLookFace = in.u32();
-        player.i64FightingCapacity = in.u64Pair();
-        player.i64KillNumbers = in.u64Pair();
-        player.nData = in.u32();
-        player.szAllianceInitials = in.fixedStr(8);
-        player.szName = in.fixedStr(32);
-        player.szSignature = in.fixedStr(64);
-    }
+    SearchUserReciveVo frame;
+    frame.sCount = count;
+    FieldsRead fields(in);
+    SearchUserReciveVo::fields(fields, frame);
 
     SearchPlayInfoData& store = SearchPlayInfoData::getInstance();
     std::shared_ptr<SearchUserReciveVo> record = store.replyFrame(result);
     record->sResult = result;
     record->sCount = count;
-    record->szName = name;
-    for (const UserNameInfo& player : players) {
-        std::shared_ptr<UserNameInfo> held = store.getVo(player.idUser);
-        if (!held) held = std::make_shared<UserNameInfo>();
-        *held = player;
-        record->stInfo.push_back(held);
-        held->szAllianceInitials.empty() ? store.updateInfo(held) : store.updateTemp(held);
+    record->szName = frame.szName;
+    for (std::shared_ptr<UserNameInfo>& player : frame.stInfo) {
+        // A held record is refilled in place.
+        if (auto held = store.getVo(player->idUser)) {
+            *held = *player;
+            player = held;
+        }
+        record->stInfo.push_back(player);
+        player->szAllianceInitials.empty() ? store.updateInfo(player) : store.updateTemp(player);
     }
     store.contactTotal();
     if (result == 2) return;

@@ -30,16 +30,11 @@ using SearchUserSend = FieldsSendOf<SearchUserSendVo>;
 
 // Reply reader of 5084, which opens with a result and no action: 0 a reply
 // in one frame, 2 a frame that more follow, 3 the last; another is shown in
-// the error dialog and ends the reading. Then u16 count, the 32-byte name
-// searched and 132-byte players (u32 id, u32 portrait, U64Pair power,
-// U64Pair kills, u32 data, 8-byte initials, 32-byte name, 64-byte
-// signature). The frames of one reply are gathered into one record; each
+// the error dialog and ends the reading. The count of the frame's players
+// stands where other replies carry their result. The frames of one reply are gathered into one record; each
 // player refills the stored record of its id or a new one and is filed (by
 // whether it has alliance initials). The last frame tells the search views.
 class SearchUserRecive : public HeaderReceive {
-public:
-    static constexpr size_t PLAYER_SIZE = 132;
-
 protected:
     // The first two words are the result and the count.
     void body(uint16_t result, uint16_t count, WireReader& in) override;

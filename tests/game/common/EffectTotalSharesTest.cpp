@@ -18,12 +18,14 @@
 #include "game/data/StoreTestSupport.h"
 #include "game/data/type/BuildType.h"
 #include "game/data/vo/CityDataFull.h"
+#include "game/module/academy/net/TechInfo.h"
 #include "game/module/hero/net/SkillInfo.h"
 #include "game/module/information/logic/InformationDetailLogic.h"
 #include "game/module/map/country/view/buildUI/HeroAttackMonsterRender.h"
 #include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/ReceiveActionManger.h"
+#include "game/net/support/MessageRows.h"
 #include "game/net/support/NetTest.h"
 #include "game/net/support/WireBytes.h"
 #include "peer/PeerFrames.h"
@@ -96,7 +98,7 @@ protected:
     }
     // One research at its level, as the research query's answer gives it.
     static void research(uint32_t id, uint32_t level) {
-        reply(game::Protocol::TECH_INFO, WireBytes().u16(1).u16(0).u32(1).u32(id).u16(level).u16(0));
+        reply(game::Protocol::TECH_INFO, nettest::replyOf(1, 0, game::TechInfoReceiveVo{{{id, level, 0}}}));
     }
 
     // The configuration rows of each source for an effect, and the ids that grant it.

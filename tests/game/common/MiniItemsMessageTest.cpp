@@ -13,11 +13,11 @@
 #include "game/interfaces/IOpenServiceKing.h"
 #include "game/module/support/FeatureReplyFixture.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/support/MessageRows.h"
 
 namespace {
 
 using featuretest::Bytes;
-using featuretest::WireBytes;
 using A = game::MiniItemsActionType;
 
 class Observers : public game::IMiniItems, public game::IOpenServiceKing {
@@ -31,9 +31,11 @@ public:
 };
 
 Bytes miniItems(uint32_t action, uint32_t result, uint32_t data1, const std::string& text) {
-    WireBytes b;
-    b.u16(action).u16(result).u32(data1).u64(0, 0).u32(0).u16(0).u16(uint32_t(text.size())).raw(text);
-    return b;
+    game::MiniItemsReceiveVo vo;
+    vo.nData1 = data1;
+    vo.szContent = text;
+    vo.sCount = static_cast<uint32_t>(text.size());
+    return nettest::replyOf(action, result, vo);
 }
 
 class MiniItemsMessageTest : public featuretest::FeatureReplyFixture {

@@ -17,7 +17,9 @@
 #include "game/interfaces/IAllianceRequest.h"
 #include "game/interfaces/ISearch.h"
 #include "game/interfaces/ISearchName.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/support/MessageRows.h"
 #include "game/net/support/ReplyFrames.h"
 
 namespace {
@@ -67,18 +69,21 @@ struct Found {
 };
 
 Bytes answer(uint32_t result, const std::string& searched, const std::vector<Found>& players) {
-    WireBytes out;
-    out.u16(result).u16(static_cast<uint32_t>(players.size())).text(searched, 32);
-    for (const Found& p : players)
-        out.u32(p.id)
-            .u32(1)
-            .u64(100, 0)
-            .u64(5, 0)
-            .u32(p.data)
-            .text(p.initials, 8)
-            .text(p.name, 32)
-            .text("", 64);
-    return out;
+    game::SearchUserReciveVo frame;
+    frame.sCount = static_cast<uint32_t>(players.size());
+    frame.szName = searched;
+    for (const Found& p : players) {
+        auto player = std::make_shared<game::UserNameInfo>();
+        player->idUser = p.id;
+        player->nLookFace = 1;
+        player->i64FightingCapacity = game::UInt64(100, 0);
+        player->i64KillNumbers = game::UInt64(5, 0);
+        player->nData = p.data;
+        player->szAllianceInitials = p.initials;
+        player->szName = p.name;
+        frame.stInfo.push_back(player);
+    }
+    return nettest::join(WireBytes().u16(result).u16(frame.sCount), game::FieldsWrite::bytesOf(frame));
 }
 
 class PlayerSearchTest : public nettest::ReplyFrames {

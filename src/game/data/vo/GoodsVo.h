@@ -50,6 +50,17 @@ public:
     static std::string makeIndex(uint32_t shopType, uint32_t itemType, uint32_t data1, uint32_t data2,
                                  uint32_t buyAmount);
 
+    // An offer as the shop reply (5029) carries it; its index is made from the fields read.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nItemType", vo.nItemType).n("nItemData1", vo.nItemData1).n("nItemData2", vo.nItemData2);
+        f.s("sBuyAmount", vo.sBuyAmount).s("sShopType", vo.sShopType).s("sPayType", vo.sPayType);
+        f.s("sDiscount", vo.sDiscount).n("nPrice", vo._nPrice).n("nBuyBeginTime", vo.nBuyBeginTime);
+        f.n("nBuyEndTime", vo.nBuyEndTime).n("nLeftAmount", vo.nLeftAmount).n("nParam", vo.nParam);
+        f.n("nMaskType", vo.nMaskType).n("nMaskID", vo.nMaskID).n("nFormulaType", vo.nFormulaType);
+        f.n("nParam1", vo.nParam1).n("nParam2", vo.nParam2).n("nMaxPrice", vo.nMaxPrice);
+    }
+
 private:
     uint32_t _nPrice = 0;
 };

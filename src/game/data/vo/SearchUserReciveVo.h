@@ -17,6 +17,12 @@ public:
     std::string szName;
     // Every player of the reply over all its frames, in order of arrival.
     std::vector<std::shared_ptr<UserNameInfo>> stInfo;
+
+    // One frame behind its result and count words (`sCount`, which names its players).
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.sz("szName", vo.szName, 32).counted("stInfo", vo.stInfo, vo.sCount);
+    }
 };
 
 }  // namespace game

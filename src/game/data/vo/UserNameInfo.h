@@ -24,6 +24,17 @@ public:
     std::string getFullName() const {
         return szAllianceInitials.empty() ? szName : "[" + szAllianceInitials + "]" + szName;
     }
+
+    // A player as the search by name (5084) carries it.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("idUser", vo.idUser)
+            .n("nLookFace", vo.nLookFace)
+            .i64("i64FightingCapacity", vo.i64FightingCapacity);
+        f.i64("i64KillNumbers", vo.i64KillNumbers).n("nData", vo.nData);
+        f.sz("szAllianceInitials", vo.szAllianceInitials, 8).sz("szName", vo.szName, 32);
+        f.sz("szSignature", vo.szSignature, 64);
+    }
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/display/JTextField.h"
 #include "game/customUI/hint/HintView.h"
 #include "game/module/academy/logic/AcademyLogic.h"
+#include "game/module/academy/net/TechInfo.h"
 #include "game/module/academy/view/AcademyUplevMeditor.h"
 #include "game/module/academy/view/AcdemyDeatialSuspend.h"
 #include "game/module/academy/view/AcdemyDeatilItem.h"
@@ -23,6 +24,7 @@
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/view/NoobView.h"
 #include "game/net/manager/ReceiveActionManger.h"
+#include "game/net/support/MessageRows.h"
 #include "game/net/support/WireBytes.h"
 #include "runtime/codec/ByteArray.h"
 #include "runtime/control/Finger.h"
@@ -226,7 +228,7 @@ TEST_F(AcademyTreeTest, AResearchReplyWithTheRefreshFlagRedrawsAnOpenTree) {
     for (const Case& c : {Case{"flag 0 leaves it", 0, false}, Case{"flag 1 redraws", 1, true}}) {
         SCOPED_TRACE(c.name);
         game::TechInfoData::getInstance().dataDispose();
-        const auto body = nettest::WireBytes().u16(1).u16(c.flag).u32(1).u32(101).u16(1).u16(0);
+        const auto body = nettest::replyOf(1, c.flag, game::TechInfoReceiveVo{{{101, 1, 0}}});
         const auto frame = nettest::serverFrame(5093, body);
         rt::ByteArray bytes(frame, rt::Endian::Little);
         game::ReceiveActionManger::getInstance().receiveMsg(bytes);

@@ -39,6 +39,7 @@
 #include "game/module/buy/logic/BuyGiftLogic.h"
 #include "game/module/buy/logic/GiveGiftLogic.h"
 #include "game/module/buy/logic/ShopBagActions.h"
+#include "game/module/buy/net/ShopInfo.h"
 #include "game/module/buy/view/ShopBagMediator.h"
 #include "game/module/buy/view/gift/GiveGiftListItem.h"
 #include "game/module/buy/view/gift/GiveGiftMediator.h"
@@ -57,6 +58,7 @@
 #include "game/module/item/interfaces/IItemUpdate.h"
 #include "game/module/item/net/ItemInfo.h"
 #include "game/module/noob/data/NoobData.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/session/PusherConfig.h"
 #include "game/platform/Platform.h"
@@ -376,8 +378,13 @@ TEST_F(ShopBagPanelTest, BuyingFourThroughTheFingerSendsActionFiveAndHoldsBuyUnt
     };
     EXPECT_TRUE(locks.isCoolDown(game::CdFlag::BUY)) << "held until the goods arrive";
     // The purchase's answer, taken or refused, ends nothing: the goods come with the next item message.
+    game::ShopInfoReceiveVo bought;
+    bought.nShopType = 1001;
+    bought.nParam1 = SPECIAL;
+    bought.nParam4 = 4;
+    bought.nParam6 = 1;
     testpeer::FrameWriter taken(5029);
-    taken.u16(5).u16(0).u32(1001).u32(SPECIAL).u32(0).u32(0).u32(4).u32(0).u32(1).u32(0);
+    taken.u16(5).u16(0).raw(game::FieldsWrite::bytesOf(bought));
     testpeer::FrameWriter refused(5029);
     refused.u16(5).u16(7);
     for (const auto* answer : {&taken, &refused}) {

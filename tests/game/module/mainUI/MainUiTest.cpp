@@ -83,6 +83,7 @@
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/logic/NoobManager.h"
 #include "game/module/noob/logic/NoobNetLogic.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/SendActionManager.h"
 #include "game/net/session/PusherConfig.h"
@@ -208,20 +209,20 @@ protected:
     }
     // A 5108 frame of alliances 1..count.
     static void allianceList(int16_t flag, int16_t count) {
-        rt::ByteArray bytes(rt::Endian::Little);
-        bytes.writeShort(flag);
-        bytes.writeShort(count);
-        bytes.writeUnsignedInt(uint32_t(count));
+        game::AllianceListRespondReceiveVo frame;
+        frame.sFlag = static_cast<uint32_t>(flag);
+        frame.sCount = static_cast<uint32_t>(count);
+        frame.nTotalCount = static_cast<uint32_t>(count);
         for (int16_t i = 1; i <= count; ++i) {
-            bytes.writeUnsignedInt(uint32_t(i));
-            for (int k = 0; k < 4; ++k) bytes.writeShort(1);
-            for (int k = 0; k < 4; ++k) bytes.writeUnsignedInt(0);
-            bytes.writeShort(0);
-            bytes.writeShort(1);
-            for (size_t width : {8, 32, 32, 32})
-                for (size_t k = 0; k < width; ++k) bytes.writeByte(k == 0 ? 'A' + i : 0);
+            game::AllianceListRespondInfoVo& alliance = frame.stInfo.emplace_back();
+            alliance.idAlliance = i;
+            alliance.sMemberCount = alliance.sGiftLev = alliance.sLanguage = alliance.sRecuit = 1;
+            alliance.sIcon = 1;
+            const std::string letter(1, static_cast<char>('A' + i));
+            alliance.szInitials = alliance.szAllianceName = alliance.szLeaderName = alliance.szHeadLine =
+                letter;
         }
-        bytes.setPosition(0);
+        rt::ByteArray bytes(game::FieldsWrite::bytesOf(frame), rt::Endian::Little);
         game::AllianceListRespondReceive().processor(bytes);
     }
     static void schedule(uint32_t type, int64_t start, int64_t end) {

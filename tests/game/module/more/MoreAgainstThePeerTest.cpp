@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Pools.h"
 #include "game/common/PanelClass.h"
@@ -37,6 +38,8 @@ namespace {
 using game::RankNetLogic;
 using testpeer::PeerRankings;
 using testpeer::PeerSmallItems;
+
+const std::string HARROWGATE = "Harrowgate", BO = "Bo";
 
 class MoreAgainstThePeerTest : public sessiontest::CityEconomyLoopback {
 protected:
@@ -303,10 +306,7 @@ TEST_F(MoreAgainstThePeerTest, TheKingGrantsAndTakesTitles) {
          [&] {
              game::CityData::player->userTitle = 0;
              game::HintView::resetForTests();
-             testpeer::FrameWriter frame(5129);
-             frame.u16(6).u16(0).u32(0).u32(0).u32(1).u32(95).u32(7).u32(1).fixedStr("", 8).fixedStr(
-                 "Harrowgate", 32);
-             push(frame.bytes());
+             push(PeerRankings::titlesFrame(6, 0, 0, 0, {{95, {7, 1, {}, HARROWGATE}}}));
          },
          {"ITitleOperation"},
          {},
@@ -316,10 +316,7 @@ TEST_F(MoreAgainstThePeerTest, TheKingGrantsAndTakesTitles) {
          }},
         {"the recycle takes every title back and leaves the new state",
          [&] {
-             testpeer::FrameWriter frame(5129);
-             frame.u16(7).u16(0).u32(0).u32(0).u32(1).u32(6).u32(78).u32(3).fixedStr("", 8).fixedStr("Bo",
-                                                                                                     32);
-             push(frame.bytes());
+             push(PeerRankings::titlesFrame(7, 0, 0, 0, {{6, {78, 3, {}, BO}}}));
          },
          {"ITitleOperation"},
          {},

@@ -20,6 +20,7 @@
 #include "game/module/task/logic/TaskLogic.h"
 #include "game/module/task/logic/TaskTime.h"
 #include "game/module/task/net/Task.h"
+#include "game/net/support/MessageRows.h"
 #include "runtime/codec/ByteArray.h"
 
 namespace {
@@ -96,23 +97,14 @@ protected:
     // One 5012 reply through its reader.
     static void reply(uint16_t action, uint16_t result, std::vector<uint32_t> params,
                       const std::vector<TaskVo>& entries = {}) {
-        rt::ByteArray bytes(rt::Endian::Little);
-        bytes.writeShort(action);
-        bytes.writeShort(result);
         params.resize(4, 0);
-        for (uint32_t p : params) bytes.writeUnsignedInt(p);
-        bytes.writeUnsignedInt(0);
-        bytes.writeUnsignedInt(0);
-        bytes.writeUnsignedInt(0);
-        bytes.writeUnsignedInt(uint32_t(entries.size()));
-        for (const TaskVo& t : entries) {
-            bytes.writeUnsignedInt(t.idTask.low);
-            bytes.writeUnsignedInt(t.idTask.high);
-            bytes.writeShort(uint16_t(t.idConfigTask));
-            bytes.writeShort(uint16_t(t.nStatus));
-            bytes.writeUnsignedInt(t.nTotalTime);
-        }
-        bytes.setPosition(0);
+        game::TaskReceiveVo vo;
+        vo.nParam1 = params[0];
+        vo.nParam2 = params[1];
+        vo.nParam3 = params[2];
+        vo.nParam4 = params[3];
+        vo.taskData = entries;
+        rt::ByteArray bytes(nettest::replyOf(action, result, vo), rt::Endian::Little);
         game::TaskReceive reader;
         reader.processor(bytes);
     }

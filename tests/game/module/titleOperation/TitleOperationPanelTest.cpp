@@ -16,11 +16,14 @@
 #include "game/data/datas/TitleOperationInfoData.h"
 #include "game/module/map/country/view/buildUI/MapPopupDialogs.h"
 #include "game/module/titleOperation/logic/TitleOperationLogic.h"
+#include "game/module/titleOperation/net/TitleOperation.h"
 #include "game/module/titleOperation/view/TitleOperationMediator.h"
 #include "game/module/titleOperation/view/TitleOperationPage.h"
 #include "game/module/titleOperation/view/TitleOperationPageItem.h"
 #include "game/module/titleOperation/view/TitleOperationSkin.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/manager/ReceiveActionManger.h"
+#include "game/net/support/MessageRows.h"
 #include "peer/Wire.h"
 
 namespace {
@@ -84,12 +87,14 @@ protected:
         store->titleoperation.add(id, row);
     }
     static void receive(uint16_t action, uint32_t data1, const std::vector<Held>& titles) {
-        testpeer::FrameWriter f(5129);
-        f.u16(action).u16(0).u32(data1).u32(0).u32(uint32_t(titles.size()));
+        game::TitleOperationReceiveVo vo;
+        vo.idData1 = data1;
         for (const Held& t : titles)
-            f.u32(t.title).u32(t.owner).u32(0).fixedStr(t.initials, 8).fixedStr(t.name, 32);
-        const auto bytes = f.bytes();
-        rt::ByteArray body(std::vector<uint8_t>(bytes.begin() + 2, bytes.end()), rt::Endian::Little);
+            vo.stTitle.push_back(std::make_shared<game::TitleOperationInfoVo>(
+                game::TitleOperationInfoVo{t.title, t.owner, 0, t.initials, t.name}));
+        rt::ByteArray body(nettest::join(nettest::WireBytes().u16(game::Protocol::TITLE_OPERATION),
+                                         nettest::replyOf(action, 0, vo)),
+                           rt::Endian::Little);
         game::ReceiveActionManger::getInstance().receiveMsg(body);
     }
     std::shared_ptr<TitleOperationMediator> open(const std::string& player) {

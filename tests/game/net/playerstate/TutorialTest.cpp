@@ -4,9 +4,11 @@
 
 #include "PlayerStateFixture.h"
 #include "game/data/CountryData.h"
+#include "game/module/academy/net/TechInfo.h"
 #include "game/module/hero/view/HeroUPLevelAlertRender.h"
 #include "game/module/noob/logic/NoobNetLogic.h"
 #include "game/module/pay/view/HotBuyAlertRender.h"
+#include "game/net/support/MessageRows.h"
 #include "game/net/support/WireBytes.h"
 
 namespace {
@@ -218,7 +220,7 @@ TEST_F(TutorialTest, TheFeaturesRepliesFinishTheirSteps) {
     };
     // 5093 action 2: one research entry (id, level, status).
     auto research = [&](uint32_t id, uint32_t level, uint32_t status) {
-        return frame(5093, WireBytes().u16(2).u16(0).u32(1).u32(id).u16(level).u16(status));
+        return frame(5093, nettest::replyOf(2, 0, game::TechInfoReceiveVo{{{id, level, status}}}));
     };
     // 5012 action 2, no tasks.
     const Bytes award =

@@ -23,6 +23,17 @@ public:
     std::string szAllianceName;
     std::string szLeaderName;
     std::string szHeadLine;
+
+    // An alliance as the list (5108) carries it; its 16-bit numbers widen with their sign.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("idAlliance", vo.idAlliance).i16("sMemberCount", vo.sMemberCount).i16("sGiftLev", vo.sGiftLev);
+        f.i16("sLanguage", vo.sLanguage).i16("sRecuit", vo.sRecuit);
+        f.i64("i64TotalKillNumbers", vo.i64TotalKillNumbers).i64("i64TotalCapacity", vo.i64TotalCapacity);
+        f.i16("sRequest", vo.sRequest).i16("sIcon", vo.sIcon);
+        f.sz("szInitials", vo.szInitials, 8).sz("szAllianceName", vo.szAllianceName, 32);
+        f.sz("szLeaderName", vo.szLeaderName, 32).sz("szHeadLine", vo.szHeadLine, 32);
+    }
 };
 
 }  // namespace game

@@ -9,6 +9,8 @@ namespace game {
 class TitleOperationInfoVo {
 public:
     static constexpr uint32_t KING = 95;
+    static constexpr uint32_t INITIALS_WIDTH = 8;
+    static constexpr uint32_t NAME_WIDTH = 32;
 
     uint32_t idTitle = 0;  // the title's "titleoperation" row
     uint32_t idOwner = 0;  // the holder's city id
@@ -19,6 +21,13 @@ public:
     // "[tag]name", or the name alone without a tag; plain text.
     std::string getFullName() const {
         return szInitials.empty() ? szOwnerName : "[" + szInitials + "]" + szOwnerName;
+    }
+
+    // A title as the requests and replies of 5129 carry it.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("idTitle", vo.idTitle).n("idOwner", vo.idOwner).n("nLookFace", vo.nLookFace);
+        f.sz("szInitials", vo.szInitials, INITIALS_WIDTH).sz("szOwnerName", vo.szOwnerName, NAME_WIDTH);
     }
 };
 

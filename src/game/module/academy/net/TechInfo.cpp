@@ -1,11 +1,13 @@
 #include "game/module/academy/net/TechInfo.h"
 
+#include <memory>
 #include <string>
 
 #include "game/customUI/hint/HintView.h"
 #include "game/data/datas/TechInfoData.h"
 #include "game/data/type/TechTreeType.h"
 #include "game/module/academy/logic/AcademyLogic.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -19,25 +21,11 @@ void TechInfoSendVo::fields(SendFields& out) const {
     out.s("action", action);
 }
 
-std::vector<TechItemVo> TechInfoReceive::decodeEntries(WireReader& in) {
-    const uint32_t count = in.countU32(ENTRY_SIZE);
-    std::vector<TechItemVo> entries;
-    entries.reserve(count);  // bounded by the bytes left
-    for (uint32_t i = 0; i < count; ++i) {
-        TechItemVo entry;
-        entry.id = in.u32();
-        entry.level = in.u16();
-        entry.status = in.u16();
-        entries.push_back(entry);
-    }
-    return entries;
-}
-
 void TechInfoReceive::body(uint16_t action, uint16_t refreshFlag, WireReader& in) {
-    const std::vector<TechItemVo> entries = decodeEntries(in);
+    const auto reply = FieldsRead::record<TechInfoReceiveVo>(in);
     TechInfoData& store = TechInfoData::getInstance();
     TechInfoData::List& list = store.createTechList();
-    for (const TechItemVo& entry : entries) {
+    for (const TechItemVo& entry : reply.techList) {
         std::shared_ptr<TechItemVo> held = store.getItem(entry.id);
         const bool wasHeld = held != nullptr;
         if (!wasHeld) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "game/data/vo/TechItemVo.h"
@@ -36,21 +34,28 @@ protected:
 // Writes request 5093: the u16 action, nothing else.
 using TechInfoSend = FieldsSendOf<TechInfoSendVo>;
 
-// Reply reader of 5093 (`TECH_INFO`), never an error: u16 action, u16
-// refresh flag (where other replies carry a result), u32 count and that
-// many entries of u32 tech id, u16 level, u16 status. Each entry changes
+// Reply record of 5093: the research states of one reply.
+class TechInfoReceiveVo {
+public:
+    std::vector<TechItemVo> techList;
+
+    // The body behind the action and the refresh flag.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.list32("techList", vo.techList);
+    }
+};
+
+// Reply reader of 5093 (`TECH_INFO`), never an error: behind the action a
+// refresh flag stands where other replies carry a result. Each entry changes
 // the held research of its id in place or is appended to the research list
 // (made when absent). A push (2) that completes a held research (status 0)
 // toasts its name; the features' parts of a push run per entry. With the
 // refresh flag 1 the academy views are told once, after all entries.
 class TechInfoReceive : public HeaderReceive {
 public:
-    static constexpr size_t ENTRY_SIZE = 8;
-
     // The features' parts per entry of a reply, by its action (the tutorial's research step).
     ReplyHooks<const TechItemVo&> entryHooks;
-
-    static std::vector<TechItemVo> decodeEntries(WireReader& in);
 
 protected:
     void body(uint16_t action, uint16_t refreshFlag, WireReader& in) override;

@@ -3,6 +3,7 @@
 #include "game/data/datas/alliancedata/AllianceListRespondInfoData.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IAllianceJoinAward.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -19,14 +20,13 @@ void AllianceListSendVo::fields(SendFields& out) const {
 
 void AllianceListReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
-    in.u32();
-    const uint16_t result = in.u16();
-    if (result == 0) return;
+    const auto vo = FieldsRead::record<AllianceListReceiveVo>(in);
+    if (vo.sResult == 0) return;
     // No page comes for this request: the page it was for may be asked again.
     auto& pages = AllianceListRespondInfoData::getInstance();
     pages.releaseIndex(pages.queryIndex);
     InterFaceManager::getInstance().update(&IAllianceJoinAward::allianceListRefused);
-    showResultError(Protocol::ALLIANCE_LIST, result, true);
+    showResultError(Protocol::ALLIANCE_LIST, vo.sResult, true);
 }
 
 }  // namespace game

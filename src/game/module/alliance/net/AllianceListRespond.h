@@ -1,21 +1,35 @@
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
+#include <vector>
 
+#include "game/data/vo/alliancevo/AllianceListRespondInfoVo.h"
 #include "game/net/manager/ReceiveAction.h"
 
 namespace game {
 
+// Record of 5108: one frame of the alliances of a list.
+class AllianceListRespondReceiveVo {
+public:
+    uint32_t sFlag = 0;  // 1 on the frame after which the views are told
+    uint32_t sCount = 0;
+    uint32_t nTotalCount = 0;                       // the alliances the whole list has
+    std::vector<AllianceListRespondInfoVo> stInfo;  // `sCount` of them
+
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i16("sFlag", vo.sFlag).i16("sCount", vo.sCount).n("nTotalCount", vo.nTotalCount);
+        f.counted("stInfo", vo.stInfo, vo.sCount);
+    }
+};
+
 // Reader of 5108 (`ALLIANCE_LIST_RESPOND`), the alliances of a list asked by
-// 5107: i16 flag, i16 count, u32 total, then 136-byte alliances (u32 id, four
-// u16, two U64Pair, two u16, texts of 8, 32, 32 and 32 bytes). The total sizes
+// 5107, which has no action or result; a negative count is refused. The total sizes
 // the page store, each alliance keeps its record and joins page `queryIndex`;
 // flag 1 ends the list and tells the join page, then the free-gold button.
 // Alliances while `queryIndex` names no page slot drop the frame with a trace line.
 class AllianceListRespondReceive : public ReceiveAction {
 public:
-    static constexpr size_t ENTRY_SIZE = 136;
-
     void processor(rt::ByteArray& bytes) override;
 };
 

@@ -1,11 +1,13 @@
 #include "game/module/alliance/net/StatisticsInfo.h"
 
+#include <memory>
 #include <string>
-#include <utility>
 
 #include "game/data/datas/StatisticsInfoData.h"
+#include "game/data/vo/information/StatisticsVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/interfaces/IAllianceDetail.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -32,28 +34,19 @@ void StatisticsInfoSendVo::fields(SendFields& out) const {
     out.i64("iData", iData).n("nCount", nCount);
 }
 
-StatisticsInfoReceiveVo::StatisticsInfoReceiveVo() : ReceiveVo(Protocol::STATISTICS_DATA) {}
-
 void StatisticsInfoReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     if (result != 0 && result != 2 && result != 3) {
         showResultError(Protocol::STATISTICS_DATA, result, true);
         return;
     }
-    StatisticsInfoReceiveVo vo;
+    StatisticsInfoReceiveVo vo = FieldsRead::record<StatisticsInfoReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.iData = in.u64Pair();
-    vo.nCount = in.countU32(LINE_SIZE);
-    std::vector<std::pair<uint32_t, UInt64>> lines;
-    lines.reserve(vo.nCount);  // bounded by the bytes left
-    for (uint32_t i = 0; i < vo.nCount; ++i) {
-        uint32_t type = in.u32();
-        lines.emplace_back(type, in.u64Pair());
-    }
+    vo.nCount = static_cast<uint32_t>(vo.stInfo.size());
 
     StatisticsInfoData& store = StatisticsInfoData::getInstance();
     store.beginReplyFrame(action, result);
-    for (const auto& [type, value] : lines) {
+    for (const auto& [type, value] : vo.stInfo) {
         std::shared_ptr<StatisticsVo> line;
         if (action == A::MSG_STATISTICS_DATA_ACTION_QUERY_USER) line = store.getUserVo(type);
         if (action == A::MSG_STATISTICS_DATA_ACTION_QUERY_ALLIANCE) line = store.getAllianceVo(type);
@@ -62,7 +55,6 @@ void StatisticsInfoReceive::body(uint16_t action, uint16_t result, WireReader& i
         line->i64Data = valueText(value);
         if (action == A::MSG_STATISTICS_DATA_ACTION_QUERY_USER) store.updataUserData(line);
         if (action == A::MSG_STATISTICS_DATA_ACTION_QUERY_ALLIANCE) store.updataAllianceData(line);
-        vo.stInfo.push_back(line);
     }
     const bool known = action == A::MSG_STATISTICS_DATA_ACTION_QUERY_USER ||
                        action == A::MSG_STATISTICS_DATA_ACTION_QUERY_ALLIANCE;

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-#include "game/data/vo/information/StatisticsVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
@@ -40,27 +38,41 @@ using StatisticsInfoSend = FieldsSendOf<StatisticsInfoSendVo>;
 // Reply record of 5083: the lines of one frame.
 class StatisticsInfoReceiveVo : public ReceiveVo {
 public:
-    StatisticsInfoReceiveVo();
+    // One line as the reply carries it: its value a number, which the held
+    // record (StatisticsVo) keeps as display text.
+    struct Line {
+        uint32_t nType = 0;
+        UInt64 i64Data;
+
+        template <class Fields, class Vo>
+        static void fields(Fields& f, Vo& vo) {
+            f.n("nType", vo.nType).i64("i64Data", vo.i64Data);
+        }
+    };
+
+    StatisticsInfoReceiveVo() : ReceiveVo(Protocol::STATISTICS_DATA) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
     uint32_t nCount = 0;
     UInt64 iData;
-    std::vector<std::shared_ptr<StatisticsVo>> stInfo;
+    std::vector<Line> stInfo;
+
+    // The body behind the action and result header; `nCount` is the number of lines.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i64("iData", vo.iData).list32("stInfo", vo.stInfo);
+    }
 };
 
 // Reply reader of 5083 (`STATISTICS_DATA`). Results 0, 2 (more frames
 // follow) and 3 (the last) are accepted; any other is shown in the error
-// dialog. The body: U64Pair id, u32 count and that many lines of u32 type
-// and U64Pair value. Each line is filed on its side (a player's, an
+// dialog. Each line is filed on its side (a player's, an
 // alliance's), whose first frame of a reply empties it so that a reply in
 // several frames keeps every frame; its value is the decimal text, with
 // 999999 and 888888 shown by their language texts. The last frame tells
 // the statistics views.
 class StatisticsInfoReceive : public HeaderReceive {
-public:
-    static constexpr size_t LINE_SIZE = 12;
-
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;
 };

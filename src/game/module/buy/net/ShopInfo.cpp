@@ -11,6 +11,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IShopUpdate.h"
 #include "game/interfaces/ITimeQueue.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "game/net/shop/ShopNetLogic.h"
@@ -21,49 +22,16 @@ namespace {
 
 using A = ShopInfoActionType;
 
-GoodsVo decodeGoods(WireReader& in) {
-    GoodsVo goods;
-    goods.nItemType = in.u32();
-    goods.nItemData1 = in.u32();
-    goods.nItemData2 = in.u32();
-    goods.sBuyAmount = in.u16();
-    goods.sShopType = in.u16();
-    goods.sPayType = in.u16();
-    goods.sDiscount = in.u16();
-    goods.setPrice(in.u32());
-    goods.nBuyBeginTime = in.u32();
-    goods.nBuyEndTime = in.u32();
-    goods.nLeftAmount = in.u32();
-    goods.nParam = in.u32();
-    goods.nMaskType = in.u32();
-    goods.nMaskID = in.u32();
-    goods.nFormulaType = in.u32();
-    goods.nParam1 = in.u32();
-    goods.nParam2 = in.u32();
-    goods.nMaxPrice = in.u32();
-    goods.index = GoodsVo::makeIndex(goods.sShopType, goods.nItemType, goods.nItemData1, goods.nItemData2,
-                                     goods.sBuyAmount);
-    return goods;
-}
-
 }  // namespace
 
-ShopInfoReceiveVo::ShopInfoReceiveVo() : ReceiveVo(Protocol::SHOP_INFO) {}
-
 ShopInfoReceiveVo ShopInfoReceive::decodeShop(uint16_t action, uint16_t result, WireReader& in) {
-    ShopInfoReceiveVo vo;
+    ShopInfoReceiveVo vo = FieldsRead::record<ShopInfoReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.nShopType = in.u32();
-    vo.nParam1 = in.u32();
-    vo.nParam2 = in.u32();
-    vo.nParam3 = in.u32();
-    vo.nParam4 = in.u32();
-    vo.nParam5 = in.u32();
-    vo.nParam6 = in.u32();
-    vo.nArrNum = in.countU32(GOODS_SIZE);
-    vo.vos.reserve(vo.nArrNum);  // bounded by the bytes left
-    for (uint32_t i = 0; i < vo.nArrNum; ++i) vo.vos.push_back(decodeGoods(in));
+    vo.nArrNum = static_cast<uint32_t>(vo.vos.size());
+    for (GoodsVo& goods : vo.vos)
+        goods.index = GoodsVo::makeIndex(goods.sShopType, goods.nItemType, goods.nItemData1, goods.nItemData2,
+                                         goods.sBuyAmount);
     return vo;
 }
 

@@ -16,6 +16,12 @@ public:
     uint32_t type = 0;
     uint32_t state = 0;  // a state of `DayLoginData`
     uint32_t dayCount = 0;
+    uint32_t nParam = 0;  // unread
+
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.s("type", vo.type).s("state", vo.state).n("dayCount", vo.dayCount).n("nParam", vo.nParam);
+    }
 };
 
 // The daily sign-in: the total days signed in, the entry of the seven-day

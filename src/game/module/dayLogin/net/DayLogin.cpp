@@ -9,6 +9,7 @@
 #include "game/module/dayLogin/data/DayLoginData.h"
 #include "game/module/dayLogin/interfaces/IDayLogin.h"
 #include "game/module/dayLogin/logic/DayLoginLogic.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -32,8 +33,6 @@ void DayLoginSendVo::fields(SendFields& out) const {
     out.s("sCount", 0);
 }
 
-DayLoginReceveVo::DayLoginReceveVo() : ReceiveVo(Protocol::DAY_LOGIN) {}
-
 void DayLoginReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     if (action == DayLoginAcitonType::GET_AWARD)
         engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::DAY_LOGIN);
@@ -44,27 +43,16 @@ void DayLoginReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     }
     DayLoginReceveVo vo;
     vo.acton = action;
-    vo.totalDay = in.u32();
-    in.skip(4);
-    const uint32_t claimedKind = in.u16();
-    const uint32_t count = in.u16();
-    std::vector<DataLoginVo> entries;
-    if (action == DayLoginAcitonType::QUERY) {
-        in.requireRecords(count, ENTRY_SIZE);
-        entries.resize(count);
-        for (DataLoginVo& entry : entries) {
-            entry.type = in.u16();
-            entry.state = in.u16();
-            entry.dayCount = in.u32();
-            in.skip(4);
-        }
-    }
+    FieldsRead fields(in);
+    DayLoginReceveVo::head(fields, vo);
+    // A claim's answer carries the kind claimed and no entries.
+    if (action == DayLoginAcitonType::QUERY) DayLoginReceveVo::entries(fields, vo);
 
     DayLoginData& store = DayLoginData::getInstance();
     store.totalDay = vo.totalDay;
     if (action == DayLoginAcitonType::QUERY) {
         const std::vector<uint32_t>& days = DayLoginLogic::getType2DayLogin();
-        for (const DataLoginVo& entry : entries) {
+        for (const DataLoginVo& entry : vo.stData) {
             if (entry.type != DataLoginVo::TYPE_MILESTONE) {
                 store.dayData7 = std::make_shared<DataLoginVo>(entry);
                 continue;
@@ -75,7 +63,7 @@ void DayLoginReceive::body(uint16_t action, uint16_t result, WireReader& in) {
                 break;
             }
         }
-    } else if (!markClaimed(claimedKind)) {
+    } else if (!markClaimed(vo.sData1)) {
         return;
     }
     if (result == 0 || result == 3) InterFaceManager::getInstance().update(&IDayLogin::updateDayLogin);

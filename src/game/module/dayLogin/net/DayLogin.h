@@ -1,7 +1,10 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
+#include <vector>
+
+#include "game/module/dayLogin/data/DayLoginData.h"
+#include "game/net/core/Protocol.h"
 
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
@@ -37,25 +40,38 @@ using DayLoginSend = FieldsSendOf<DayLoginSendVo>;
 // Reply record of 5014.
 class DayLoginReceveVo : public ReceiveVo {
 public:
-    DayLoginReceveVo();
+    DayLoginReceveVo() : ReceiveVo(Protocol::DAY_LOGIN) {}
 
     uint32_t acton = 0;
     uint32_t totalDay = 0;
+    uint32_t nData1 = 0;  // unread
+    uint32_t sData1 = 0;  // the kind claimed
+    uint32_t sCount = 0;
+    std::vector<DataLoginVo> stData;  // `sCount` of them, in a state's answer only
+
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        head(f, vo);
+        entries(f, vo);
+    }
+    template <class Fields, class Vo>
+    static void head(Fields& f, Vo& vo) {
+        f.n("totalDay", vo.totalDay).n("nData1", vo.nData1).s("sData1", vo.sData1).s("sCount", vo.sCount);
+    }
+    template <class Fields, class Vo>
+    static void entries(Fields& f, Vo& vo) {
+        f.counted("stData", vo.stData, vo.sCount);
+    }
 };
 
 // Reply reader of 5014. Results other than 0, 2 and 3 are shown in the
 // error dialog and the frame is taken all the same, without telling the
-// views. The body: u32 total days, u32 (unread), u16 the kind claimed, u16
-// count; the state (1) then carries 12-byte entries (u16 type, u16 state,
-// u32 day count, u32 unread): a milestone entry takes the place of the
-// milestone of its day (entries of no milestone day are dropped), any
+// views. The state (1) carries the entries: a milestone entry takes the place
+// of the milestone of its day (entries of no milestone day are dropped), any
 // other the cycle's. A claim's answer marks the claimed entry (the cycle's,
 // or the milestone of the remembered day) claimed; an entry not held stops
 // the reading unannounced. The sign-in views are told.
 class DayLoginReceive : public HeaderReceive {
-public:
-    static constexpr size_t ENTRY_SIZE = 12;
-
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;
 

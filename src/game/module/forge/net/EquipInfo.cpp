@@ -21,6 +21,7 @@
 #include "game/module/forge/interfaces/IOtherHeroEquip.h"
 #include "game/module/forge/view/ForgeMediator.h"
 #include "game/module/forge/view/ForgePanels.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -33,8 +34,6 @@ namespace game {
 namespace {
 
 using A = EquipActionType;
-
-constexpr size_t GEM_SLOTS = 4;
 
 void toast(const char* key) {
     ReplyView::show("equipment toast", [key] { HintView::hint(languageText(key)); });
@@ -85,17 +84,12 @@ void EquipInfoSend::processor(const rt::Value& obj) {
     sendByteArray();
 }
 
-EquipInfoReceiveVo::EquipInfoReceiveVo() : ReceiveVo(Protocol::EQUIP_INFO) {}
-
 EquipInfoReceiveVo EquipInfoReceive::decode(uint16_t action, uint16_t result, WireReader& in) {
     EquipInfoReceiveVo vo;
     vo.sAction = action;
     vo.sResult = result;
-    vo.nUserID = in.u32();
-    vo.nItemType = in.u32();
-    vo.nParam = in.u32();
-    vo.sEndFlag = in.u16();
-    vo.sCount = in.u16();
+    FieldsRead fields(in);
+    EquipInfoReceiveVo::head(fields, vo);
     switch (action) {
         case A::MSG_EQUIP_ACTION_EQUIP:
         case A::MSG_EQUIP_ACTION_UNEQUIP:
@@ -105,19 +99,7 @@ EquipInfoReceiveVo EquipInfoReceive::decode(uint16_t action, uint16_t result, Wi
         default:
             break;
     }
-    in.requireRecords(vo.sCount, PIECE_SIZE);
-    vo.pieces.reserve(vo.sCount);  // bounded by the bytes left
-    for (uint32_t i = 0; i < vo.sCount; ++i) {
-        EquipInfoVo piece;
-        piece.i64ID = in.u64Pair();
-        piece.idEquipType = in.u32();
-        piece.nAmount = in.u32();
-        piece.nEndTime = in.u32();
-        piece.nStar = in.u32();
-        piece.nState = in.u32();
-        for (size_t gem = 0; gem < GEM_SLOTS; ++gem) piece.nGemType.push_back(in.i32());
-        vo.pieces.push_back(std::move(piece));
-    }
+    EquipInfoReceiveVo::pieceList(fields, vo);
     return vo;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/data/vo/equip/EquipInfoVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
@@ -77,7 +78,7 @@ public:
 // Reply record of 5032 (`EQUIP_INFO`): the head and the pieces of one frame.
 class EquipInfoReceiveVo : public ReceiveVo {
 public:
-    EquipInfoReceiveVo();
+    EquipInfoReceiveVo() : ReceiveVo(Protocol::EQUIP_INFO) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
@@ -86,7 +87,23 @@ public:
     uint32_t nParam = 0;     // the bag size (the last list frame, and action 13)
     uint32_t sEndFlag = 0;   // 1 on the last frame of a list
     uint32_t sCount = 0;
-    std::vector<EquipInfoVo> pieces;
+    std::vector<EquipInfoVo> pieces;  // `sCount` of them
+
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        head(f, vo);
+        pieceList(f, vo);
+    }
+    // The body behind the action and result header up to the pieces.
+    template <class Fields, class Vo>
+    static void head(Fields& f, Vo& vo) {
+        f.n("nUserID", vo.nUserID).n("nItemType", vo.nItemType).n("nParam", vo.nParam);
+        f.s("sEndFlag", vo.sEndFlag).s("sCount", vo.sCount);
+    }
+    template <class Fields, class Vo>
+    static void pieceList(Fields& f, Vo& vo) {
+        f.counted("pieces", vo.pieces, vo.sCount);
+    }
 };
 
 // Reply reader of 5032 (`EQUIP_INFO`). A result other than 0 is shown as an
@@ -101,8 +118,6 @@ public:
 // forge, and the views of each action hear of it.
 class EquipInfoReceive : public HeaderReceive {
 public:
-    static constexpr size_t PIECE_SIZE = 44;
-
     // The rest of the head and the pieces, behind the action and result words.
     static EquipInfoReceiveVo decode(uint16_t action, uint16_t result, WireReader& in);
 

@@ -18,7 +18,13 @@ public:
     uint32_t idConfigTask = 0;  // its "task" row
     uint32_t nStatus = 0;
     uint32_t nTotalTime = 0;
-    uint32_t nParam = 0;
+    uint32_t nParam = 0;  // not carried by the reply
+
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i64("idTask", vo.idTask).s("idConfigTask", vo.idConfigTask).s("nStatus", vo.nStatus);
+        f.n("nTotalTime", vo.nTotalTime);
+    }
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/interfaces/Itask.h"
 #include "game/module/task/data/CustomTaskDate.h"
 #include "game/module/task/data/TaskCompleteData.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "game/sound/SoundManager.h"
@@ -42,23 +43,10 @@ void TaskReceive::body(uint16_t action, uint16_t result, WireReader& in) {
         showResultError(Protocol::MSG_USER_TASK_ACTION, result, false);
         return;
     }
-    TaskReceiveVo vo;
+    TaskReceiveVo vo = FieldsRead::record<TaskReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.nParam1 = in.u32();
-    vo.nParam2 = in.u32();
-    vo.nParam3 = in.u32();
-    vo.nParam4 = in.u32();
-    vo.i64Param1 = in.u64Pair();
-    vo.nParam5 = in.u32();
-    vo.nTaskNum = in.countU32(TASK_SIZE);
-    std::vector<TaskVo> tasks(vo.nTaskNum);
-    for (TaskVo& task : tasks) {
-        task.idTask = in.u64Pair();
-        task.idConfigTask = in.u16();
-        task.nStatus = in.u16();
-        task.nTotalTime = in.u32();
-    }
+    vo.nTaskNum = static_cast<uint32_t>(vo.taskData.size());
 
     CustomTaskDate& store = CustomTaskDate::Stance();
     if (action == A::GET_AWARD) SoundManager::getInstance().playSound("2005");
@@ -67,7 +55,7 @@ void TaskReceive::body(uint16_t action, uint16_t result, WireReader& in) {
         store.clearTask(vo.nParam4);
         if (vo.nParam4 == FULL_LIST) store.startFullList();
     }
-    for (const TaskVo& task : tasks) {
+    for (const TaskVo& task : vo.taskData) {
         if (action == A::LIST_DATA && store.taskData) store.updateTaskData(task);
         if (action == A::CHANGE) change(vo.nParam1, task);
     }

@@ -61,13 +61,18 @@ public:
     UInt64 i64Param1;
     uint32_t nParam5 = 0;
     uint32_t nTaskNum = 0;
-    std::vector<TaskVo> taskData;  // stays empty
+    std::vector<TaskVo> taskData;
+
+    // The body behind the action and result header; `nTaskNum` is the number of tasks.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nParam1", vo.nParam1).n("nParam2", vo.nParam2).n("nParam3", vo.nParam3).n("nParam4", vo.nParam4);
+        f.i64("i64Param1", vo.i64Param1).n("nParam5", vo.nParam5).list32("taskData", vo.taskData);
+    }
 };
 
 // Reply reader of 5012. Every reply first ends the "task" cool-down;
-// results other than 0, 2 and 3 are then only traced and change nothing.
-// The body: four u32, U64Pair, two u32 (the last the count) and 16-byte
-// tasks (U64Pair id, u16 configuration id, u16 status, u32 total time). A
+// results other than 0, 2 and 3 are then only traced and change nothing. A
 // claim's answer (2) sounds; a list head (6) takes the refresh times, clears
 // a renewed kind or marks the list loaded; list records (7) are filed once
 // the list is loaded; change pushes (4) add, remove or change tasks (by
@@ -75,8 +80,6 @@ public:
 // pushes tell the task views. The features' parts run by action.
 class TaskReceive : public HeaderReceive {
 public:
-    static constexpr size_t TASK_SIZE = 16;
-
     // The features' parts of an accepted reply, by its action (the tutorial's claim step).
     ReplyHooks<const TaskReceiveVo&> actionHooks;
 

@@ -11,6 +11,7 @@
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/titleOperation/interfaces/ITitleOperation.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -23,12 +24,8 @@ namespace {
 
 using A = TitleOperationActionType;
 
-constexpr uint32_t INITIALS_WIDTH = 8;
-constexpr uint32_t NAME_WIDTH = 32;
-
 void declareTitle(SendFields& out, const TitleOperationInfoVo& title) {
-    out.n("idTitle", title.idTitle).n("idOwner", title.idOwner).n("nLookFace", title.nLookFace);
-    out.sz("szInitials", title.szInitials, INITIALS_WIDTH).sz("szOwnerName", title.szOwnerName, NAME_WIDTH);
+    TitleOperationInfoVo::fields(out, title);
 }
 
 void toast(const std::string& words) {
@@ -62,8 +59,6 @@ WireLayout TitleOperationSendVo::entryLayout() {
     return game::entryLayout<TitleOperationInfoVo>(declareTitle);
 }
 
-TitleOperationReceiveVo::TitleOperationReceiveVo() : ReceiveVo(Protocol::TITLE_OPERATION) {}
-
 void TitleOperationReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     // A title given or taken waits for its answer, whatever its result.
     if (action == A::MSG_TITLE_ACTION_TYPE_GIVE || action == A::MSG_TITLE_ACTION_TYPE_DEPRIVE)
@@ -72,30 +67,21 @@ void TitleOperationReceive::body(uint16_t action, uint16_t result, WireReader& i
         showResultError(Protocol::TITLE_OPERATION, result, true);
         return;
     }
-    TitleOperationReceiveVo vo;
+    TitleOperationReceiveVo vo = FieldsRead::record<TitleOperationReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.idData1 = in.u32();
-    vo.idData2 = in.u32();
-    vo.nCount = in.countU32(TITLE_SIZE);
-    std::vector<TitleOperationInfoVo> titles(vo.nCount);
-    for (TitleOperationInfoVo& title : titles) {
-        title.idTitle = in.u32();
-        title.idOwner = in.u32();
-        title.nLookFace = in.u32();
-        title.szInitials = in.fixedStr(INITIALS_WIDTH);
-        title.szOwnerName = in.fixedStr(NAME_WIDTH);
-    }
+    vo.nCount = static_cast<uint32_t>(vo.stTitle.size());
 
     TitleOperationInfoData& store = TitleOperationInfoData::getInstance();
     if (action == A::MSG_TITLE_ACTION_TYPE_QUERY || action == A::MSG_TITLE_ACTION_TYPE_RECYCLE) store.clear();
     if (action == A::MSG_TITLE_ACTION_TYPE_DEPRIVE) store.removeOne(vo.idData1);
-    for (const TitleOperationInfoVo& title : titles) {
-        std::shared_ptr<TitleOperationInfoVo> record = store.getVo(title.idTitle);
-        if (!record) record = std::make_shared<TitleOperationInfoVo>();
-        *record = title;
-        vo.stTitle.push_back(record);
-        if (!apply(action, record)) return;
+    for (std::shared_ptr<TitleOperationInfoVo>& title : vo.stTitle) {
+        // A held record changes in place.
+        if (auto held = store.getVo(title->idTitle)) {
+            *held = *title;
+            title = held;
+        }
+        if (!apply(action, title)) return;
     }
     if (action == A::MSG_TITLE_ACTION_TYPE_RECYCLE && CityData::player) CityData::player->userTitle = 0;
     if (result == 0 || result == 3) InterFaceManager::getInstance().update(&ITitleOperation::update);

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <any>
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "game/data/vo/titleOperation/TitleOperationInfoVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/manager/ListSend.h"
 #include "game/net/vo/ActionSendVo.h"
@@ -54,7 +54,7 @@ using TitleOperationSend = ListSendOf<TitleOperationSendVo>;
 // Reply record of 5129.
 class TitleOperationReceiveVo : public ReceiveVo {
 public:
-    TitleOperationReceiveVo();
+    TitleOperationReceiveVo() : ReceiveVo(Protocol::TITLE_OPERATION) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
@@ -62,6 +62,12 @@ public:
     uint32_t idData2 = 0;
     uint32_t nCount = 0;
     std::vector<std::shared_ptr<TitleOperationInfoVo>> stTitle;
+
+    // The body behind the action and result header, in the request's layout.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("idData1", vo.idData1).n("idData2", vo.idData2).list32("stTitle", vo.stTitle);
+    }
 };
 
 // Reply reader of 5129, in the request's layout. Results 0, 2 and 3 are
@@ -75,9 +81,6 @@ public:
 // of the reply unannounced. The recycle takes the player's title away; a
 // frame that ends a reply tells the title views.
 class TitleOperationReceive : public HeaderReceive {
-public:
-    static constexpr size_t TITLE_SIZE = 52;
-
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;
 

@@ -18,7 +18,13 @@ using P = game::Protocol;
 std::vector<ReaderRow> readers() {
     return {
         headerRow(P::TECH_OPERATE, "TechOperateReceive"),
-        {P::TECH_INFO, "TechInfoReceive", join(header(2, 1), WireBytes().u32(1).u32(10).u16(1).u16(0))},
+        {P::TECH_INFO,
+         "TechInfoReceive",
+         join(header(2, 1), WireBytes().u32(1).u32(10).u16(1).u16(3)),
+         {},
+         [] {
+             return replyOf(2, 1, game::TechInfoReceiveVo{{{10, 1, 3}}});
+         }},
     };
 }
 

@@ -1,6 +1,7 @@
 // The alliance feature's rows of the registry-wide reader and writer tables that the
 // tests of tests/game/net/manager run over.
 
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/module/alliance/net/AllianceHelp.h"
 #include "game/module/alliance/net/AllianceItemSign.h"
 #include "game/module/alliance/net/AllianceList.h"
+#include "game/module/alliance/net/AllianceListRespond.h"
 #include "game/module/alliance/net/AllianceMain.h"
 #include "game/module/alliance/net/AllianceMemberInfo.h"
 #include "game/module/alliance/net/AllianceMemberList.h"
@@ -30,6 +32,8 @@ namespace nettest {
 namespace {
 
 using P = game::Protocol;
+
+const std::string LIST_TAG = "WLF", LIST_NAME = "Wolves", LIST_LEADER = "Ann", LIST_HEADLINE = "Hold";
 
 // An alliance as the list carries it: 136 bytes.
 Bytes listEntry(uint32_t id, const char* name) {
@@ -347,6 +351,53 @@ std::vector<ReaderRow> readers() {
          }},
         {P::STATISTICS_DATA, "StatisticsInfoReceive",
          join(header(2), WireBytes().u64(7, 0).u32(1).u32(6).u64(12345, 0))},
+        // Two lines behind the id, each value's halves told apart.
+        {P::STATISTICS_DATA,
+         "StatisticsInfoReceive",
+         join(header(3), WireBytes().u64(7, 8).u32(2).u32(6).u64(12345, 9).u32(10).u64(11, 0)),
+         {},
+         [] {
+             game::StatisticsInfoReceiveVo vo;
+             vo.iData = game::UInt64(7, 8);
+             vo.stInfo = {{6, game::UInt64(12345, 9)}, {10, game::UInt64(11, 0)}};
+             return replyOf(3, 0, vo);
+         }},
+        {P::ALLIANCE_LIST,
+         "AllianceListReceive",
+         WireBytes().u32(10).u16(0),
+         {},
+         [] {
+             game::AllianceListReceiveVo vo;
+             vo.nData = 10;
+             return game::FieldsWrite::bytesOf(vo);
+         }},
+        // The last frame of a list of one alliance, its numbers told apart.
+        {P::ALLIANCE_LIST_RESPOND,
+         "AllianceListRespondReceive",
+         join(WireBytes().u16(1).u16(1).u32(2), WireBytes()
+                                                    .u32(41)
+                                                    .u16(12)
+                                                    .u16(2)
+                                                    .u16(4)
+                                                    .u16(1)
+                                                    .u64(300, 5)
+                                                    .u64(9000, 6)
+                                                    .u16(7)
+                                                    .u16(3)
+                                                    .text("WLF", 8)
+                                                    .text("Wolves", 32)
+                                                    .text("Ann", 32)
+                                                    .text("Hold", 32)),
+         {},
+         [] {
+             game::AllianceListRespondReceiveVo vo;
+             vo.sFlag = 1;
+             vo.sCount = 1;
+             vo.nTotalCount = 2;
+             vo.stInfo.push_back({41, 12, 2, 4, 1, game::UInt64(300, 5), game::UInt64(9000, 6), 7, 3,
+                                  LIST_TAG, LIST_NAME, LIST_LEADER, LIST_HEADLINE});
+             return game::FieldsWrite::bytesOf(vo);
+         }},
     };
 }
 

@@ -22,6 +22,7 @@
 #include "game/module/alliance/logic/AllianceNetLogic.h"
 #include "game/module/alliance/net/AllianceGift.h"
 #include "game/module/alliance/net/AllianceHelp.h"
+#include "game/module/alliance/net/AllianceListRespond.h"
 #include "game/module/alliance/net/AllianceReplyFixture.h"
 #include "game/module/alliance/net/AllianceSearch.h"
 #include "game/net/core/FieldsWrite.h"
@@ -64,23 +65,15 @@ protected:
 
 Bytes listFrame(uint32_t flag, uint32_t total, const std::vector<uint32_t>& ids,
                 const std::string& name = "A") {
-    WireBytes body;
-    body.u16(flag).u16(static_cast<uint32_t>(ids.size())).u32(total);
+    static const std::string TAG = "WLF", LEADER = "Ann", HEADLINE = "Hold";
+    game::AllianceListRespondReceiveVo frame;
+    frame.sFlag = flag;
+    frame.sCount = static_cast<uint32_t>(ids.size());
+    frame.nTotalCount = total;
     for (uint32_t id : ids)
-        body.u32(id)
-            .u16(12)
-            .u16(2)
-            .u16(0)
-            .u16(1)
-            .u64(300, 0)
-            .u64(9000, 0)
-            .u16(0)
-            .u16(3)
-            .text("WLF", 8)
-            .text(name, 32)
-            .text("Ann", 32)
-            .text("Hold", 32);
-    return body;
+        frame.stInfo.push_back({static_cast<int32_t>(id), 12, 2, 0, 1, game::UInt64(300, 0),
+                                game::UInt64(9000, 0), 0, 3, TAG, name, LEADER, HEADLINE});
+    return game::FieldsWrite::bytesOf(frame);
 }
 
 std::vector<uint32_t> range(uint32_t first, uint32_t count) {

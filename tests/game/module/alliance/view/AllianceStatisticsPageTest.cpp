@@ -17,9 +17,12 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/alliance/data/AllianceMemberListData.h"
 #include "game/module/alliance/interfaces/IAllianceDetail.h"
+#include "game/module/alliance/net/StatisticsInfo.h"
 #include "game/module/alliance/view/hasJoinAlliance/detail/AllianceDetailContentDataPage.h"
 #include "game/module/alliance/view/hasJoinAlliance/detail/AllianceDetailContentPage.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/manager/ReceiveActionManger.h"
+#include "game/net/support/MessageRows.h"
 #include "game/net/support/WireBytes.h"
 #include "runtime/codec/ByteArray.h"
 
@@ -86,13 +89,12 @@ protected:
     }
     // One complete 5083 alliance frame of (type, value) lines.
     static void statisticsReply(const std::vector<std::pair<uint32_t, uint32_t>>& lines) {
-        nettest::Bytes frame{uint8_t(5083 & 0xFF), uint8_t(5083 >> 8)};
-        nettest::WireBytes rest;
-        rest.u16(2).u16(0).u64(41, 0).u32(uint32_t(lines.size()));
-        for (const auto& l : lines) rest.u32(l.first).u64(l.second, 0);
-        const nettest::Bytes bytes = rest;
-        frame.insert(frame.end(), bytes.begin(), bytes.end());
-        rt::ByteArray in(frame, rt::Endian::Little);
+        game::StatisticsInfoReceiveVo vo;
+        vo.iData = game::UInt64(41, 0);
+        for (const auto& l : lines) vo.stInfo.push_back({l.first, game::UInt64(l.second, 0)});
+        rt::ByteArray in(nettest::join(nettest::WireBytes().u16(game::Protocol::STATISTICS_DATA),
+                                       nettest::replyOf(2, 0, vo)),
+                         rt::Endian::Little);
         game::ReceiveActionManger::getInstance().receiveMsg(in);
     }
     static void refreshed() {

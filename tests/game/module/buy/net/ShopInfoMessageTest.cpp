@@ -10,6 +10,7 @@
 #include "game/data/vo/GoodsVo.h"
 #include "game/module/buy/net/ShopInfo.h"
 #include "game/module/support/FeatureReplyFixture.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "runtime/app/Log.h"
 
@@ -61,9 +62,12 @@ TEST_F(ShopInfoMessageTest, ALoyaltyPurchaseTakesTheStockLeftIntoTheBundleBought
         shops.addGoodsVo(vo);
     }
     // Shop type, item, data 1 and 2, the stock left, use at once, the bundle size; no goods.
-    receive(game::Protocol::SHOP_INFO,
-            join(header(A::ReqBuyItem),
-                 featuretest::WireBytes().u32(1003).u32(700028).u32(0).u32(0).u32(4).u32(0).u32(5).u32(0)));
+    game::ShopInfoReceiveVo reply;
+    reply.nShopType = 1003;
+    reply.nParam1 = 700028;
+    reply.nParam4 = 4;
+    reply.nParam6 = 5;
+    receive(game::Protocol::SHOP_INFO, join(header(A::ReqBuyItem), game::FieldsWrite::bytesOf(reply)));
     EXPECT_EQ(shops.getGoodsVoByData(1003, 700028, 0, 0, 5)->nLeftAmount, 4u);
     EXPECT_EQ(shops.getGoodsVoByData(1003, 700028, 0, 0, 1)->nLeftAmount, 9u)
         << "the single offer keeps its stock";

@@ -1,10 +1,13 @@
 // The chat feature's rows of the registry-wide reader and writer tables that the
 // tests of tests/game/net/manager run over.
 
+#include <memory>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
 #include "game/common/SearchUser.h"
+#include "game/data/vo/SearchUserReciveVo.h"
 #include "game/module/chat/net/Chat.h"
 #include "game/module/chat/net/ChatFriend.h"
 #include "game/module/chat/net/ChatRoom.h"
@@ -19,6 +22,9 @@ namespace nettest {
 namespace {
 
 using P = game::Protocol;
+
+const std::string SEARCHED = "An", SEARCH_TAG = "TG", SEARCH_ANN = "Ann", SEARCH_ANNA = "Anna",
+                  SEARCH_SIGNATURE = "Hi";
 
 std::vector<ReaderRow> readers() {
     return {
@@ -113,6 +119,33 @@ std::vector<ReaderRow> readers() {
              .text("", 8)
              .text("Ann", 32)
              .text("", 64)},
+        // The last frame of two players, their fields told apart.
+        {P::PLAYER_SEARCH,
+         "SearchUserRecive",
+         join(join(WireBytes().u16(3).u16(2).text("An", 32),
+                   WireBytes().u32(7).u32(1).u64(100, 2).u64(5, 3).u32(4).text("TG", 8).text("Ann", 32).text(
+                       "Hi", 64)),
+              WireBytes()
+                  .u32(8)
+                  .u32(9)
+                  .u64(10, 0)
+                  .u64(11, 0)
+                  .u32(12)
+                  .text("", 8)
+                  .text("Anna", 32)
+                  .text("", 64)),
+         {},
+         [] {
+             game::SearchUserReciveVo frame;
+             frame.sCount = 2;
+             frame.szName = SEARCHED;
+             frame.stInfo.push_back(std::make_shared<game::UserNameInfo>(
+                 game::UserNameInfo{7, 1, game::UInt64(100, 2), game::UInt64(5, 3), 4, SEARCH_TAG, SEARCH_ANN,
+                                    SEARCH_SIGNATURE}));
+             frame.stInfo.push_back(std::make_shared<game::UserNameInfo>(game::UserNameInfo{
+                 8, 9, game::UInt64(10, 0), game::UInt64(11, 0), 12, {}, SEARCH_ANNA, {}}));
+             return join(WireBytes().u16(3).u16(2), game::FieldsWrite::bytesOf(frame));
+         }},
     };
 }
 

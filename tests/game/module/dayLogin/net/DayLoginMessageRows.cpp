@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/module/dayLogin/net/DayLogin.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/support/MessageRows.h"
 #include "game/net/support/WireBytes.h"
@@ -16,8 +17,21 @@ using P = game::Protocol;
 
 std::vector<ReaderRow> readers() {
     return {
-        {P::DAY_LOGIN, "DayLoginReceive",
-         join(header(1), WireBytes().u32(3).u32(0).u16(0).u16(1).u16(1).u16(2).u32(3).u32(0))},
+        {P::DAY_LOGIN,
+         "DayLoginReceive",
+         join(header(1), WireBytes().u32(3).u32(4).u16(5).u16(1).u16(1).u16(2).u32(6).u32(7)),
+         {},
+         [] {
+             game::DayLoginReceveVo vo;
+             vo.totalDay = 3;
+             vo.nData1 = 4;
+             vo.sData1 = 5;
+             vo.sCount = 1;
+             vo.stData = {{1, 2, 6, 7}};
+             return join(header(1), game::FieldsWrite::bytesOf(vo));
+         }},
+        // A claim's answer: the kind claimed, no entries behind its count.
+        {P::DAY_LOGIN, "DayLoginReceive", join(header(2), WireBytes().u32(3).u32(0).u16(1).u16(1))},
     };
 }
 

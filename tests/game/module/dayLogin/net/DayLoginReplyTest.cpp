@@ -12,13 +12,12 @@
 #include "game/module/dayLogin/interfaces/IDayLogin.h"
 #include "game/module/dayLogin/logic/DayLoginLogic.h"
 #include "game/module/dayLogin/net/DayLogin.h"
-#include "game/net/support/WireBytes.h"
+#include "game/net/support/MessageRows.h"
 #include "runtime/codec/ByteArray.h"
 
 namespace {
 
 using game::DayLoginData;
-using nettest::WireBytes;
 
 struct Entry {
     uint16_t type = 0, state = 0;
@@ -27,10 +26,12 @@ struct Entry {
 
 void answer(uint16_t action, uint16_t result, uint32_t totalDays, uint16_t kind,
             const std::vector<Entry>& entries) {
-    WireBytes body;
-    body.u16(action).u16(result).u32(totalDays).u32(0).u16(kind).u16(static_cast<uint32_t>(entries.size()));
-    for (const Entry& e : entries) body.u16(e.type).u16(e.state).u32(e.day).u32(0);
-    rt::ByteArray bytes(body.bytes(), rt::Endian::Little);
+    game::DayLoginReceveVo vo;
+    vo.totalDay = totalDays;
+    vo.sData1 = kind;
+    for (const Entry& e : entries) vo.stData.push_back({e.type, e.state, e.day});
+    vo.sCount = static_cast<uint32_t>(vo.stData.size());
+    rt::ByteArray bytes(nettest::replyOf(action, result, vo), rt::Endian::Little);
     game::DayLoginReceive().processor(bytes);
 }
 

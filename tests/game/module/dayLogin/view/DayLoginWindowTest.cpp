@@ -29,7 +29,7 @@
 #include "game/module/dayLogin/view/DayUint.h"
 #include "game/module/noob/data/NoobData.h"
 #include "game/net/support/LoopbackGameConnection.h"
-#include "game/net/support/WireBytes.h"
+#include "game/net/support/MessageRows.h"
 #include "runtime/assets/AssetStore.h"
 #include "runtime/codec/ByteArray.h"
 #include "runtime/codec/Value.h"
@@ -103,8 +103,10 @@ protected:
     }
     // The 5014 answer of a claim of the cycle's entry, with its result.
     static void claimAnswer(uint16_t result) {
-        rt::ByteArray bytes(nettest::WireBytes().u16(2).u16(result).u32(15).u32(0).u16(1).u16(0).bytes(),
-                            rt::Endian::Little);
+        game::DayLoginReceveVo vo;
+        vo.totalDay = 15;
+        vo.sData1 = game::DataLoginVo::TYPE_CYCLE;
+        rt::ByteArray bytes(nettest::replyOf(2, result, vo), rt::Endian::Little);
         game::DayLoginReceive().processor(bytes);
     }
     static std::vector<uint32_t> marks(const DayLoginAlertRender& window) {

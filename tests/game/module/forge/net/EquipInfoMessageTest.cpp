@@ -15,11 +15,13 @@
 #include "game/module/forge/interfaces/IHeroEquipDel.h"
 #include "game/module/forge/interfaces/IHeroEquipGem.h"
 #include "game/module/forge/interfaces/IOtherHeroEquip.h"
+#include "game/module/forge/net/EquipInfo.h"
 #include "game/module/forge/view/ForgeMediator.h"
 #include "game/module/hero/view/heroEquip/HeroEquipMediator.h"
 #include "game/module/hero/view/heroEquip/gemStone/EquipGemstoneMediator.h"
 #include "game/module/support/FeatureReplyFixture.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/support/MessageRows.h"
 
 namespace {
 
@@ -54,11 +56,21 @@ struct Piece {
 
 Bytes frame(uint32_t action, uint32_t user, const std::vector<Piece>& pieces, uint32_t endFlag = 0,
             uint32_t param = 0) {
-    WireBytes b;
-    b.u16(action).u16(0).u32(user).u32(0).u32(param).u16(endFlag).u16(static_cast<uint32_t>(pieces.size()));
-    for (const Piece& p : pieces)
-        b.u64(p.id, 0).u32(p.type).u32(1).u32(0).u32(2).u32(p.state).u32(p.gem).zeros(12);
-    return b;
+    game::EquipInfoReceiveVo vo;
+    vo.nUserID = user;
+    vo.nParam = param;
+    vo.sEndFlag = endFlag;
+    vo.sCount = static_cast<uint32_t>(pieces.size());
+    for (const Piece& p : pieces) {
+        game::EquipInfoVo& piece = vo.pieces.emplace_back();
+        piece.i64ID = game::UInt64(p.id, 0);
+        piece.idEquipType = p.type;
+        piece.nAmount = 1;
+        piece.nStar = 2;
+        piece.nState = p.state;
+        piece.nGemType = {static_cast<int32_t>(p.gem), 0, 0, 0};
+    }
+    return nettest::replyOf(action, 0, vo);
 }
 
 class EquipInfoMessageTest : public featuretest::FeatureReplyFixture {

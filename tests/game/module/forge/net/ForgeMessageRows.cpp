@@ -16,24 +16,42 @@ using P = game::Protocol;
 
 std::vector<ReaderRow> readers() {
     return {
-        // A changed piece: the head, the count and one 44-byte piece.
-        {P::EQUIP_INFO, "EquipInfoReceive",
+        // A changed piece: the head, the count and one 44-byte piece, its fields told apart.
+        {P::EQUIP_INFO,
+         "EquipInfoReceive",
          join(header(3), WireBytes()
-                             .u32(0)
-                             .u32(0)
-                             .u32(0)
+                             .u32(4)
+                             .u32(5)
+                             .u32(6)
                              .u16(0)
                              .u16(1)
                              .u64(9, 1)
                              .u32(110001)
-                             .u32(1)
-                             .u32(0)
+                             .u32(7)
+                             .u32(8)
                              .u32(2)
                              .u32(1)
-                             .u32(0)
-                             .u32(0)
-                             .u32(0)
-                             .u32(0))},
+                             .u32(240001)
+                             .u32(240002)
+                             .u32(240003)
+                             .u32(240004)),
+         {},
+         [] {
+             game::EquipInfoReceiveVo vo;
+             vo.nUserID = 4;
+             vo.nItemType = 5;
+             vo.nParam = 6;
+             vo.sCount = 1;
+             game::EquipInfoVo& piece = vo.pieces.emplace_back();
+             piece.i64ID = game::UInt64(9, 1);
+             piece.idEquipType = 110001;
+             piece.nAmount = 7;
+             piece.nEndTime = 8;
+             piece.nStar = 2;
+             piece.nState = 1;
+             piece.nGemType = {240001, 240002, 240003, 240004};
+             return replyOf(3, 0, vo);
+         }},
         // The answer to a wear: the head alone.
         {P::EQUIP_INFO, "EquipInfoReceive", join(header(5), WireBytes().zeros(12).u16(0).u16(1))},
     };

@@ -1,6 +1,7 @@
 // The more feature's rows of the registry-wide reader and writer tables that the
 // tests of tests/game/net/manager run over.
 
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "game/module/more/net/RankTopList.h"
 #include "game/module/more/net/TopEffect.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/core/UInt64.h"
 #include "game/net/support/MessageRows.h"
 #include "game/net/support/WireBytes.h"
 
@@ -16,6 +18,8 @@ namespace nettest {
 namespace {
 
 using P = game::Protocol;
+
+const std::string MINI_TEXT = "1_0_0_2";
 
 std::vector<ReaderRow> readers() {
     return {
@@ -31,6 +35,21 @@ std::vector<ReaderRow> readers() {
          join(header(1),
               WireBytes().u32(0).u32(1).u32(0).u32(0).u32(1).u32(4).u32(1).u32(810001).text("Ann", 32).text(
                   "", 8))},
+        // The head's fields told apart, the text as long as its length says.
+        {P::MINI_ITEMS,
+         "MiniItemsReceive",
+         join(header(1), WireBytes().u32(3).u64(4, 5).u32(6).u16(7).u16(7).raw("1_0_0_2")),
+         {},
+         [] {
+             game::MiniItemsReceiveVo vo;
+             vo.nData1 = 3;
+             vo.i64RelatioID = game::UInt64(4, 5);
+             vo.nData2 = 6;
+             vo.sData1 = 7;
+             vo.sCount = 7;
+             vo.szContent = MINI_TEXT;
+             return replyOf(1, 0, vo);
+         }},
     };
 }
 

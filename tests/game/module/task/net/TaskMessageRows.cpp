@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "game/module/task/net/Task.h"
+#include "game/module/task/net/TaskCom.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/support/MessageRows.h"
@@ -17,9 +19,38 @@ using P = game::Protocol;
 
 std::vector<ReaderRow> readers() {
     return {
-        {P::MSG_USER_TASK_ACTION, "TaskReceive",
-         join(header(4), WireBytes().zeros(16).u64(0, 0).u32(0).u32(1).u64(9, 0).u16(1).u16(1).u32(0))},
-        {P::SYN_COM_TASK, "TaskComReceive", WireBytes().u16(1).u16(1).u16(4)},
+        // A task added: the parameters, the id and the task's fields told apart.
+        {P::MSG_USER_TASK_ACTION,
+         "TaskReceive",
+         join(header(4),
+              WireBytes().u32(0).u32(2).u32(3).u32(4).u64(5, 6).u32(7).u32(1).u64(9, 10).u16(11).u16(1).u32(
+                  13)),
+         {},
+         [] {
+             game::TaskReceiveVo vo;
+             vo.nParam2 = 2;
+             vo.nParam3 = 3;
+             vo.nParam4 = 4;
+             vo.i64Param1 = game::UInt64(5, 6);
+             vo.nParam5 = 7;
+             game::TaskVo& task = vo.taskData.emplace_back();
+             task.idTask = game::UInt64(9, 10);
+             task.idConfigTask = 11;
+             task.nStatus = 1;
+             task.nTotalTime = 13;
+             return join(header(4), game::FieldsWrite::bytesOf(vo));
+         }},
+        {P::SYN_COM_TASK,
+         "TaskComReceive",
+         WireBytes().u16(2).u16(1).u16(4).u16(5),
+         {},
+         [] {
+             game::TaskComReceiveVo vo;
+             vo.sNum = 2;
+             vo.sEndFlag = 1;
+             vo.sConfigID = {4, 5};
+             return game::FieldsWrite::bytesOf(vo);
+         }},
     };
 }
 
