@@ -484,7 +484,12 @@ protected:
         using engine::RenderParams;
         std::function<void(uint32_t)> pick = [](uint32_t) {};
         return {
-            {"building", [] { game::CityLogic::showBuildUi(17, 6); }},
+            // The farm as a tap on it opens it, with the sample world's production.
+            {"building",
+             [this] {
+                 sampleProduction();
+                 game::CityLogic::showBuildUi(17, 6);
+             }},
             {"demolition-dialog",
              [this] {
                  showBuilding(17, 6)->buildingView()->dispBtn->dispatchEventWith(rt::PackButton::TRIGGERED,
@@ -540,7 +545,11 @@ protected:
                                   {"infoType", 2u},
                                   {"type", kSampleCampaign}});
              }},
-            {"city-hall", [] { game::CityLogic::showBuildUi(1, 1); }},
+            {"city-hall",
+             [this] {
+                 sampleProduction();
+                 game::CityLogic::showBuildUi(1, 1);
+             }},
             // The rename card's price over the city hall, as its rename button opens it without a card.
             {"city-hall-rename-price",
              [this] {
@@ -2485,10 +2494,18 @@ protected:
         engine::Pools::eventDispatcher->dispatchEventWith(
             game::ViewManager::ADD_PANEL, false, std::static_pointer_cast<engine::Mediator>(research));
     }
-    // The city hall's detail of a resource over the sample world's production: each resource building's
-    // level makes what the sample database's level row gives, and the city makes their sum an hour (the
-    // incomes the sample world tells the client, attributes 7 to 11).
+    // The city hall's detail of a resource over the sample world's production.
     void cityHallDetail(uint32_t type) {
+        sampleProduction();
+        auto detail = engine::Mediator::create<game::CentralDeatilFightMediator>();
+        detail->setType(type);
+        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
+                                                          std::static_pointer_cast<engine::Mediator>(detail));
+    }
+    // The sample world's production: each resource building's level makes what the sample database's level
+    // row gives, and the city makes their sum an hour (the incomes the sample world tells the client,
+    // attributes 7 to 11).
+    void sampleProduction() {
         struct Resource {
             uint32_t building, effect, income;
         };
@@ -2512,10 +2529,6 @@ protected:
             }
             game::CityData::player->userAtts.set(r.income, made);
         }
-        auto detail = engine::Mediator::create<game::CentralDeatilFightMediator>();
-        detail->setType(type);
-        engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,
-                                                          std::static_pointer_cast<engine::Mediator>(detail));
     }
 
     template <typename T, typename... Args>
@@ -2542,6 +2555,7 @@ protected:
     std::shared_ptr<game::BuildingMediator> showBuilding(uint32_t type, uint32_t index) {
         game::CityLogic::showBuildUi(type, index);
         frame();
+        if (auto resource = openPanel<game::ResourceBuildingMediator>()) return resource;
         return openPanel<game::BuildingMediator>();
     }
     void chooseBuilding(int row) {
@@ -2638,6 +2652,8 @@ TEST_P(GalleryTest, EveryViewPassesTheChecks) {
     game::BarbackMediator::registerPanel();
     game::GymnosMediator::registerPanel();
     game::WarRoomMediator::registerPanel();
+    // The farms, mills and the manor open their own pages, as the client registers them at start-up.
+    game::ResourceBuildingMediator::registerPanels();
     // The system senders and system mails by the sample's configured texts.
     systemtextsamples::add(*store);
     // The alliances' emblems, which every list of alliances shows, and the sample's fourth portrait, which

@@ -491,6 +491,13 @@ void Renderer::flush() {
             if (!p.rect) {
                 SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), int(_vertices.size()),
                                    _indices.data() + p.firstIndex, p.indexCount);
+                // The software renderer draws a mesh's quads as copies tinted by their vertices and leaves
+                // that tint on the texture: the copies after it take the tint this loop knows again.
+                if (_batchTexture) {
+                    SDL_Color known = toSdlColor(tint);
+                    SDL_SetTextureColorMod(_batchTexture, known.r, known.g, known.b);
+                    SDL_SetTextureAlphaMod(_batchTexture, known.a);
+                }
                 continue;
             }
             SDL_Color c = toSdlColor(p.color);

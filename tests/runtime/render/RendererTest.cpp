@@ -5,6 +5,9 @@
 #include <array>
 
 #include "DrawQuad.h"
+#include "runtime/display/Image.h"
+#include "runtime/display/Scale9Image.h"
+#include "runtime/display/Stage.h"
 #include "support/RenderTestSupport.h"
 
 using namespace rt;
@@ -188,4 +191,26 @@ TEST(RendererTest, AnOpaquePictureCopiedGivesWhatBlendingItGives) {
                     EXPECT_EQ(drawn[0].pixel(x, y), drawn[1].pixel(x, y)) << x << "," << y;
                 }
     }
+}
+
+// A faint nine-slice line whose cells the software renderer cannot copy as rectangles (a cell of no
+// height) goes as a mesh, which SDL draws tinted by the mesh's colour; a picture of the same texture
+// drawn after it, in that frame or the next, shows at its own colour, not the line's faintness.
+TEST(RendererTest, APictureAfterAFaintMeshOfItsTextureKeepsItsOwnColour) {
+    auto stage = std::make_shared<rt::Stage>(64, 32, 0x000000);
+    auto texture =
+        rt::Texture::fromPixels(testsupport::makePixels(32, 4, [](int, int) { return 0xff0000ffu; }));
+    auto line = stage->addChild(std::make_shared<rt::Scale9Image>(texture, rt::Rectangle{4, 1, 24, 2}));
+    line->setSize(60, 2);
+    line->setAlpha(0.1);
+    line->setY(30);
+    auto picture = stage->addChild(std::make_shared<rt::Image>(texture));
+    picture->setY(10);
+    testsupport::OffscreenRender screen(64, 32);
+    for (int frame = 0; frame < 2; ++frame) {
+        SCOPED_TRACE(frame);
+        screen.render(*stage);
+        EXPECT_TRUE(colorNear(screen.pixel(16, 12), 0xff0000ff));
+    }
+    stage->dispose();
 }
