@@ -1,9 +1,11 @@
 #include "peer/PeerAllianceServices.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "game/module/alliance/net/AllianceGift.h"
 #include "game/module/alliance/net/AllianceHelp.h"
+#include "game/module/marketplace/net/MarketPlace.h"
 #include "game/net/core/FieldsWrite.h"
 #include "peer/PeerAlliance.h"
 #include "peer/PeerPaging.h"
@@ -201,13 +203,21 @@ void PeerAllianceServices::answerMarket(PeerConnection& connection, const Receiv
     all.insert(all.end(), _world.members.begin(), _world.members.end());
     sendPages<PeerAlliance::
                   Member>(all, perPage, [&](uint16_t result, const std::vector<PeerAlliance::Member>& page) {
-        FrameWriter f(ALLIANCE_MARKETPLACE);
-        f.u16(result).u16(static_cast<uint32_t>(page.size()));
+        game::MarketPlaceReceiveVo vo;
+        vo.sResult = result;
         for (const PeerAlliance::Member& m : page) {
             const auto at = positions.count(m.id) ? positions.at(m.id) : std::pair<uint16_t, uint16_t>{0, 0};
-            f.u32(m.id).u16(1).u16(m.rank).u16(at.first).u16(at.second).u32(1).fixedStr(m.name, 32);
+            vo.stInfo.push_back(
+                std::make_shared<game::MarketPlaceVo>(game::MarketPlaceVo{.idMember = m.id,
+                                                                          .sIcon = 1,
+                                                                          .sRank = m.rank,
+                                                                          .sPosX = at.first,
+                                                                          .sPosY = at.second,
+                                                                          .nCurServerGroup = 1,
+                                                                          .szName = m.name}));
         }
-        connection.send(f.bytes());
+        vo.sCount = static_cast<uint32_t>(vo.stInfo.size());
+        connection.send(FrameWriter(ALLIANCE_MARKETPLACE).raw(game::FieldsWrite::bytesOf(vo)).bytes());
     });
 }
 

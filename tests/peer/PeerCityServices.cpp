@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/module/centralCity/net/CentralCity.h"
+#include "game/net/core/FieldsWrite.h"
 #include "peer/PeerAwards.h"
 #include "peer/PeerPlayerState.h"
 #include "peer/PeerRequest.h"
@@ -178,9 +180,10 @@ void PeerCityServices::answerRename(PeerConnection& connection, const ReceivedFr
     else if (!cities.empty())
         cities.front().cityName = cities.front().heroName = name;
     if (result == 0 && renamed) renamed(name);
+    game::CentralCityReceiveVo answer;
+    if (result == 0) answer.name = name;
     FrameWriter reply = PeerRequest::reply(CHANGE_NAME, action, result);
-    reply.fixedStr(result == 0 ? name : "", NAME_WIDTH);
-    connection.send(reply.bytes());
+    connection.send(reply.raw(game::FieldsWrite::bytesOf(answer)).bytes());
 }
 
 void PeerCityServices::answerCollect(PeerConnection& connection, const ReceivedFrame& frame) {

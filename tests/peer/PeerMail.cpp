@@ -1,7 +1,9 @@
 #include "peer/PeerMail.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "game/module/mail/net/MailAction.h"
 #include "game/module/mail/net/MailList.h"
@@ -49,27 +51,19 @@ game::MailListInfoVo header(const PeerMail::Mail& m) {
     return h;
 }
 
-void strList(FrameWriter& out, std::initializer_list<const char*> entries) {
-    out.u8(static_cast<uint32_t>(entries.size()));
-    for (std::string_view e : entries)
-        out.u16(static_cast<uint32_t>(e.size())).raw({reinterpret_cast<const uint8_t*>(e.data()), e.size()});
-}
-
 // The numbers of a battle side after its rank: VIP, title, the five
 // resources, groups and place, power lost, the general, the totals, the
 // object type.
-using FightNumbers = std::vector<uint32_t>;
-const FightNumbers NO_NUMBERS(26, 0);
+using FightNumbers = game::MailFightReceiveVo;
 
 std::vector<uint8_t> fightPart(uint64_t id, uint32_t side, uint32_t rank, uint32_t end,
-                               std::initializer_list<const char*> entries,
-                               const FightNumbers& numbers = NO_NUMBERS) {
-    FrameWriter out(PeerMail::MAIL_FIGHT);
-    out.u64(id).u32(side).u32(rank);
-    for (uint32_t value : numbers) out.u32(value);
-    out.u32(end);
-    strList(out, entries);
-    return out.bytes();
+                               std::vector<std::string> entries, FightNumbers numbers = {}) {
+    numbers.idMail = game::UInt64::fromValue(id);
+    numbers.nAction = side;
+    numbers.nRank = rank;
+    numbers.nEndFlag = end;
+    numbers.szData = std::move(entries);
+    return FrameWriter(PeerMail::MAIL_FIGHT).raw(game::FieldsWrite::bytesOf(numbers)).bytes();
 }
 
 }  // namespace
@@ -226,13 +220,21 @@ void PeerMail::answerReadWrite(PeerConnection& connection, const ReceivedFrame& 
 std::vector<std::vector<uint8_t>> PeerMail::scoutReport(uint64_t id, uint32_t level) {
     std::vector<std::vector<uint8_t>> parts;
     for (uint32_t end : {0u, 1u}) {
-        FrameWriter out(MAIL_DETECT);
-        out.u64(id).u32(level).u32(0).u32(0).u32(0).u32(0).u32(100).u32(200).u32(300).u32(400).u32(500).u32(
-            end);
+        game::MailDetectReceiveVo part;
+        part.idMail = game::UInt64::fromValue(id);
+        part.nWatchTowerLev = level;
+        part.nHadWood = 100;
+        part.nHadFood = 200;
+        part.nHadMoney = 300;
+        part.nHadStone = 400;
+        part.nHadMine = 500;
+        part.nEndFlag = end;
         if (end == 0)
-            strList(out, {"#*#", "#*#", "1_50", "2_30"});
+            part.szInfo = {"#*#", "#*#", "1_50", "2_30"};
         else
-            strList(out, {"1_7", "#*#", level >= 10 ? "700050_5" : "#*#"});
+            part.szInfo = {"1_7", "#*#", level >= 10 ? "700050_5" : "#*#"};
+        FrameWriter out(MAIL_DETECT);
+        out.raw(game::FieldsWrite::bytesOf(part));
         parts.push_back(out.bytes());
     }
     return parts;
@@ -242,10 +244,40 @@ namespace {
 
 // The sample battles: Harrowgate (kingdom 1 at 80:350, VIP 3, led by general 101) against Ana of the
 // Northmen (at 84:352, VIP 2, general 102): what each side lost, carried off and kept.
-const FightNumbers SAMPLE_ATTACKER{3, 0, 1200, 800, 0,   300, 0,  1,   1, 80, 350, 120, 101,
-                                   1, 5, 0,    40,  500, 10,  40, 450, 0, 0,  0,   0,   0};
-const FightNumbers SAMPLE_DEFENDER{2, 0, 0, 0,   0,   0,  0,   1,   1,  84, 352, 300, 102,
-                                   1, 3, 0, 180, 300, 20, 160, 120, 50, 0,  20,  30,  0};
+const FightNumbers SAMPLE_ATTACKER{.nVipLev = 3,
+                                   .nWood = 1200,
+                                   .nFood = 800,
+                                   .nStone = 300,
+                                   .nOldServerGroup = 1,
+                                   .nCurServerGroup = 1,
+                                   .nCurPosX = 80,
+                                   .nCurPosY = 350,
+                                   .nLostPower = 120,
+                                   .nWarriorType = 101,
+                                   .nWarriorStar = 1,
+                                   .nWarriorLev = 5,
+                                   .nTotalLost = 40,
+                                   .nTroopTotal = 500,
+                                   .nTroopSave = 10,
+                                   .nTroopLost = 40,
+                                   .nTroopAlive = 450};
+const FightNumbers SAMPLE_DEFENDER{.nVipLev = 2,
+                                   .nOldServerGroup = 1,
+                                   .nCurServerGroup = 1,
+                                   .nCurPosX = 84,
+                                   .nCurPosY = 352,
+                                   .nLostPower = 300,
+                                   .nWarriorType = 102,
+                                   .nWarriorStar = 1,
+                                   .nWarriorLev = 3,
+                                   .nTotalLost = 180,
+                                   .nTroopTotal = 300,
+                                   .nTroopSave = 20,
+                                   .nTroopLost = 160,
+                                   .nTroopAlive = 120,
+                                   .nTrapTotal = 50,
+                                   .nTrapLost = 20,
+                                   .nTrapAlive = 30};
 
 }  // namespace
 
@@ -259,12 +291,41 @@ std::vector<std::vector<uint8_t>> PeerMail::battleReport(uint64_t id) {
 }
 
 std::vector<std::vector<uint8_t>> PeerMail::foughtReport(uint64_t id, bool monster) {
-    const FightNumbers attacker{0, 0, 0,  120, 0,   0,  80, 1,  1, 10, 20, 35, 101,
-                                3, 2, 50, 12,  100, 10, 60, 30, 5, 2,  1,  2,  0};
-    FightNumbers defender{0, 0, 0, 0,  0,  0,  0,  1,  1, 40, 41, 20, 102,
-                          5, 4, 0, 30, 80, 20, 50, 10, 0, 0,  0,  0,  0};
+    const FightNumbers attacker{.nFood = 120,
+                                .nMoney = 80,
+                                .nOldServerGroup = 1,
+                                .nCurServerGroup = 1,
+                                .nCurPosX = 10,
+                                .nCurPosY = 20,
+                                .nLostPower = 35,
+                                .nWarriorType = 101,
+                                .nWarriorStar = 3,
+                                .nWarriorLev = 2,
+                                .nWarriorExp = 50,
+                                .nTotalLost = 12,
+                                .nTroopTotal = 100,
+                                .nTroopSave = 10,
+                                .nTroopLost = 60,
+                                .nTroopAlive = 30,
+                                .nTrapTotal = 5,
+                                .nTrapSave = 2,
+                                .nTrapLost = 1,
+                                .nTrapAlive = 2};
+    FightNumbers defender{.nOldServerGroup = 1,
+                          .nCurServerGroup = 1,
+                          .nCurPosX = 40,
+                          .nCurPosY = 41,
+                          .nLostPower = 20,
+                          .nWarriorType = 102,
+                          .nWarriorStar = 5,
+                          .nWarriorLev = 4,
+                          .nTotalLost = 30,
+                          .nTroopTotal = 80,
+                          .nTroopSave = 20,
+                          .nTroopLost = 50,
+                          .nTroopAlive = 10};
     // A monster defender is led by no general: its warrior is the monster's row (3, the rebels).
-    if (monster) defender.back() = 8, defender[12] = 3;
+    if (monster) defender.nDefObjType = game::MailFightReceiveVo::MONSTER, defender.nWarriorType = 3;
     return {fightPart(id, 1, 3, 0, {"Harrowgate", "#*#", "#*#"}, attacker),
             fightPart(id, 1, 4, 1, {"#*#", "1_100", "1_60&2_20", "#*#"}, attacker),
             fightPart(id, 2, 7, 1, {"Ana", "NRD", "#*#", "#*#", "1_40", "#*#", "#*#"}, defender)};
@@ -282,19 +343,33 @@ std::vector<std::vector<uint8_t>> PeerMail::collectReport(uint64_t id) {
 }
 
 std::vector<std::vector<uint8_t>> PeerMail::monsterReport(uint64_t id) {
-    FrameWriter out(MAIL_MONSTER);
-    out.u64(id);
-    for (uint32_t value : {1u, 1u, 1u, 0u, 0u, 0u, 6u, 2u, 3u, 150u, 1u, 40u, 41u}) out.u32(value);
-    strList(out, {"Aldric", "#*#", "#*#"});
-    return {out.bytes()};
+    game::MailMonsterReceiveVo fought{.idMail = game::UInt64::fromValue(id),
+                                      .nHeroLookface = 1,
+                                      .nMonsterType = 1,
+                                      .nMonsterLev = 1,
+                                      .nHitCount = 6,
+                                      .nCritCount = 2,
+                                      .nStreakCount = 3,
+                                      .nDamageAdd = 150,
+                                      .nServerGroup = 1,
+                                      .nPosX = 40,
+                                      .nPosY = 41,
+                                      .szData = {"Aldric", "#*#", "#*#"}};
+    return {FrameWriter(MAIL_MONSTER).raw(game::FieldsWrite::bytesOf(fought)).bytes()};
 }
 
 std::vector<std::vector<uint8_t>> PeerMail::emptyReport(uint64_t id) {
-    FrameWriter out(MAIL_NULL);
-    out.u64(id);
-    for (uint32_t value : {1u, 1u, 10u, 20u, 30u, 40u, 0u, 1u, 5u}) out.u32(value);
-    strList(out, {"1_12&2_8"});
-    return {out.bytes()};
+    game::MailNullReceiveVo blocked{.idMail = game::UInt64::fromValue(id),
+                                    .nBlockType = 1,
+                                    .nServerGroup = 1,
+                                    .nSourcePosX = 10,
+                                    .nSourcePosY = 20,
+                                    .nTargetPosX = 30,
+                                    .nTargetPosY = 40,
+                                    .nWarriorStar = 1,
+                                    .nWarriorLev = 5,
+                                    .szArmyInfo = {"1_12&2_8"}};
+    return {FrameWriter(MAIL_NULL).raw(game::FieldsWrite::bytesOf(blocked)).bytes()};
 }
 
 std::vector<std::vector<uint8_t>> PeerMail::helpReport(uint64_t id) {

@@ -2,16 +2,25 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
+#include "game/data/vo/checkPoint/CheckPointWarReceiveVo.h"
 #include "game/data/vo/march/MapMarchDataReceiveVo.h"
 #include "game/module/map/country/net/MapBuild.h"
 #include "game/module/map/country/net/MapBuildData.h"
 #include "game/module/map/country/net/MapDisappare.h"
 #include "game/module/map/country/net/MapHolyData.h"
 #include "game/module/map/country/net/MapMarchDisappare.h"
+#include "game/module/map/country/net/MapMarchOperate.h"
 #include "game/module/map/country/net/MapMonsterData.h"
+#include "game/module/map/country/net/MapQuery.h"
 #include "game/module/map/country/net/MapResourceData.h"
 #include "game/module/map/country/net/PosCollectInfo.h"
+#include "game/module/map/country/net/RebelArmy.h"
+#include "game/module/map/world/net/ServerGroupScore.h"
+#include "game/module/map/world/net/ServerList.h"
+#include "game/module/warRoom/net/WarMass.h"
+#include "game/module/watchTower/net/WatchMarchDetail.h"
 #include "game/net/core/FieldsWrite.h"
 #include "peer/PeerRequest.h"
 #include "peer/TestPeer.h"
@@ -35,14 +44,6 @@ void requireLogin(const PeerConnection& connection) {
     if (!connection.loggedIn) throw WireError("request before the login");
 }
 
-void texts(FrameWriter& w, const std::vector<std::string>& entries) {
-    w.u8(static_cast<uint32_t>(entries.size()));
-    for (const std::string& text : entries) {
-        w.u16(static_cast<uint32_t>(text.size()));
-        w.raw(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-    }
-}
-
 std::vector<uint8_t> mapBuild(uint16_t action, const PeerMapObject& o) {
     return PeerRequest::reply(MAP_BUILD, action, 0)
         .raw(game::FieldsWrite::bytesOf(PeerMap::objectRecord(o)))
@@ -51,7 +52,9 @@ std::vector<uint8_t> mapBuild(uint16_t action, const PeerMapObject& o) {
 
 std::vector<uint8_t> queryReply(uint16_t action, uint16_t result, uint32_t p1, uint32_t p2, uint32_t group,
                                 uint64_t id) {
-    return FrameWriter(MAP_QUERY).u16(action).u16(result).u32(p1).u32(p2).u32(group).u64(id).bytes();
+    const game::MapQueryReceiveVo echoed{
+        .nParam1 = p1, .nParam2 = p2, .nServerGroup = group, .i64MapDataID = game::UInt64::fromValue(id)};
+    return PeerRequest::reply(MAP_QUERY, action, result).raw(game::FieldsWrite::bytesOf(echoed)).bytes();
 }
 
 std::vector<uint8_t> detail(const PeerMapObject& o) {
@@ -155,30 +158,34 @@ std::vector<uint8_t> objectGone(const PeerMapObject& o) {
 
 std::vector<uint8_t> warMass(uint16_t action, uint16_t result, uint32_t list, uint64_t rallyId,
                              const std::vector<PeerRally>& entries) {
-    FrameWriter w(WAR_MASS);
-    w.u16(action).u8(result);
-    if (result != 0) return w.bytes();
-    w.u8(static_cast<uint32_t>(entries.size())).u32(0).u32(0).u32(list).u32(0).u64(rallyId);
+    // A refusal ends at its result.
+    if (result != 0) return FrameWriter(WAR_MASS).u16(action).u8(result).bytes();
+    game::WarMassReceiveVo vo;
+    vo.sAction = action;
+    vo.cNum = static_cast<uint32_t>(entries.size());
+    vo.nParam1 = list;
+    vo.idRally = game::UInt64::fromValue(rallyId);
     for (const PeerRally& r : entries) {
-        w.u64(r.id)
-            .u64(r.leader)
-            .u64(r.target)
-            .u64(0)
-            .u64(0)
-            .u16(r.leaderX)
-            .u16(r.leaderY)
-            .u16(r.targetX)
-            .u16(r.targetY);
-        w.u32(r.capacity)
-            .u32(r.gathered)
-            .u32(r.startTime)
-            .u32(r.endTime)
-            .u32(r.state)
-            .u32(r.slots)
-            .u32(r.kingdom);
-        w.fixedStr("", 8).fixedStr("", 8).fixedStr(r.leaderName, 32).fixedStr(r.targetName, 32);
+        auto rally = std::make_shared<game::WarMassVo>();
+        rally->idRally = game::UInt64::fromValue(r.id);
+        rally->idAtker = game::UInt64::fromValue(r.leader);
+        rally->idDefer = game::UInt64::fromValue(r.target);
+        rally->sAtkerPosX = r.leaderX;
+        rally->sAtkerPosY = r.leaderY;
+        rally->sDeferPosX = r.targetX;
+        rally->sDeferPosY = r.targetY;
+        rally->nCanRallyArmyNum = r.capacity;
+        rally->nHadRallyArmyNum = r.gathered;
+        rally->nStartTime = r.startTime;
+        rally->nEndTime = r.endTime;
+        rally->nState = r.state;
+        rally->nSlotCount = r.slots;
+        rally->nServerGroup = r.kingdom;
+        rally->szAtkerName = r.leaderName;
+        rally->szDeferName = r.targetName;
+        vo.stRallyDetail.push_back(std::move(rally));
     }
-    return w.bytes();
+    return FrameWriter(WAR_MASS).raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 std::vector<uint8_t> posCollect(uint16_t action, uint16_t result, uint32_t most, uint32_t endFlag,
@@ -244,13 +251,23 @@ PeerMarchOperation PeerMarchOperation::read(const ReceivedFrame& frame) {
 }
 
 std::vector<uint8_t> PeerMarchOperation::reply(uint16_t result) const {
-    FrameWriter w(MARCH_OPERATE);
-    w.u16(action).u8(result).u8(result == 0 ? static_cast<uint32_t>(troops.size()) : 0);
-    w.u16(marchType).u16(withHero).u32(idUser).u32(param).u32(param2).u32(x).u32(y);
-    w.u64(march).u64(general);
+    game::MapMarchOperateReceiveVo vo;
+    vo.sAction = action;
+    vo.cResult = result;
+    vo.sMarchType = marchType;
+    vo.sWithHero = withHero;
+    vo.idUser = idUser;
+    vo.nParam = param;
+    vo.nParam2 = param2;
+    vo.nPosX = x;
+    vo.nPosY = y;
+    vo.idMarch = game::UInt64::fromValue(march);
+    vo.i64Param = game::UInt64::fromValue(general);
+    // A refusal carries the head alone.
     if (result == 0)
-        for (auto [type, num] : troops) w.u32(type).u32(num);
-    return w.bytes();
+        for (auto [type, num] : troops) vo.vos.push_back({.type = type, .num = num});
+    vo.cNum = static_cast<uint32_t>(vo.vos.size());
+    return FrameWriter(MARCH_OPERATE).raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 uint32_t PeerMarchOperation::troopCount() const {
@@ -632,14 +649,20 @@ void PeerMap::fight(PeerConnection& c, PeerMarch& m) {
     if (stage == stages.end()) return;
     stage->fights += std::max(1u, m.runs);
     if (stage->outcome == 0) stage->passed = 1;
-    FrameWriter w(CHECKPOINT_WAR);
-    w.u16(0).u16(stage->outcome).u64(playerCity).u64(m.general).u32(stage->id).u32(now());
-    w.u32(m.targetX).u32(m.targetY);
-    for (uint32_t lost : {m.troops / 10, 100u})
-        for (uint32_t i = 0; i < 4; ++i)
-            w.u32(i == 0 ? 1001 : 0).u32(i == 0 ? m.troops : 0).u32(i == 0 ? lost : 0);
-    w.u32(1).u32(400001).u32(3600).u32(0).u32(2);  // two hours' speed-ups
-    c.send(w.bytes());
+    game::CheckPointWarReceiveVo war;
+    war.sResult = stage->outcome;
+    war.idUser = game::UInt64::fromValue(playerCity);
+    war.idWarrior = game::UInt64::fromValue(m.general);
+    war.nPassType = stage->id;
+    war.nFightTime = now();
+    war.nPosX = m.targetX;
+    war.nPosY = m.targetY;
+    // One troop type a side: the player's, and the stage's losing 100.
+    war.stUserArmy[0] = {.nArmyID = 1001, .nOldNum = m.troops, .nDeadNum = m.troops / 10};
+    war.stBossArmy[0] = {.nArmyID = 1001, .nOldNum = m.troops, .nDeadNum = 100};
+    war.stItemInfo = {{.idItemType = 400001, .nData1 = 3600, .nAmount = 2}};  // two hours' speed-ups
+    war.nNum = 1;
+    c.send(FrameWriter(CHECKPOINT_WAR).raw(game::FieldsWrite::bytesOf(war)).bytes());
     c.send(checkPoint(2, 0, {*stage}));
 }
 
@@ -769,10 +792,14 @@ void PeerMap::answerMarch(PeerConnection& c, const ReceivedFrame& f) {
             auto m = std::find_if(incoming.begin(), incoming.end(),
                                   [&](const auto& held) { return held.id == o.march; });
             if (m == incoming.end()) return refuse(NO_MARCH);
-            FrameWriter w(WATCH_DETAIL);
-            w.u64(m->id).u32(m->general).u32(3).u32(10);
-            texts(w, {"1001_" + std::to_string(m->troops), "7_2&"});
-            c.send(w.bytes());
+            game::WatchMarchDetailReceiveVo detail;
+            detail.idMarch = game::UInt64::fromValue(m->id);
+            detail.nWarriorType = m->general;
+            detail.nWarriorStar = 3;
+            detail.nWarriorLev = 10;
+            detail.sMarchInfo = "1001_" + std::to_string(m->troops);
+            detail.sTechInfo = "7_2&";
+            c.send(FrameWriter(WATCH_DETAIL).raw(game::FieldsWrite::bytesOf(detail)).bytes());
             return;
         }
         case 13: {
@@ -937,14 +964,23 @@ void PeerMap::answerKingdoms(PeerConnection& c, const ReceivedFrame& f) {
 
 std::vector<uint8_t> PeerMap::kingdomPage(uint16_t action, uint32_t warState, uint32_t warEnd, bool last,
                                           const std::vector<PeerKingdom>& page, uint16_t entrance) {
-    FrameWriter w(SERVER_LIST);
-    w.u16(action).u16(0).u32(warState).u32(warEnd).u32(0).u32(0).u32(last ? 1 : 0);
-    w.u32(static_cast<uint32_t>(page.size()));
-    for (const PeerKingdom& k : page) {
-        w.u32(k.number).u32(k.created).u32(k.state).fixedStr(k.king, 32).fixedStr(k.alliance, 32);
-        w.fixedStr(k.initials, 8).fixedStr(k.ip, 16).u32(k.port ? k.port : entrance).u64(k.points);
-    }
-    return w.bytes();
+    game::ServerListReceiveVo vo;
+    vo.sAction = action;
+    vo.nState = warState;
+    vo.nLeftTime = warEnd;
+    vo.nEndFlag = last ? 1 : 0;
+    for (const PeerKingdom& k : page)
+        vo.stList.push_back({.nServerGroup = k.number,
+                             .nCreateTime = k.created,
+                             .nState = k.state,
+                             .szKingName = k.king,
+                             .szAlliance = k.alliance,
+                             .szInitials = k.initials,
+                             .szLoginIP = k.ip,
+                             .nLoginPort = k.port ? k.port : entrance,
+                             .i64Param = game::UInt64::fromValue(k.points)});
+    vo.nNum = static_cast<uint32_t>(vo.stList.size());
+    return FrameWriter(SERVER_LIST).raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 void PeerMap::answerCampaign(PeerConnection& c, const ReceivedFrame& f) {
@@ -985,11 +1021,15 @@ void PeerMap::answerScores(PeerConnection& c, const ReceivedFrame& f) {
     requireLogin(c);
     auto all = pages(scores, pageSize);
     for (size_t i = 0; i < all.size(); ++i) {
-        FrameWriter w(SCORE);
-        w.u16(1).u16(0).u32(myScore).u32(0).u32(0).u16(static_cast<uint32_t>(all[i].size()));
-        w.u16(i + 1 == all.size() ? 1 : 0);
-        for (auto [group, score] : all[i]) w.u32(group).u32(score);
-        c.send(w.bytes());
+        game::ServerGroupScoreReceiveVo frame;
+        frame.sAction = 1;
+        frame.nMyScore = myScore;
+        frame.nEndFlag = i + 1 == all.size() ? 1 : 0;
+        for (auto [group, score] : all[i])
+            frame.stMsg.push_back(
+                {.nServerGroup = static_cast<int32_t>(group), .nScore = static_cast<int32_t>(score)});
+        frame.sCount = static_cast<uint32_t>(frame.stMsg.size());
+        c.send(FrameWriter(SCORE).raw(game::FieldsWrite::bytesOf(frame)).bytes());
     }
 }
 
@@ -999,10 +1039,11 @@ void PeerMap::answerRebels(PeerConnection& c, const ReceivedFrame& f) {
         throw WireError("the rebel query is 1, 0, 0, 0");
     in.expectEnd();
     requireLogin(c);
-    FrameWriter w(REBEL);
-    w.u16(1).u16(0).u16(0).u16(static_cast<uint32_t>(rebelLevels.size()));
-    for (auto [id, level] : rebelLevels) w.u32(id).u32(level);
-    c.send(w.bytes());
+    game::RebelArmyReceiveVo vo;
+    vo.sAction = 1;
+    for (auto [id, level] : rebelLevels) vo.stMsg.push_back({.nID = id, .nLev = level});
+    vo.sCount = static_cast<uint32_t>(vo.stMsg.size());
+    c.send(FrameWriter(REBEL).raw(game::FieldsWrite::bytesOf(vo)).bytes());
 }
 
 }  // namespace testpeer

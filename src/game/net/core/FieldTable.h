@@ -23,7 +23,9 @@ namespace game {
 // i16 widened with its sign whatever the member (an unsigned one wraps), i64 a
 // U64Pair, sz a FixedStr of a width, text16 / textI32 a text behind its i16 /
 // i32 byte count, strListInto a StrList whose entries fill the members named
-// in order, exactly as read,
+// in order, exactly as read, strList a StrList into a list of texts, the
+// servers' empty mark "#*#" read as an empty text and an empty text written
+// as that mark,
 // list8 / list16 / list32 / listI32 a count of that width and its entries
 // (a number is a u32 entry, a UInt64 a U64Pair, a record its own table, a
 // std::shared_ptr to a record its record's table, made as it is read, or
@@ -35,6 +37,9 @@ namespace game {
 // FieldsRead fills a record from it, FieldsWrite writes one, FieldsSize
 // counts the least bytes it takes.
 namespace fieldtable {
+
+// What the servers send for an empty entry of a StrList.
+inline constexpr std::string_view EMPTY_ENTRY = "#*#";
 
 template <class T>
 struct IsShared : std::false_type {};
@@ -108,6 +113,7 @@ public:
     FieldsSize& strListInto(std::string_view, const Texts&...) {
         return add(1);
     }
+    FieldsSize& strList(std::string_view, const std::vector<std::string>&) { return add(1); }
     template <class T, class Table = fieldtable::OwnTable>
     FieldsSize& list8(std::string_view, const std::vector<T>&, Table = {}) {
         return add(1);

@@ -31,6 +31,11 @@ FieldsRead& FieldsRead::textI32(std::string_view, std::string& text) {
     return *this;
 }
 
+FieldsRead& FieldsRead::strList(std::string_view, std::vector<std::string>& texts) {
+    texts = _in.strList();
+    return *this;
+}
+
 uint32_t FieldsRead::entriesLeft(std::string_view name, int64_t count, size_t entrySize) const {
     if (count < 0 || count > std::numeric_limits<uint32_t>::max())
         throw rt::DecodeError(fmt::format("{} with a count {}", name, count));

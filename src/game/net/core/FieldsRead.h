@@ -75,6 +75,9 @@ public:
         return *this;
     }
 
+    // A u8 count, then per entry a u16 byte length and its UTF-8; "#*#" is read as an empty text.
+    FieldsRead& strList(std::string_view name, std::vector<std::string>& texts);
+
     template <class T, class Table = fieldtable::OwnTable>
     FieldsRead& list8(std::string_view, std::vector<T>& entries, Table table = {}) {
         return fill(_in.countU8(FieldsSize::of<T>(table)), entries, table);

@@ -88,6 +88,23 @@ public:
         return *this;
     }
 
+    // The count of the texts in 8 bits, then per text its byte count in 16
+    // bits and its bytes, an empty text as "#*#"; more texts than the count
+    // holds, or a text too long for its count, throw std::length_error.
+    FieldsWrite& strList(std::string_view name, const std::vector<std::string>& texts) {
+        if (texts.size() > std::numeric_limits<uint8_t>::max())
+            throw std::length_error(std::string(name) + " has more texts than its count holds");
+        put(static_cast<uint32_t>(texts.size()), 1);
+        for (const std::string& text : texts) {
+            const std::string_view entry = text.empty() ? fieldtable::EMPTY_ENTRY : std::string_view(text);
+            if (entry.size() > std::numeric_limits<uint16_t>::max())
+                throw std::length_error(std::string(name) + " holds a text too long for its 16-bit count");
+            put(static_cast<uint32_t>(entry.size()), 2);
+            _bytes.insert(_bytes.end(), entry.begin(), entry.end());
+        }
+        return *this;
+    }
+
     // The count of the entries, then each; more entries than the count can
     // hold throw std::length_error.
     template <class T, class Table = fieldtable::OwnTable>

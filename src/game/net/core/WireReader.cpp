@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "game/net/core/FieldTable.h"
 #include "runtime/codec/ByteArray.h"
 #include "runtime/text/Utf8.h"
 
@@ -58,7 +59,7 @@ std::vector<std::string> WireReader::strList() {
     texts.reserve(count);  // bounded by the bytes left
     for (uint32_t i = 0; i < count; ++i) {
         std::string text = countedText(u16());
-        texts.push_back(text == EMPTY_ENTRY ? std::string() : std::move(text));
+        texts.push_back(text == fieldtable::EMPTY_ENTRY ? std::string() : std::move(text));
     }
     return texts;
 }

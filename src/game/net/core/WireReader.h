@@ -21,9 +21,6 @@ namespace game {
 // throws, with an error line naming its protocol id.
 class WireReader {
 public:
-    // The text a StrList entry uses for an empty string.
-    static constexpr const char* EMPTY_ENTRY = "#*#";
-
     explicit WireReader(rt::ByteArray& bytes) : _bytes(bytes) {}
 
     uint8_t u8();

@@ -18,11 +18,13 @@
 #include "game/data/vo/ItemVo.h"
 #include "game/module/alliance/view/AllianceSubManageMediator.h"
 #include "game/module/alliance/view/AllianceSubManagerChangeNamePage.h"
+#include "game/module/centralCity/net/CentralCity.h"
 #include "game/module/centralCity/view/CentralCityItem.h"
 #include "game/module/centralCity/view/CentralCityPage.h"
 #include "game/module/centralCity/view/CentralDeatilFightMediator.h"
 #include "game/module/centralCity/view/ChangeNameView.h"
 #include "game/module/city/panel/BuildAndUplevMaditor.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "peer/Wire.h"
 #include "runtime/controls/TextInput.h"
@@ -78,7 +80,10 @@ protected:
         return open.empty() ? std::string() : open.back()->itemRender()->renderId();
     }
     static void reply(uint16_t result, const std::string& name) {
-        const auto frame = testpeer::FrameWriter(5098).u16(1).u16(result).fixedStr(name, 32).bytes();
+        game::CentralCityReceiveVo renamed;
+        renamed.name = name;
+        const auto frame =
+            testpeer::FrameWriter(5098).u16(1).u16(result).raw(game::FieldsWrite::bytesOf(renamed)).bytes();
         rt::ByteArray bytes(std::vector<uint8_t>(frame.begin() + 2, frame.end()), rt::Endian::Little);
         game::ReceiveActionManger::getInstance().receiveMsg(bytes);
     }

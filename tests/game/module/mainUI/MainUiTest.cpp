@@ -40,6 +40,7 @@
 #include "game/data/type/EventType.h"
 #include "game/data/vo/BuildDataVo.h"
 #include "game/data/vo/TimeQueueVo.h"
+#include "game/data/vo/checkPoint/CheckPointWarReceiveVo.h"
 #include "game/data/vo/chest/ChestCDInfoReceiveVo.h"
 #include "game/data/vo/tips/GameTipsVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
@@ -183,18 +184,19 @@ protected:
     // A 5232 body: the player's and the defenders' lines as (type, before, dead).
     static void report(uint16_t result, uint32_t stage, uint32_t time, std::array<uint32_t, 3> own,
                        std::array<uint32_t, 3> boss, uint32_t awards = 0) {
-        rt::ByteArray bytes(rt::Endian::Little);
-        bytes.writeShort(1);
-        bytes.writeShort(result);
-        for (int i = 0; i < 4; ++i) bytes.writeUnsignedInt(0);  // user, general
-        for (uint32_t v : {stage, time, 3u, 4u}) bytes.writeUnsignedInt(v);
-        for (const auto& side : {own, boss})
-            for (int line = 0; line < 4; ++line)
-                for (uint32_t v : side) bytes.writeUnsignedInt(line == 0 ? v : 0);
-        bytes.writeUnsignedInt(awards);
+        game::CheckPointWarReceiveVo war;
+        war.sAction = 1;
+        war.sResult = result;
+        war.nPassType = stage;
+        war.nFightTime = time;
+        war.nPosX = 3;
+        war.nPosY = 4;
+        war.stUserArmy[0] = {.nArmyID = own[0], .nOldNum = own[1], .nDeadNum = own[2]};
+        war.stBossArmy[0] = {.nArmyID = boss[0], .nOldNum = boss[1], .nDeadNum = boss[2]};
         for (uint32_t i = 0; i < awards; ++i)
-            for (uint32_t v : {30001u + i, 0u, 0u, 10u}) bytes.writeUnsignedInt(v);
-        bytes.setPosition(0);
+            war.stItemInfo.push_back({.idItemType = 30001 + i, .nAmount = 10});
+        war.nNum = awards;
+        rt::ByteArray bytes(game::FieldsWrite::bytesOf(war), rt::Endian::Little);
         game::CheckPointWarReceive reader;
         reader.processor(bytes);
     }

@@ -43,7 +43,9 @@
 #include "game/module/embassy/view/EmbassySkin.h"
 #include "game/module/item/view/UseItemMediator.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
+#include "game/module/map/country/net/MapMarchOperate.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
+#include "game/module/marketplace/net/MarketPlace.h"
 #include "game/module/marketplace/view/MarketMemberList.h"
 #include "game/module/marketplace/view/MarketPlaceDeatilListItem.h"
 #include "game/module/marketplace/view/MarketPlaceDeatilMediator.h"
@@ -52,6 +54,7 @@
 #include "game/module/marketplace/view/MarketPlaceMediator.h"
 #include "game/module/marketplace/view/MarketPlaceSkin.h"
 #include "game/module/warRoom/logic/WarRoomNetLogic.h"
+#include "game/module/warRoom/net/WarMass.h"
 #include "game/module/warRoom/view/WarAllianceItem.h"
 #include "game/module/warRoom/view/WarAllianceMediator.h"
 #include "game/module/warRoom/view/WarAllianceSkin.h"
@@ -60,6 +63,7 @@
 #include "game/module/warRoom/view/WarRoomPage.h"
 #include "game/module/warRoom/view/WarRoomSkin.h"
 #include "game/module/warRoom/view/WarRoomTabView.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/support/LoopbackGameConnection.h"
 #include "game/net/support/MessageRows.h"
@@ -87,16 +91,53 @@ struct Rally {
     uint32_t state = 1, slots = 5;
 };
 
+const std::string ATTACKER_TAG = "A", DEFENDER_TAG = "D", ATTACKER = "Atk", DEFENDER = "Def";
+
 Bytes rallyFrame(uint32_t action, uint32_t list, const std::vector<Rally>& rallies) {
-    WireBytes body;
-    body.u16(5214).u16(action).u8(0).u8(uint32_t(rallies.size())).u32(0).u32(0).u32(list).u32(0).u64(0, 0);
+    game::WarMassReceiveVo frame;
+    frame.sAction = action;
+    frame.cNum = uint32_t(rallies.size());
+    frame.nParam1 = list;
     for (const Rally& r : rallies) {
-        body.u64(r.id, 0).u64(r.attacker, 0).u64(r.defender, 0).u64(0, 0).u64(0, 0);
-        body.u16(100).u16(101).u16(200).u16(201);
-        body.u32(r.can).u32(r.had).u32(r.start).u32(r.end).u32(r.state).u32(r.slots).u32(1);
-        body.text("A", 8).text("D", 8).text("Atk", 32).text("Def", 32);
+        auto rally = std::make_shared<game::WarMassVo>();
+        rally->idRally = game::UInt64(r.id, 0);
+        rally->idAtker = game::UInt64(r.attacker, 0);
+        rally->idDefer = game::UInt64(r.defender, 0);
+        rally->sAtkerPosX = 100;
+        rally->sAtkerPosY = 101;
+        rally->sDeferPosX = 200;
+        rally->sDeferPosY = 201;
+        rally->nCanRallyArmyNum = r.can;
+        rally->nHadRallyArmyNum = r.had;
+        rally->nStartTime = r.start;
+        rally->nEndTime = r.end;
+        rally->nState = r.state;
+        rally->nSlotCount = r.slots;
+        rally->nServerGroup = 1;
+        rally->szAtkerAllianceInitasc = ATTACKER_TAG;
+        rally->szDeferAllianceInitasc = DEFENDER_TAG;
+        rally->szAtkerName = ATTACKER;
+        rally->szDeferName = DEFENDER;
+        frame.stRallyDetail.push_back(rally);
     }
-    return body;
+    return nettest::join(WireBytes().u16(5214), game::FieldsWrite::bytesOf(frame));
+}
+
+Bytes operateFrame(const game::MapMarchOperateReceiveVo& answer) {
+    return nettest::join(WireBytes().u16(5207), game::FieldsWrite::bytesOf(answer));
+}
+
+// A 5207 answer without troops.
+Bytes operateAnswer(uint32_t action, uint32_t result = 0, uint32_t param = 0, uint32_t param2 = 0,
+                    uint32_t x = 0, uint32_t y = 0) {
+    game::MapMarchOperateReceiveVo answer;
+    answer.sAction = action;
+    answer.cResult = result;
+    answer.nParam = param;
+    answer.nParam2 = param2;
+    answer.nPosX = x;
+    answer.nPosY = y;
+    return operateFrame(answer);
 }
 
 // A 5208 list of marches (begin, one frame each, end) of the rally (10..12) or embassy (6..8) kind.
@@ -423,7 +464,7 @@ TEST_F(MarchSideViewsTest, TheEmbassyCountsTroopsAndSendsAllBackOnlyOnSuccess) {
     tap(page->backButton());
     EXPECT_EQ(requests(server, 2), (Requests{{5207, 7}, {5207, 12}}));
     EXPECT_TRUE(page->filled()) << "nothing empties before the server takes it";
-    receive(WireBytes().u16(5207).u16(12).u8(0).u8(0).zeros(40));
+    receive(operateAnswer(12));
     EXPECT_FALSE(page->filled());
 }
 
@@ -447,7 +488,7 @@ TEST_F(MarchSideViewsTest, TheEmbassysSendBackWaitsForItsAnswerWhateverItSays) {
         EXPECT_TRUE(finger.press(*page->backButton()));
         finger.press(*page->backButton());
         EXPECT_EQ(requests(server, 2), (Requests{{5207, 7}, {5207, 12}}));
-        receive(WireBytes().u16(5207).u16(12).u8(answer.result).u8(0).zeros(40));
+        receive(operateAnswer(12, answer.result));
         EXPECT_TRUE(engine::ButtonCoolDownManager::getInstatnce().coolingFlags().empty());
         if (answer.result != 0) {
             EXPECT_TRUE(page->backButton()->enabled()) << "a refusal leaves the button to try again";
@@ -506,24 +547,24 @@ TEST_F(MarchSideViewsTest, TheMarketListsMembersChecksOneAndOpensTheWindow) {
     auto panel = openBuilding<game::MarketPlaceMediator>(10, MARKET_SLOT);
     ASSERT_TRUE(panel);
     EXPECT_EQ(requests(server, 1), (Requests{{5106, 0}}));
-    receive(WireBytes()
-                .u16(5106)
-                .u16(0)
-                .u16(2)
-                .u32(OWN)
-                .u16(0)
-                .u16(1)
-                .u16(5)
-                .u16(5)
-                .u32(1)
-                .text("Me", 32)
-                .u32(201)
-                .u16(0)
-                .u16(1)
-                .u16(300)
-                .u16(301)
-                .u32(1)
-                .text("Ann", 32));
+    static const std::string me = "Me", ann = "Ann";
+    game::MarketPlaceReceiveVo members;
+    members.sCount = 2;
+    members.stInfo = {std::make_shared<game::MarketPlaceVo>(game::MarketPlaceVo{.idMember = OWN,
+                                                                                .sIcon = 0,
+                                                                                .sRank = 1,
+                                                                                .sPosX = 5,
+                                                                                .sPosY = 5,
+                                                                                .nCurServerGroup = 1,
+                                                                                .szName = me}),
+                      std::make_shared<game::MarketPlaceVo>(game::MarketPlaceVo{.idMember = 201,
+                                                                                .sIcon = 0,
+                                                                                .sRank = 1,
+                                                                                .sPosX = 300,
+                                                                                .sPosY = 301,
+                                                                                .nCurServerGroup = 1,
+                                                                                .szName = ann})};
+    receive(nettest::join(WireBytes().u16(5106), game::FieldsWrite::bytesOf(members)));
     const auto& list = panel->marketView()->members()->list();
     ASSERT_EQ(list->datas().size(), 1u) << "the own city is left out";
     auto row = std::dynamic_pointer_cast<game::MarketPlaceListItem>(list->getItemByIndex(0));
@@ -535,7 +576,7 @@ TEST_F(MarchSideViewsTest, TheMarketListsMembersChecksOneAndOpensTheWindow) {
     EXPECT_EQ(march->marchType, 2u);
     EXPECT_EQ(march->pos, (rt::Point{300, 301}));
     EXPECT_EQ(requests(server, 2), (Requests{{5106, 0}, {5207, 15}}));
-    receive(WireBytes().u16(5207).u16(15).u8(0).u8(0).zeros(40));
+    receive(operateAnswer(15));
     frame();
     EXPECT_TRUE(openPanel<game::MarketPlaceDeatilMediator>());
 }
@@ -556,7 +597,7 @@ TEST_F(MarchSideViewsTest, AReinforcementWithoutRoomEndsInADialogAndStartsAFresh
     tap(row->button());
     EXPECT_EQ(requests(server, 1), (Requests{{5207, 13}}));
     // Room 500, held 500: none left.
-    receive(WireBytes().u16(5207).u16(13).u8(0).u8(0).zeros(8).u32(500).u32(500).zeros(24));
+    receive(operateAnswer(13, 0, 500, 500));
     const auto& march = game::CountryData::getInstance().mMarch;
     ASSERT_TRUE(march);
     EXPECT_NE(march, earlier);
@@ -589,7 +630,7 @@ TEST_F(MarchSideViewsTest, TheWindowSendsTheLoadByResourceCode) {
     EXPECT_EQ(requests(server, 1), (Requests{{5207, 6}}));
     EXPECT_FALSE(skin.sendButton()->enabled()) << "nothing loaded";
     EXPECT_EQ(skin.upRateText()->text(), "market.upRate:+0%");
-    receive(WireBytes().u16(5207).u16(6).u8(0).u8(0).zeros(8).u32(3725).u32(0).u32(300).u32(301).zeros(16));
+    receive(operateAnswer(6, 0, 3725, 0, 300, 301));
     EXPECT_EQ(skin.timeText()->text(), "market.time" + engine::TimerUtils::showTime(3725 * 1000.0));
 
     // 300 wood and 200 ore: the march carries them by resource code, and the window closes at once.
@@ -672,10 +713,12 @@ TEST_F(MarchSideViewsTest, TypedAmountsAreCutToTheStockAndTheLoadLimit) {
 // The 5207 answer listing a march's troops; a march id of 0 stands for a
 // server that does not name the march in its answer.
 Bytes troopsAnswer(uint32_t marchId, const std::vector<game::MapArmyVo>& troops) {
-    WireBytes body;
-    body.u16(5207).u16(5).u8(0).u8(uint32_t(troops.size())).zeros(24).u64(marchId, 0).u64(0, 0);
-    for (const auto& troop : troops) body.u32(troop.type).u32(troop.num);
-    return body;
+    game::MapMarchOperateReceiveVo answer;
+    answer.sAction = 5;
+    answer.cNum = uint32_t(troops.size());
+    answer.idMarch = game::UInt64(marchId, 0);
+    answer.vos = troops;
+    return operateFrame(answer);
 }
 
 std::vector<game::MapArmyVo> shownTroops(const game::EmbassyDeatailPage& page) {

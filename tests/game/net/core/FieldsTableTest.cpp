@@ -86,6 +86,16 @@ struct Tile {
     }
 };
 
+// The text list of the reports, whose empty entries the servers mark "#*#".
+struct Report {
+    std::vector<std::string> szData;
+
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.strList("szData", vo.szData);
+    }
+};
+
 // A list and a text whose counts stand ahead of other fields.
 struct Page {
     int16_t sCount = 0;
@@ -311,6 +321,39 @@ TEST(FieldsTableTest, ACountAheadOfOtherFieldsCountsTheEntriesOrTheTextThatFollo
         SCOPED_TRACE(c.name);
         expectRefused<Page>(c.body);
     }
+}
+
+TEST(FieldsTableTest, AReportsTextListReadsTheEmptyMarkAsEmptyAndWritesAnEmptyTextAsTheMark) {
+    Report report;
+    report.szData = {"Ana", "", "1_50"};
+    const Bytes expected = WireBytes().u8(3).u16(3).raw("Ana").u16(3).raw("#*#").u16(4).raw("1_50");
+    EXPECT_EQ(nettest::hex(game::FieldsWrite::bytesOf(report)), nettest::hex(expected));
+    EXPECT_EQ(game::FieldsSize::of<Report>(), 1u);
+
+    struct Case {
+        const char* name;
+        Bytes body;
+        std::vector<std::string> texts;
+    };
+    const std::vector<Case> cases = {
+        {"the mark read as empty", expected, {"Ana", "", "1_50"}},
+        {"an entry of no bytes", WireBytes().u8(2).u16(0).u16(2).raw("#*"), {"", "#*"}},
+        {"no entries", WireBytes().u8(0), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readWhole<Report>(c.body).szData, c.texts);
+    }
+    for (size_t cut = 0; cut < expected.size(); ++cut)
+        expectRefused<Report>(Bytes(expected.begin(), expected.begin() + cut));
+    expectRefused<Report>(WireBytes().u8(200).zeros(20));
+
+    Report crowded;
+    crowded.szData.assign(256, "a");
+    EXPECT_THROW(game::FieldsWrite::bytesOf(crowded), std::length_error);
+    Report longText;
+    longText.szData = {std::string(65536, 'a')};
+    EXPECT_THROW(game::FieldsWrite::bytesOf(longText), std::length_error);
 }
 
 }  // namespace

@@ -16,6 +16,13 @@ struct MarketPlaceVo {
     // The kingdom the city stands in now.
     uint32_t nCurServerGroup = 0;
     std::string szName;
+
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("idMember", vo.idMember).s("sIcon", vo.sIcon).s("sRank", vo.sRank);
+        f.s("sPosX", vo.sPosX).s("sPosY", vo.sPosY).n("nCurServerGroup", vo.nCurServerGroup);
+        f.sz("szName", vo.szName, 32);
+    }
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/vo/ReceiveVo.h"
 
@@ -16,6 +17,11 @@ struct CheckPointWarArmyVo {
     uint32_t nArmyID = 0;
     uint32_t nOldNum = 0;
     uint32_t nDeadNum = 0;
+
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nArmyID", vo.nArmyID).n("nOldNum", vo.nOldNum).n("nDeadNum", vo.nDeadNum);
+    }
 };
 
 // One award line of a campaign battle; an `idItemType` of 0 is an empty line.
@@ -24,6 +30,14 @@ struct CheckPointWarItemVo {
     uint32_t nData1 = 0;
     uint32_t nData2 = 0;
     uint32_t nAmount = 0;
+
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("idItemType", vo.idItemType)
+            .n("nData1", vo.nData1)
+            .n("nData2", vo.nData2)
+            .n("nAmount", vo.nAmount);
+    }
 };
 
 // Reply record of 5232 (`CHECKPOINT_WAR_INFO`): the result of one campaign
@@ -34,7 +48,7 @@ public:
     static constexpr uint32_t RESULT_LOST = 1;
     static constexpr uint32_t RESULT_SWEEP = 2;
 
-    CheckPointWarReceiveVo();
+    CheckPointWarReceiveVo() : ReceiveVo(Protocol::CHECKPOINT_WAR_INFO) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
@@ -52,6 +66,18 @@ public:
     uint32_t totalBossHurtArmy = 0;
     uint32_t nNum = 0;
     std::vector<CheckPointWarItemVo> stItemInfo;
+
+    // The whole body; each side has four troop entries, its loss totals are
+    // not on the wire.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.s("sAction", vo.sAction).s("sResult", vo.sResult).i64("idUser", vo.idUser);
+        f.i64("idWarrior", vo.idWarrior).n("nPassType", vo.nPassType).n("nFightTime", vo.nFightTime);
+        f.n("nPosX", vo.nPosX).n("nPosY", vo.nPosY);
+        for (auto& army : vo.stUserArmy) CheckPointWarArmyVo::fields(f, army);
+        for (auto& army : vo.stBossArmy) CheckPointWarArmyVo::fields(f, army);
+        f.n("nNum", vo.nNum).counted("stItemInfo", vo.stItemInfo, vo.nNum);
+    }
 
     // The result's key: the stage, "&" and the battle time, in decimal.
     std::string key() const;

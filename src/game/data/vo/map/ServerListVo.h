@@ -23,6 +23,14 @@ struct ServerListVo {
     uint32_t nLoginPort = 0;
     // Its points in the cross-kingdom war.
     UInt64 i64Param;
+
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nServerGroup", vo.nServerGroup).n("nCreateTime", vo.nCreateTime).n("nState", vo.nState);
+        f.sz("szKingName", vo.szKingName, 32).sz("szAlliance", vo.szAlliance, 32);
+        f.sz("szInitials", vo.szInitials, 8).sz("szLoginIP", vo.szLoginIP, 16);
+        f.n("nLoginPort", vo.nLoginPort).i64("i64Param", vo.i64Param);
+    }
 };
 
 }  // namespace game

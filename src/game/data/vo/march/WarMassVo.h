@@ -36,6 +36,20 @@ struct WarMassVo {
     std::string szDeferAllianceInitasc;
     std::string szAtkerName;
     std::string szDeferName;
+
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i64("idRally", vo.idRally).i64("idAtker", vo.idAtker).i64("idDefer", vo.idDefer);
+        f.i64("idAtkerAlliance", vo.idAtkerAlliance).i64("idDeferAlliance", vo.idDeferAlliance);
+        f.s("sAtkerPosX", vo.sAtkerPosX).s("sAtkerPosY", vo.sAtkerPosY);
+        f.s("sDeferPosX", vo.sDeferPosX).s("sDeferPosY", vo.sDeferPosY);
+        f.n("nCanRallyArmyNum", vo.nCanRallyArmyNum).n("nHadRallyArmyNum", vo.nHadRallyArmyNum);
+        f.n("nStartTime", vo.nStartTime).n("nEndTime", vo.nEndTime).n("nState", vo.nState);
+        f.n("nSlotCount", vo.nSlotCount).n("nServerGroup", vo.nServerGroup);
+        f.sz("szAtkerAllianceInitasc", vo.szAtkerAllianceInitasc, 8);
+        f.sz("szDeferAllianceInitasc", vo.szDeferAllianceInitasc, 8);
+        f.sz("szAtkerName", vo.szAtkerName, 32).sz("szDeferName", vo.szDeferName, 32);
+    }
 };
 
 }  // namespace game

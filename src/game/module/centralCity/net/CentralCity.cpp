@@ -9,6 +9,7 @@
 #include "game/data/type/CdFlag.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IChangeName.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -23,8 +24,6 @@ void CentralCitySendVo::fields(SendFields& out) const {
     out.s("action", action).s("sesult", 0).sz("name", name, NAME_WIDTH);
 }
 
-CentralCityReceiveVo::CentralCityReceiveVo() : ReceiveVo(Protocol::CentralCityChangeName) {}
-
 void CentralCityReceice::body(uint16_t action, uint16_t result, WireReader& in) {
     // Released before the body is read: a reply cut short still answers the request.
     engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::RENAME);
@@ -33,10 +32,9 @@ void CentralCityReceice::body(uint16_t action, uint16_t result, WireReader& in) 
         showResultError(Protocol::CentralCityChangeName, result, true);
         return;
     }
-    CentralCityReceiveVo vo;
+    CentralCityReceiveVo vo = FieldsRead::record<CentralCityReceiveVo>(in);
     vo.action = action;
     vo.result = result;
-    vo.name = in.fixedStr(CentralCitySendVo::NAME_WIDTH);
     if (CityData::cityDataFull) CityData::cityDataFull->cityName = vo.name;
     InterFaceManager::getInstance().update(&IChangeName::update, vo.name);
     if (auto bus = engine::Pools::eventDispatcher)

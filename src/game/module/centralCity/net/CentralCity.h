@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/net/core/Protocol.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ReceiveVo.h"
@@ -39,14 +40,20 @@ using CentralCitySend = FieldsSendOf<CentralCitySendVo>;
 // Reply record of 5098.
 class CentralCityReceiveVo : public ReceiveVo {
 public:
-    CentralCityReceiveVo();
+    CentralCityReceiveVo() : ReceiveVo(Protocol::CentralCityChangeName) {}
 
     int32_t action = 0;
     int32_t result = 0;
     std::string name;
+
+    // The body behind the action and result header.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.sz("name", vo.name, CentralCitySendVo::NAME_WIDTH);
+    }
 };
 
-// Reply reader of 5098: u16 action, u16 result, the 32-byte name. An
+// Reply reader of 5098: the action and result header, then the record. An
 // accepted rename, of either kind, renames the city, tells the views that
 // show the name, closes the alliance sub-management panel and toasts; a
 // refused one shows the error dialog and changes nothing.

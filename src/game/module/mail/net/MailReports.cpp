@@ -22,32 +22,6 @@ void append(std::vector<std::string>& held, const std::vector<std::string>& part
     held.insert(held.end(), part.begin(), part.end());
 }
 
-MailDetectReceiveVo readDetect(WireReader& in) {
-    MailDetectReceiveVo vo;
-    vo.idMail = in.u64Pair();
-    for (uint32_t* field :
-         {&vo.nWatchTowerLev, &vo.nObjType, &vo.nWarriorType, &vo.nWarriorStar, &vo.nWarriorLev, &vo.nHadWood,
-          &vo.nHadFood, &vo.nHadMoney, &vo.nHadStone, &vo.nHadMine, &vo.nEndFlag})
-        *field = in.u32();
-    vo.szInfo = in.strList();
-    return vo;
-}
-
-MailFightReceiveVo readFight(WireReader& in) {
-    MailFightReceiveVo vo;
-    vo.idMail = in.u64Pair();
-    for (uint32_t* field :
-         {&vo.nAction,         &vo.nRank,       &vo.nVipLev,     &vo.nTitle,     &vo.nWood,
-          &vo.nFood,           &vo.nMine,       &vo.nStone,      &vo.nMoney,     &vo.nOldServerGroup,
-          &vo.nCurServerGroup, &vo.nCurPosX,    &vo.nCurPosY,    &vo.nLostPower, &vo.nWarriorType,
-          &vo.nWarriorStar,    &vo.nWarriorLev, &vo.nWarriorExp, &vo.nTotalLost, &vo.nTroopTotal,
-          &vo.nTroopSave,      &vo.nTroopLost,  &vo.nTroopAlive, &vo.nTrapTotal, &vo.nTrapSave,
-          &vo.nTrapLost,       &vo.nTrapAlive,  &vo.nDefObjType, &vo.nEndFlag})
-        *field = in.u32();
-    vo.szData = in.strList();
-    return vo;
-}
-
 }  // namespace
 
 void MailCollectReceive::processor(rt::ByteArray& bytes) {
@@ -57,26 +31,12 @@ void MailCollectReceive::processor(rt::ByteArray& bytes) {
 
 void MailMonsterReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
-    MailMonsterReceiveVo vo;
-    vo.idMail = in.u64Pair();
-    for (uint32_t* field : {&vo.nHeroLookface, &vo.nMonsterType, &vo.nMonsterLev, &vo.nMaxLife, &vo.nLostLife,
-                            &vo.nLeftLife, &vo.nHitCount, &vo.nCritCount, &vo.nStreakCount, &vo.nDamageAdd,
-                            &vo.nServerGroup, &vo.nPosX, &vo.nPosY})
-        *field = in.u32();
-    vo.szData = in.strList();
-    toReader(vo);
+    toReader(FieldsRead::record<MailMonsterReceiveVo>(in));
 }
 
 void MailNullReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
-    MailNullReceiveVo vo;
-    vo.idMail = in.u64Pair();
-    for (uint32_t* field :
-         {&vo.nBlockType, &vo.nServerGroup, &vo.nSourcePosX, &vo.nSourcePosY, &vo.nTargetPosX,
-          &vo.nTargetPosY, &vo.nWarriorType, &vo.nWarriorStar, &vo.nWarriorLev})
-        *field = in.u32();
-    vo.szArmyInfo = in.strList();
-    toReader(vo);
+    toReader(FieldsRead::record<MailNullReceiveVo>(in));
 }
 
 void MailHelpReceive::processor(rt::ByteArray& bytes) {
@@ -86,7 +46,7 @@ void MailHelpReceive::processor(rt::ByteArray& bytes) {
 
 void MailDetectReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
-    MailDetectReceiveVo part = readDetect(in);
+    MailDetectReceiveVo part = FieldsRead::record<MailDetectReceiveVo>(in);
     if (_held && _held->idMail != part.idMail) {
         rt::traceWarnf("scouting report {} dropped unfinished: a part of {} came", _held->idMail.toString(),
                        part.idMail.toString());
@@ -107,7 +67,7 @@ void MailDetectReceive::processor(rt::ByteArray& bytes) {
 
 void MailFightReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
-    MailFightReceiveVo part = readFight(in);
+    MailFightReceiveVo part = FieldsRead::record<MailFightReceiveVo>(in);
     if (part.nAction != 1 && part.nAction != 2) {
         rt::traceWarnf("battle report part of side {} dropped", part.nAction);
         return;

@@ -15,9 +15,9 @@ class WireReader;
 
 // The bodies of report mails (5220 to 5225), sent by the server after a
 // report mail is opened. None has an action or result head; each begins
-// with the report's mail id. Numbers are i32 on the wire unless said; the
-// lists of names, troops and effects come last as a StrList, whose entries
-// hold items joined by "&", each a type and a value joined by "_".
+// with the report's mail id. The lists of names, troops and effects come
+// last, whose entries hold items joined by "&", each a type and a value
+// joined by "_".
 
 // A line of an effect or troop list, as the reader shows it.
 struct MailEffectRow {
@@ -50,6 +50,18 @@ struct MailMonsterReceiveVo {
     uint32_t nServerGroup = 0, nPosX = 0, nPosY = 0;
     std::vector<std::string> szData;  // 0 the hero's name, 1 skill effects, 2 hero effects
 
+    // The whole body: the push carries no action or result.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i64("idMail", vo.idMail).n("nHeroLookface", vo.nHeroLookface).n("nMonsterType", vo.nMonsterType);
+        f.n("nMonsterLev", vo.nMonsterLev).n("nMaxLife", vo.nMaxLife).n("nLostLife", vo.nLostLife);
+        f.n("nLeftLife", vo.nLeftLife).n("nHitCount", vo.nHitCount).n("nCritCount", vo.nCritCount);
+        f.n("nStreakCount", vo.nStreakCount)
+            .n("nDamageAdd", vo.nDamageAdd)
+            .n("nServerGroup", vo.nServerGroup);
+        f.n("nPosX", vo.nPosX).n("nPosY", vo.nPosY).strList("szData", vo.szData);
+    }
+
     std::string heroName() const;
     // Null when the entry is empty.
     std::optional<std::vector<MailEffectRow>> skillArr() const;
@@ -72,6 +84,23 @@ struct MailFightReceiveVo {
     uint32_t nEndFlag = 0;     // 1 on the side's last part
     // 0 name, 1 alliance initials, 2 skill effects, 3 technology effects, 4 to 6 troops.
     std::vector<std::string> szData;
+
+    // One part's body: the push carries no action or result.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i64("idMail", vo.idMail).n("nAction", vo.nAction).n("nRank", vo.nRank).n("nVipLev", vo.nVipLev);
+        f.n("nTitle", vo.nTitle).n("nWood", vo.nWood).n("nFood", vo.nFood).n("nMine", vo.nMine);
+        f.n("nStone", vo.nStone).n("nMoney", vo.nMoney).n("nOldServerGroup", vo.nOldServerGroup);
+        f.n("nCurServerGroup", vo.nCurServerGroup).n("nCurPosX", vo.nCurPosX).n("nCurPosY", vo.nCurPosY);
+        f.n("nLostPower", vo.nLostPower)
+            .n("nWarriorType", vo.nWarriorType)
+            .n("nWarriorStar", vo.nWarriorStar);
+        f.n("nWarriorLev", vo.nWarriorLev).n("nWarriorExp", vo.nWarriorExp).n("nTotalLost", vo.nTotalLost);
+        f.n("nTroopTotal", vo.nTroopTotal).n("nTroopSave", vo.nTroopSave).n("nTroopLost", vo.nTroopLost);
+        f.n("nTroopAlive", vo.nTroopAlive).n("nTrapTotal", vo.nTrapTotal).n("nTrapSave", vo.nTrapSave);
+        f.n("nTrapLost", vo.nTrapLost).n("nTrapAlive", vo.nTrapAlive).n("nDefObjType", vo.nDefObjType);
+        f.n("nEndFlag", vo.nEndFlag).strList("szData", vo.szData);
+    }
 
     static constexpr uint32_t NAMED = 6, CHECKPOINT = 7, MONSTER = 8;
 
@@ -96,6 +125,18 @@ struct MailNullReceiveVo {
     uint32_t nSourcePosX = 0, nSourcePosY = 0, nTargetPosX = 0, nTargetPosY = 0;
     uint32_t nWarriorType = 0, nWarriorStar = 0, nWarriorLev = 0;
     std::vector<std::string> szArmyInfo;  // 0 the troops
+
+    // The whole body: the push carries no action or result.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i64("idMail", vo.idMail).n("nBlockType", vo.nBlockType).n("nServerGroup", vo.nServerGroup);
+        f.n("nSourcePosX", vo.nSourcePosX).n("nSourcePosY", vo.nSourcePosY);
+        f.n("nTargetPosX", vo.nTargetPosX).n("nTargetPosY", vo.nTargetPosY);
+        f.n("nWarriorType", vo.nWarriorType)
+            .n("nWarriorStar", vo.nWarriorStar)
+            .n("nWarriorLev", vo.nWarriorLev);
+        f.strList("szArmyInfo", vo.szArmyInfo);
+    }
 };
 
 // A troop of a scouting report.
@@ -112,6 +153,18 @@ struct MailDetectReceiveVo {
     uint32_t nHadWood = 0, nHadFood = 0, nHadMoney = 0, nHadStone = 0, nHadMine = 0;
     uint32_t nEndFlag = 0;
     std::vector<std::string> szInfo;  // 2 and 3 troops, 4 reinforcements, 6 boosts
+
+    // One part's body: the push carries no action or result.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i64("idMail", vo.idMail).n("nWatchTowerLev", vo.nWatchTowerLev).n("nObjType", vo.nObjType);
+        f.n("nWarriorType", vo.nWarriorType)
+            .n("nWarriorStar", vo.nWarriorStar)
+            .n("nWarriorLev", vo.nWarriorLev);
+        f.n("nHadWood", vo.nHadWood).n("nHadFood", vo.nHadFood).n("nHadMoney", vo.nHadMoney);
+        f.n("nHadStone", vo.nHadStone).n("nHadMine", vo.nHadMine).n("nEndFlag", vo.nEndFlag);
+        f.strList("szInfo", vo.szInfo);
+    }
 
     // Entries 2 and 3; reading it sets `aramyNumb` to their sum.
     std::vector<MailArmyRow> aramy() const;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "game/data/vo/march/WarMassVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/ReceiveAction.h"
@@ -60,21 +60,32 @@ using WarMassSend = FieldsSendOf<WarMassSendVo>;
 // Reply record of 5214.
 class WarMassReceiveVo : public ReceiveVo, public WarMassFields {
 public:
-    WarMassReceiveVo();
+    WarMassReceiveVo() : ReceiveVo(Protocol::WAR_MASS) {}
+
+    // The whole body: the action, which alone makes the list's begin frame
+    // (7), the result, then the rallies behind their count, which only an
+    // accepted reply carries.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.s("sAction", vo.sAction).c("cResult", vo.cResult);
+        rallies(f, vo);
+    }
+    template <class Fields, class Vo>
+    static void rallies(Fields& f, Vo& vo) {
+        f.c("cNum", vo.cNum).n("nAtkRallyCount", vo.nAtkRallyCount).n("nDefRallyCount", vo.nDefRallyCount);
+        f.n("nParam1", vo.nParam1).n("nParam2", vo.nParam2).i64("idRally", vo.idRally);
+        f.counted("stRallyDetail", vo.stRallyDetail, vo.cNum);
+    }
 };
 
-// Reply reader of 5214 (`WAR_MASS`): the u16 action, then (but for the list's
-// begin frame, 7, which ends there) an 8-bit result, the 8-bit rally count,
-// four u32 and the rally id, and 156 bytes per rally. A result other than 0
-// is shown and ends the reading. An entry of a stored rally refreshes it in
-// place; the defence list (2), added rallies (4) and list frames (8, by
-// `nParam1`) file entries, other actions file none. Then: an added rally
-// toasts, a removal (5) drops the rally, an update (6) asks for that rally
-// again, and 4, 5, 9 and 11 tell `IWarRoom`.
+// Reply reader of 5214 (`WAR_MASS`): the record's action, its result and,
+// but for the list's begin frame (7), which ends at its action, and for a
+// refusal, its rallies. A result other than 0 is shown and ends the reading. An entry of a stored rally
+// refreshes it in place; the defence list (2), added rallies (4) and list frames (8, by `nParam1`) file
+// entries, other actions file none. Then: an added rally toasts, a removal (5) drops the rally, an update (6)
+// asks for that rally again, and 4, 5, 9 and 11 tell `IWarRoom`.
 class WarMassReceive : public ReceiveAction {
 public:
-    static constexpr size_t RALLY_SIZE = 156;
-
     void processor(rt::ByteArray& bytes) override;
 };
 

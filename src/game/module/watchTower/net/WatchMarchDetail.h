@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/ReceiveAction.h"
 #include "game/net/vo/ReceiveVo.h"
@@ -13,7 +14,7 @@ namespace game {
 // one march heading for the city.
 class WatchMarchDetailReceiveVo : public ReceiveVo {
 public:
-    WatchMarchDetailReceiveVo();
+    WatchMarchDetailReceiveVo() : ReceiveVo(Protocol::WATCH_MARCH_DETAIL) {}
 
     UInt64 idMarch;
     // The leading general: type id (0 for none), stars and level.
@@ -24,12 +25,19 @@ public:
     // ("id_level" each followed by "&").
     std::string sMarchInfo;
     std::string sTechInfo;
+
+    // The whole body: the push carries no action or result. The texts are
+    // kept as read, the servers' empty mark "#*#" included.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i64("idMarch", vo.idMarch).n("nWarriorType", vo.nWarriorType).n("nWarriorStar", vo.nWarriorStar);
+        f.n("nWarriorLev", vo.nWarriorLev).strListInto("StrList", vo.sMarchInfo, vo.sTechInfo);
+    }
 };
 
 // Reply reader of 5227 (`WATCH_MARCH_DETAIL`), the answer to the watchtower's
-// detail query; it has no action or result. The march id, the general's
-// type, stars and level and the text list (troops, research; "#*#" read as
-// empty) go into the watchtower store, then `IWatchTowerDetail` is told.
+// detail query. Its record, the texts' empty mark "#*#" read as empty, goes
+// into the watchtower store, then `IWatchTowerDetail` is told.
 class WatchMarchDetailReceive : public ReceiveAction {
 public:
     void processor(rt::ByteArray& bytes) override;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/module/centralCity/net/CentralCity.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/support/MessageRows.h"
 #include "game/net/support/WireBytes.h"
@@ -15,10 +16,19 @@ namespace {
 
 using P = game::Protocol;
 
+const std::string NEW_NAME = "Brightwater";
+
 std::vector<ReaderRow> readers() {
     return {
-        {P::CentralCityChangeName, "CentralCityReceice",
-         join(header(1), WireBytes().text("Brightwater", 32))},
+        {P::CentralCityChangeName,
+         "CentralCityReceice",
+         join(header(1), WireBytes().text(NEW_NAME, 32)),
+         {},
+         [] {
+             game::CentralCityReceiveVo renamed;
+             renamed.name = NEW_NAME;
+             return join(header(1), game::FieldsWrite::bytesOf(renamed));
+         }},
     };
 }
 

@@ -35,6 +35,9 @@ Bytes numbers(uint32_t count) {
     return out;
 }
 
+const std::string NONE, ORIN = "Orin", ONE_FIVE = "1_5", ANN = "Ann", TAG = "TAG", ONE_FIFTY = "1_50",
+                        TWO_THIRTY = "2_30";
+
 Bytes reportHead() {
     return WireBytes().u64(77, 1);
 }
@@ -120,17 +123,112 @@ std::vector<ReaderRow> readers() {
              gathered.nMoneyData = 4;
              return game::FieldsWrite::bytesOf(gathered);
          }},
-        {P::MAIL_MONSTER, "MailMonsterReceive",
-         join(join(reportHead(), numbers(13)), strList({"Orin", "#*#", "1_5"}))},
+        {P::MAIL_MONSTER,
+         "MailMonsterReceive",
+         join(join(reportHead(), numbers(13)), strList({"Orin", "#*#", "1_5"})),
+         {},
+         [] {
+             game::MailMonsterReceiveVo fought;
+             fought.idMail = game::UInt64(77, 1);
+             fought.nHeroLookface = 1;
+             fought.nMonsterType = 2;
+             fought.nMonsterLev = 3;
+             fought.nMaxLife = 4;
+             fought.nLostLife = 5;
+             fought.nLeftLife = 6;
+             fought.nHitCount = 7;
+             fought.nCritCount = 8;
+             fought.nStreakCount = 9;
+             fought.nDamageAdd = 10;
+             fought.nServerGroup = 11;
+             fought.nPosX = 12;
+             fought.nPosY = 13;
+             fought.szData = {ORIN, NONE, ONE_FIVE};
+             return game::FieldsWrite::bytesOf(fought);
+         }},
         // A battle side in one part: its end flag, the last number, is 1.
-        {P::MAIL_FIGHT, "MailFightReceive",
+        {P::MAIL_FIGHT,
+         "MailFightReceive",
          join(join(join(reportHead(), WireBytes().u32(1)), numbers(27)),
-              join(WireBytes().u32(1), strList({"Ann", "TAG", "#*#", "#*#", "1_5", "#*#", "#*#"})))},
-        {P::MAIL_NULL, "MailNullReceive", join(join(reportHead(), numbers(9)), strList({"1_5"}))},
+              join(WireBytes().u32(1), strList({"Ann", "TAG", "#*#", "#*#", "1_5", "#*#", "#*#"}))),
+         {},
+         [] {
+             game::MailFightReceiveVo side;
+             side.idMail = game::UInt64(77, 1);
+             side.nAction = 1;
+             side.nRank = 1;
+             side.nVipLev = 2;
+             side.nTitle = 3;
+             side.nWood = 4;
+             side.nFood = 5;
+             side.nMine = 6;
+             side.nStone = 7;
+             side.nMoney = 8;
+             side.nOldServerGroup = 9;
+             side.nCurServerGroup = 10;
+             side.nCurPosX = 11;
+             side.nCurPosY = 12;
+             side.nLostPower = 13;
+             side.nWarriorType = 14;
+             side.nWarriorStar = 15;
+             side.nWarriorLev = 16;
+             side.nWarriorExp = 17;
+             side.nTotalLost = 18;
+             side.nTroopTotal = 19;
+             side.nTroopSave = 20;
+             side.nTroopLost = 21;
+             side.nTroopAlive = 22;
+             side.nTrapTotal = 23;
+             side.nTrapSave = 24;
+             side.nTrapLost = 25;
+             side.nTrapAlive = 26;
+             side.nDefObjType = 27;
+             side.nEndFlag = 1;
+             side.szData = {ANN, TAG, NONE, NONE, ONE_FIVE, NONE, NONE};
+             return game::FieldsWrite::bytesOf(side);
+         }},
+        {P::MAIL_NULL,
+         "MailNullReceive",
+         join(join(reportHead(), numbers(9)), strList({"1_5"})),
+         {},
+         [] {
+             game::MailNullReceiveVo blocked;
+             blocked.idMail = game::UInt64(77, 1);
+             blocked.nBlockType = 1;
+             blocked.nServerGroup = 2;
+             blocked.nSourcePosX = 3;
+             blocked.nSourcePosY = 4;
+             blocked.nTargetPosX = 5;
+             blocked.nTargetPosY = 6;
+             blocked.nWarriorType = 7;
+             blocked.nWarriorStar = 8;
+             blocked.nWarriorLev = 9;
+             blocked.szArmyInfo = {ONE_FIVE};
+             return game::FieldsWrite::bytesOf(blocked);
+         }},
         // A scouting report in one part.
-        {P::MAIL_DETECT, "MailDetectReceive",
+        {P::MAIL_DETECT,
+         "MailDetectReceive",
          join(join(join(reportHead(), numbers(10)), WireBytes().u32(1)),
-              strList({"#*#", "#*#", "1_50", "2_30", "#*#", "#*#", "#*#"}))},
+              strList({"#*#", "#*#", "1_50", "2_30", "#*#", "#*#", "#*#"})),
+         {},
+         [] {
+             game::MailDetectReceiveVo scouted;
+             scouted.idMail = game::UInt64(77, 1);
+             scouted.nWatchTowerLev = 1;
+             scouted.nObjType = 2;
+             scouted.nWarriorType = 3;
+             scouted.nWarriorStar = 4;
+             scouted.nWarriorLev = 5;
+             scouted.nHadWood = 6;
+             scouted.nHadFood = 7;
+             scouted.nHadMoney = 8;
+             scouted.nHadStone = 9;
+             scouted.nHadMine = 10;
+             scouted.nEndFlag = 1;
+             scouted.szInfo = {NONE, NONE, ONE_FIFTY, TWO_THIRTY, NONE, NONE, NONE};
+             return game::FieldsWrite::bytesOf(scouted);
+         }},
         {P::MAIL_HELP,
          "MailHelpReceive",
          join(reportHead(), numbers(5)),

@@ -23,34 +23,26 @@ using game::UInt64;
 using P = game::Protocol;
 using Entries = std::vector<std::string>;
 
-Bytes strList(const Entries& entries) {
-    WireBytes out;
-    out.u8(static_cast<uint32_t>(entries.size()));
-    for (const std::string& e : entries) out.u16(static_cast<uint32_t>(e.size())).raw(e);
-    return out;
-}
-
-Bytes numbers(uint32_t count, uint32_t first) {
-    WireBytes out;
-    for (uint32_t i = 0; i < count; ++i) out.u32(first + i);
-    return out;
-}
-
-Bytes join(Bytes a, const Bytes& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-// A scouting part: its ten numbers from `first`, its end flag and entries.
+// A scouting part: its tower level `first`, its ore `first + 9`, its end flag and entries.
 Bytes detectPart(uint32_t mail, uint32_t first, uint32_t end, const Entries& entries) {
-    return join(join(join(WireBytes().u64(mail, 0), numbers(10, first)), WireBytes().u32(end)),
-                strList(entries));
+    MailDetectReceiveVo part;
+    part.idMail = UInt64(mail, 0);
+    part.nWatchTowerLev = first;
+    part.nHadMine = first + 9;
+    part.nEndFlag = end;
+    part.szInfo = entries;
+    return game::FieldsWrite::bytesOf(part);
 }
 
-// A battle part: its side, 27 numbers from `first`, its end flag and entries.
-Bytes fightPart(uint32_t mail, uint32_t side, uint32_t first, uint32_t end, const Entries& entries) {
-    return join(join(join(WireBytes().u64(mail, 0).u32(side), numbers(27, first)), WireBytes().u32(end)),
-                strList(entries));
+// A battle part: its side, rank, end flag and entries.
+Bytes fightPart(uint32_t mail, uint32_t side, uint32_t rank, uint32_t end, const Entries& entries) {
+    MailFightReceiveVo part;
+    part.idMail = UInt64(mail, 0);
+    part.nAction = side;
+    part.nRank = rank;
+    part.nEndFlag = end;
+    part.szData = entries;
+    return game::FieldsWrite::bytesOf(part);
 }
 
 class MailReportsTest : public MailReplyTest {
@@ -71,8 +63,11 @@ TEST_F(MailReportsTest, GatheringMonsterEmptyTargetAndHelpBodiesGoToTheReaderAtO
     EXPECT_EQ(collect.idMail, UInt64(7, 1));
     EXPECT_EQ(collect.nMoneyData, 4u);
 
-    reply(P::MAIL_MONSTER,
-          join(join(WireBytes().u64(8, 0), numbers(13, 1)), strList({"Orin", "#*#", "1_5&2_7"})));
+    game::MailMonsterReceiveVo fought;
+    fought.idMail = UInt64(8, 0);
+    fought.nPosY = 13;
+    fought.szData = {"Orin", "#*#", "1_5&2_7"};
+    reply(P::MAIL_MONSTER, game::FieldsWrite::bytesOf(fought));
     const auto monster = body<game::MailMonsterReceiveVo>();
     EXPECT_EQ(monster.nPosY, 13u);
     EXPECT_EQ(monster.heroName(), "Orin");
@@ -80,7 +75,10 @@ TEST_F(MailReportsTest, GatheringMonsterEmptyTargetAndHelpBodiesGoToTheReaderAtO
     ASSERT_TRUE(monster.heroArr().has_value());
     EXPECT_EQ(monster.heroArr()->size(), 2u);
 
-    reply(P::MAIL_NULL, join(join(WireBytes().u64(9, 0), numbers(9, 1)), strList({"1_5"})));
+    game::MailNullReceiveVo blocked;
+    blocked.idMail = UInt64(9, 0);
+    blocked.szArmyInfo = {"1_5"};
+    reply(P::MAIL_NULL, game::FieldsWrite::bytesOf(blocked));
     EXPECT_EQ(body<game::MailNullReceiveVo>().szArmyInfo, Entries{"1_5"});
 
     game::MailHelpReceiveVo helped;

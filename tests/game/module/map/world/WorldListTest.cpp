@@ -16,9 +16,11 @@
 #include "game/module/map/country/events/CountryMarchEvent.h"
 #include "game/module/map/country/view/MarchSetUpFixture.h"
 #include "game/module/map/world/logic/WorldLogic.h"
+#include "game/module/map/world/net/ServerList.h"
 #include "game/module/map/world/view/WorldListItem.h"
 #include "game/module/map/world/view/WorldListMediator.h"
 #include "game/module/map/world/view/WorldListSkin.h"
+#include "game/net/core/FieldsWrite.h"
 
 namespace {
 
@@ -74,13 +76,21 @@ protected:
     // A 5230 answer of that action, one frame.
     static void answer(uint32_t action, const std::vector<Kingdom>& list, uint32_t warState = 0,
                        uint32_t endFlag = 1) {
-        WireBytes body;
-        body.u16(action).u16(0).u32(warState).u32(0).u32(0).u32(0).u32(endFlag).u32(uint32_t(list.size()));
-        for (const Kingdom& k : list) {
-            body.u32(k.number).u32(k.created).u32(k.state).text(k.king, 32).text(k.alliance, 32);
-            body.text(k.initials, 8).text(k.ip, 16).u32(k.port).u64(0, 0);
-        }
-        receive(5230, body);
+        game::ServerListReceiveVo frame;
+        frame.sAction = action;
+        frame.nState = warState;
+        frame.nEndFlag = endFlag;
+        for (const Kingdom& k : list)
+            frame.stList.push_back({.nServerGroup = k.number,
+                                    .nCreateTime = k.created,
+                                    .nState = k.state,
+                                    .szKingName = k.king,
+                                    .szAlliance = k.alliance,
+                                    .szInitials = k.initials,
+                                    .szLoginIP = k.ip,
+                                    .nLoginPort = k.port});
+        frame.nNum = uint32_t(frame.stList.size());
+        receive(5230, game::FieldsWrite::bytesOf(frame));
     }
     std::shared_ptr<game::WorldListSkin> openList() {
         engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,

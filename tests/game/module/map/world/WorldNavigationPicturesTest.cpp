@@ -20,10 +20,12 @@
 #include "game/module/map/miniMap/view/MapSearchAlertRender.h"
 #include "game/module/map/miniMap/view/MiniMapMediator.h"
 #include "game/module/map/world/net/ServerGroupScore.h"
+#include "game/module/map/world/net/ServerList.h"
 #include "game/module/map/world/view/WorldListMediator.h"
 #include "game/module/map/world/view/WorldWarMediator.h"
 #include "game/module/map/world/view/WorldWarRankMediator.h"
 #include "game/module/map/world/view/WorldWarRankSkin.h"
+#include "game/net/core/FieldsWrite.h"
 #include "runtime/controls/ControlEvents.h"
 #include "runtime/display/Stage.h"
 
@@ -52,16 +54,27 @@ protected:
         EXPECT_GT(drawPanels(aspect, name), 8u) << name << " " << aspect.code;
     }
     static void kingdoms(uint32_t action, uint32_t phase) {
-        WireBytes body;
+        static const std::string ana = "Ana", bo = "Bo", wolves = "Wolves", none, wlf = "WLF",
+                                 address = "10.0.0.1";
         const uint32_t numbers[] = {12, 9, 5, 3};
         const uint32_t states[] = {2, 3, 2, 1};
-        body.u16(action).u16(0).u32(phase).u32(uint32_t(citypanel::kNow + 3725)).u32(0).u32(0).u32(1).u32(4);
-        for (int i = 0; i < 4; ++i) {
-            body.u32(numbers[i]).u32(1425686400).u32(states[i]).text(i ? "Bo" : "Ana", 32);
-            body.text(i == 1 ? "" : "Wolves", 32).text("WLF", 8).text("10.0.0.1", 16).u32(9000);
-            body.u64(100 * (4 - i), 0);
-        }
-        receive(5230, body);
+        game::ServerListReceiveVo frame;
+        frame.sAction = action;
+        frame.nState = phase;
+        frame.nLeftTime = uint32_t(citypanel::kNow + 3725);
+        frame.nEndFlag = 1;
+        for (uint32_t i = 0; i < 4; ++i)
+            frame.stList.push_back({.nServerGroup = numbers[i],
+                                    .nCreateTime = 1425686400,
+                                    .nState = states[i],
+                                    .szKingName = i ? bo : ana,
+                                    .szAlliance = i == 1 ? none : wolves,
+                                    .szInitials = wlf,
+                                    .szLoginIP = address,
+                                    .nLoginPort = 9000,
+                                    .i64Param = game::UInt64(100 * (4 - i), 0)});
+        frame.nNum = 4;
+        receive(5230, game::FieldsWrite::bytesOf(frame));
     }
     static void marches() {
         const uint32_t types[] = {4, 3, 7};

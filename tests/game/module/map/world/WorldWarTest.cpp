@@ -15,6 +15,7 @@
 #include "game/data/datas/map/ServerListData.h"
 #include "game/module/map/country/view/MarchSetUpFixture.h"
 #include "game/module/map/world/net/ServerGroupScore.h"
+#include "game/module/map/world/net/ServerList.h"
 #include "game/module/map/world/view/ServerCell.h"
 #include "game/module/map/world/view/ServerGroup.h"
 #include "game/module/map/world/view/WorldWarListItem.h"
@@ -23,6 +24,7 @@
 #include "game/module/map/world/view/WorldWarRankMediator.h"
 #include "game/module/map/world/view/WorldWarRankSkin.h"
 #include "game/module/map/world/view/WorldWarSkin.h"
+#include "game/net/core/FieldsWrite.h"
 
 namespace {
 
@@ -63,13 +65,20 @@ protected:
     }
     // A one-frame answer of the war list.
     static void warList(uint32_t phase, uint32_t endSecond, const std::vector<Kingdom>& list) {
-        WireBytes body;
-        body.u16(5).u16(0).u32(phase).u32(endSecond).u32(0).u32(0).u32(1).u32(uint32_t(list.size()));
-        for (const Kingdom& k : list) {
-            body.u32(k.number).u32(0).u32(k.state).text("", 32).text("", 32).text("", 8).text("10.0.0.1", 16);
-            body.u32(9000).u64(k.points, 0);
-        }
-        receive(5230, body);
+        static const std::string address = "10.0.0.1";
+        game::ServerListReceiveVo frame;
+        frame.sAction = 5;
+        frame.nState = phase;
+        frame.nLeftTime = endSecond;
+        frame.nEndFlag = 1;
+        for (const Kingdom& k : list)
+            frame.stList.push_back({.nServerGroup = k.number,
+                                    .nState = k.state,
+                                    .szLoginIP = address,
+                                    .nLoginPort = 9000,
+                                    .i64Param = game::UInt64(k.points, 0)});
+        frame.nNum = uint32_t(frame.stList.size());
+        receive(5230, game::FieldsWrite::bytesOf(frame));
     }
     std::shared_ptr<game::WorldWarSkin> openWar() {
         engine::Pools::eventDispatcher->dispatchEventWith(game::ViewManager::ADD_PANEL, false,

@@ -11,6 +11,8 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IMarketPlace.h"
 #include "game/module/marketplace/logic/MarketPlaceNetLogic.h"
+#include "game/module/marketplace/net/MarketPlace.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/support/ReplyFrames.h"
 
@@ -29,10 +31,18 @@ struct Member {
 };
 
 Bytes memberFrame(uint32_t result, const std::vector<Member>& members) {
-    WireBytes body;
-    body.u16(result).u16(static_cast<uint32_t>(members.size()));
-    for (const Member& m : members) body.u32(m.id).u16(2).u16(1).u16(310).u16(220).u32(1).text(m.name, 32);
-    return body;
+    game::MarketPlaceReceiveVo frame;
+    frame.sResult = result;
+    for (const Member& m : members)
+        frame.stInfo.push_back(std::make_shared<game::MarketPlaceVo>(game::MarketPlaceVo{.idMember = m.id,
+                                                                                         .sIcon = 2,
+                                                                                         .sRank = 1,
+                                                                                         .sPosX = 310,
+                                                                                         .sPosY = 220,
+                                                                                         .nCurServerGroup = 1,
+                                                                                         .szName = m.name}));
+    frame.sCount = static_cast<uint32_t>(frame.stInfo.size());
+    return game::FieldsWrite::bytesOf(frame);
 }
 
 class MarketPlaceTest : public nettest::ReplyFrames, public game::IMarketPlace {

@@ -10,6 +10,7 @@
 #include "game/interfaces/IMarketExist.h"
 #include "game/module/map/country/interfaces/ICountryMarchOperateRespond.h"
 #include "game/module/map/country/logic/CountryNetLogic.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -41,28 +42,17 @@ void MapMarchOperateSendVo::fields(SendFields& out) const {
     out.list32("vos", troops);
 }
 
-MapMarchOperateReceiveVo::MapMarchOperateReceiveVo() : ReceiveVo(Protocol::MAP_MARCH_OPERATE) {}
-
 void MapMarchOperateReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
+    FieldsRead fields(in);
     MapMarchOperateReceiveVo vo;
-    vo.sAction = in.u16();
+    fields.s("sAction", vo.sAction);
     // Released before the rest is read: a reply cut short still answers the recall.
     if (vo.sAction == A::MAP_MARCH_ACTION_CALL_BACK)
         engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::RECALL);
     if (vo.sAction == A::CALL_BACK_ALL_EMBASSY)
         engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::EMBASSY_BACK);
-    vo.cResult = in.u8();
-    vo.cNum = in.u8();
-    vo.sMarchType = in.u16();
-    vo.sWithHero = in.u16();
-    vo.idUser = in.u32();
-    vo.nParam = in.u32();
-    vo.nParam2 = in.u32();
-    vo.nPosX = in.u32();
-    vo.nPosY = in.u32();
-    vo.idMarch = in.u64Pair();
-    vo.i64Param = in.u64Pair();
+    MapMarchOperateReceiveVo::head(fields, vo);
 
     CountryNetLogic& net = CountryNetLogic::getInstance();
     CountryData& country = CountryData::getInstance();
@@ -80,13 +70,7 @@ void MapMarchOperateReceive::processor(rt::ByteArray& bytes) {
         showResultError(Protocol::MAP_MARCH_OPERATE, vo.cResult, true);
         return;
     }
-    in.requireRecords(vo.cNum, ENTRY_SIZE);
-    for (uint32_t i = 0; i < vo.cNum; ++i) {
-        MapArmyVo army;
-        army.type = in.u32();
-        army.num = in.u32();
-        vo.vos.push_back(army);
-    }
+    MapMarchOperateReceiveVo::troops(fields, vo);
     switch (vo.sAction) {
         case A::QUERY_EMBASSY_CAPACITY: {
             const uint32_t room = vo.nParam2 < vo.nParam ? vo.nParam - vo.nParam2 : 0;

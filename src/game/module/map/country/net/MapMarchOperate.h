@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/data/vo/MapArmyVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
@@ -71,11 +72,35 @@ using MapMarchOperateSend = FieldsSendOf<MapMarchOperateSendVo>;
 // Reply record of 5207.
 class MapMarchOperateReceiveVo : public ReceiveVo, public MapMarchOperateFields {
 public:
-    MapMarchOperateReceiveVo();
+    MapMarchOperateReceiveVo() : ReceiveVo(Protocol::MAP_MARCH_OPERATE) {}
+
+    // The whole body: the action, the head every result carries, then the
+    // troops its count names, which only an accepted reply is read for.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.s("sAction", vo.sAction);
+        head(f, vo);
+        troops(f, vo);
+    }
+    template <class Fields, class Vo>
+    static void head(Fields& f, Vo& vo) {
+        f.c("cResult", vo.cResult)
+            .c("cNum", vo.cNum)
+            .s("sMarchType", vo.sMarchType)
+            .s("sWithHero", vo.sWithHero);
+        f.n("idUser", vo.idUser).n("nParam", vo.nParam).n("nParam2", vo.nParam2);
+        f.n("nPosX", vo.nPosX).n("nPosY", vo.nPosY).i64("idMarch", vo.idMarch).i64("i64Param", vo.i64Param);
+    }
+    // The troop record is the views' too: its table stands beside the message.
+    template <class Fields, class Vo>
+    static void troops(Fields& f, Vo& vo) {
+        f.counted("vos", vo.vos, vo.cNum,
+                  [](auto& t, auto& troop) { t.n("type", troop.type).n("num", troop.num); });
+    }
 };
 
-// Reply reader of 5207 (`MAP_MARCH_OPERATE`), with an 8-bit result and an
-// 8-bit entry count behind its action. A result of 48 while one market check
+// Reply reader of 5207 (`MAP_MARCH_OPERATE`): the action, read first, then
+// the record's head and, for an accepted reply, its troops. A result of 48 while one market check
 // is out sends the check once more without a word; every other refused
 // result is shown (a second 48 also resets the market counter) and ends the
 // reading. A capacity answer (13) writes the free room into the pending
@@ -85,8 +110,6 @@ public:
 // `ICountryMarchOperateRespond`.
 class MapMarchOperateReceive : public ReceiveAction {
 public:
-    static constexpr size_t HEAD_SIZE = 44;
-    static constexpr size_t ENTRY_SIZE = 8;
     // The result that a first market check is retried on.
     static constexpr uint32_t MARKET_RETRY_RESULT = 48;
 

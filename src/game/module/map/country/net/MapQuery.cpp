@@ -1,6 +1,7 @@
 #include "game/module/map/country/net/MapQuery.h"
 
 #include "game/customUI/loading/LoadHint.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "game/net/manager/ReplyView.h"
@@ -22,11 +23,7 @@ void MapQueryReceive::body(uint16_t, uint16_t result, WireReader& in) {
         ReplyView::show("map curtain", [] { LoadHint::hideLoad(); });
         return;
     }
-    // nParam1, nParam2, nServerGroup and the object id, echoed and not used.
-    in.u32();
-    in.u32();
-    in.u32();
-    in.u64Pair();
+    FieldsRead::record<MapQueryReceiveVo>(in);
     ReplyView::show("map curtain", [] { LoadHint::hideLoad(); });
 }
 

@@ -40,9 +40,24 @@ protected:
 // Its writer sends the record's fields in the order and widths of its layout.
 using MapQuerySend = FieldsSendOf<MapQuerySendVo>;
 
+// Reply record of 5205: the query's fields, echoed.
+struct MapQueryReceiveVo {
+    uint32_t nParam1 = 0;
+    uint32_t nParam2 = 0;
+    uint32_t nServerGroup = 0;
+    UInt64 i64MapDataID;
+
+    // The body behind the action and result header.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nParam1", vo.nParam1).n("nParam2", vo.nParam2).n("nServerGroup", vo.nServerGroup);
+        f.i64("i64MapDataID", vo.i64MapDataID);
+    }
+};
+
 // Reply reader of 5205 (`MAP_QUERY`). A result other than 0 is shown and ends
-// the reading; otherwise the echoed fields are read and the cloud curtain of
-// the map switch opens. The objects arrive as 5203 pushes.
+// the reading; otherwise the echoed record is read, not used, and the cloud
+// curtain of the map switch opens. The objects arrive as 5203 pushes.
 class MapQueryReceive : public HeaderReceive {
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;

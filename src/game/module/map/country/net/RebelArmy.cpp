@@ -5,6 +5,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/map/country/data/RebelArmyData.h"
 #include "game/module/map/country/interfaces/IRebelArmy.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -16,23 +17,12 @@ void RebelArmySendVo::fields(SendFields& out) const {
     out.s("sAction", 1).s("sResult", 0).s("sParam", 0).s("sCount", 0);
 }
 
-RebelArmyReceiveVo::RebelArmyReceiveVo() : ReceiveVo(Protocol::REBEL_ARMY) {}
-
 void RebelArmyReceive::processor(rt::ByteArray& bytes) {
     WireReader in(bytes);
+    FieldsRead fields(in);
     RebelArmyReceiveVo vo;
-    vo.sAction = in.u16();
-    if (in.hasMore()) {
-        vo.sResult = in.u16();
-        vo.sParam = in.u16();
-        vo.sCount = in.countU16(ENTRY_SIZE);
-        for (uint32_t i = 0; i < vo.sCount; ++i) {
-            RebelArmyVo entry;
-            entry.nID = in.u32();
-            entry.nLev = in.u32();
-            vo.stMsg.push_back(entry);
-        }
-    }
+    fields.s("sAction", vo.sAction);
+    if (in.hasMore()) RebelArmyReceiveVo::levels(fields, vo);
     // A refused answer reports no levels: the store keeps what it holds.
     if (vo.sResult != 0) {
         showResultError(Protocol::REBEL_ARMY, vo.sResult, false);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "game/data/vo/map/ServerListVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/ReceiveAction.h"
 #include "game/net/vo/ActionSendVo.h"
@@ -44,7 +44,7 @@ using ServerListSend = FieldsSendOf<ServerListSendVo>;
 // Reply record of 5230, alive while its frame is read.
 class ServerListReceiveVo : public ReceiveVo {
 public:
-    ServerListReceiveVo();
+    ServerListReceiveVo() : ReceiveVo(Protocol::MUT_SERVER_LIST) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
@@ -57,11 +57,18 @@ public:
     uint32_t nEndFlag = 0;
     uint32_t nNum = 0;
     std::vector<ServerListVo> stList;
+
+    // The whole body; the action and result are widened with their sign.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i16("sAction", vo.sAction).i16("sResult", vo.sResult).n("nState", vo.nState);
+        f.n("nLeftTime", vo.nLeftTime).n("nParam1", vo.nParam1).n("nParam2", vo.nParam2);
+        f.n("nEndFlag", vo.nEndFlag).n("nNum", vo.nNum).counted("stList", vo.stList, vo.nNum);
+    }
 };
 
-// Reply reader of 5230 (`MUT_SERVER_LIST`): a 28-byte head, its numbers read
-// signed and kept unsigned, and 112 bytes per kingdom; the result is not
-// examined. Every frame sets the war's phase, its end and `canNoFei`. The
+// Reply reader of 5230 (`MUT_SERVER_LIST`): the record's fields; the result
+// is not examined. Every frame sets the war's phase, its end and `canNoFei`. The
 // kingdom list of an action-1 answer is emptied on the answer's first frame,
 // so an answer in several frames keeps each (a new request or a logout starts
 // afresh); the war list is left alone.
@@ -69,8 +76,6 @@ public:
 // war list (5); the answer's last frame tells `IServerList` its action.
 class ServerListReceive : public ReceiveAction {
 public:
-    static constexpr size_t ENTRY_SIZE = 112;
-
     void processor(rt::ByteArray& bytes) override;
 };
 

@@ -1,12 +1,15 @@
 // The campaign's stage states and battle results, and the kingdom list and
 // ranking: frames of one answer, what the stores keep and who hears when.
 
+#include "game/data/vo/checkPoint/CheckPointWarReceiveVo.h"
 #include "game/module/checkPoint/logic/CheckPointNetLogic.h"
 #include "game/module/map/country/net/MapMessagesFixture.h"
 #include "game/module/map/world/logic/WorldListNetLogic.h"
 #include "game/module/map/world/net/ServerGroupScore.h"
+#include "game/module/map/world/net/ServerList.h"
 #include "game/module/noob/NoobStandIn.h"
 #include "game/module/noob/data/NoobData.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/support/LoopbackGameConnection.h"
 
 namespace {
@@ -27,30 +30,49 @@ Bytes stages(uint32_t action, const std::vector<std::tuple<uint32_t, uint32_t, u
 
 // A 5232 battle result: the stage, the time, the outcome and the losses.
 Bytes battle(uint32_t stage, uint32_t time, uint32_t outcome, uint32_t lost = 0) {
-    WireBytes body;
-    body.u16(0).u16(outcome).u64(0, 0).u64(31, 0).u32(stage).u32(time).u32(40).u32(50);
-    for (int side = 0; side < 2; ++side)
-        for (int i = 0; i < 4; ++i) body.u32(1001 + i).u32(100).u32(lost);
-    body.u32(1).u32(400001).u32(0).u32(0).u32(2);
-    return body;
+    game::CheckPointWarReceiveVo war;
+    war.sResult = outcome;
+    war.idWarrior = game::UInt64(31, 0);
+    war.nPassType = stage;
+    war.nFightTime = time;
+    war.nPosX = 40;
+    war.nPosY = 50;
+    for (auto* side : {&war.stUserArmy, &war.stBossArmy})
+        for (uint32_t i = 0; i < 4; ++i) (*side)[i] = {.nArmyID = 1001 + i, .nOldNum = 100, .nDeadNum = lost};
+    war.stItemInfo = {{.idItemType = 400001, .nAmount = 2}};
+    war.nNum = 1;
+    return game::FieldsWrite::bytesOf(war);
 }
 
 // A 5230 frame: phase 3, `nParam1`, the end flag and kingdoms (number, king's name).
 Bytes kingdoms(uint32_t action, uint32_t endFlag, const std::vector<std::pair<uint32_t, std::string>>& list,
                uint32_t param1 = 1) {
-    WireBytes body;
-    body.u16(action).u16(0).u32(3).u32(1767225600).u32(param1).u32(0).u32(endFlag);
-    body.u32(static_cast<uint32_t>(list.size()));
+    static const std::string address = "10.0.0.2";
+    game::ServerListReceiveVo frame;
+    frame.sAction = action;
+    frame.nState = 3;
+    frame.nLeftTime = 1767225600;
+    frame.nParam1 = param1;
+    frame.nEndFlag = endFlag;
     for (const auto& [number, king] : list)
-        body.u32(number).u32(0).u32(2).text(king, 32).zeros(32 + 8).text("10.0.0.2", 16).u32(9001).u64(0, 0);
-    return body;
+        frame.stList.push_back({.nServerGroup = number,
+                                .nState = 2,
+                                .szKingName = king,
+                                .szLoginIP = address,
+                                .nLoginPort = 9001});
+    frame.nNum = static_cast<uint32_t>(frame.stList.size());
+    return game::FieldsWrite::bytesOf(frame);
 }
 
 Bytes scores(uint32_t endFlag, const std::vector<std::pair<uint32_t, uint32_t>>& list) {
-    WireBytes body;
-    body.u16(1).u16(0).u32(888888).u32(0).u32(0).u16(static_cast<uint32_t>(list.size())).u16(endFlag);
-    for (auto [kingdom, score] : list) body.u32(kingdom).u32(score);
-    return body;
+    game::ServerGroupScoreReceiveVo frame;
+    frame.sAction = 1;
+    frame.nMyScore = 888888;
+    frame.nEndFlag = endFlag;
+    for (auto [kingdom, score] : list)
+        frame.stMsg.push_back({.nServerGroup = int32_t(kingdom), .nScore = int32_t(score)});
+    frame.sCount = static_cast<uint32_t>(frame.stMsg.size());
+    return game::FieldsWrite::bytesOf(frame);
 }
 
 class CampaignAndKingdomMessagesTest : public maptest::MapMessagesTest {

@@ -90,10 +90,53 @@ std::vector<ReaderRow> readers() {
              tile.sResourceLev = 2;
              return game::FieldsWrite::bytesOf(tile);
          }},
-        {P::MAP_QUERY, "MapQueryReceive", join(header(3), WireBytes().u32(90).u32(360).u32(1).u64(0, 0))},
+        {P::MAP_QUERY,
+         "MapQueryReceive",
+         join(header(3), WireBytes().u32(90).u32(360).u32(1).u64(4, 2)),
+         {},
+         [] {
+             game::MapQueryReceiveVo echoed;
+             echoed.nParam1 = 90;
+             echoed.nParam2 = 360;
+             echoed.nServerGroup = 1;
+             echoed.i64MapDataID = game::UInt64(4, 2);
+             return join(header(3), game::FieldsWrite::bytesOf(echoed));
+         }},
         // An 8-bit result and count behind the action; one troop entry.
-        {P::MAP_MARCH_OPERATE, "MapMarchOperateReceive",
-         WireBytes().u16(5).u8(0).u8(1).zeros(24).u64(8, 0).u64(0, 0).u32(1001).u32(40)},
+        {P::MAP_MARCH_OPERATE,
+         "MapMarchOperateReceive",
+         WireBytes()
+             .u16(5)
+             .u8(0)
+             .u8(1)
+             .u16(2)
+             .u16(3)
+             .u32(4)
+             .u32(6)
+             .u32(7)
+             .u32(90)
+             .u32(360)
+             .u64(8, 0)
+             .u64(9, 1)
+             .u32(1001)
+             .u32(40),
+         {},
+         [] {
+             game::MapMarchOperateReceiveVo march;
+             march.sAction = 5;
+             march.cNum = 1;
+             march.sMarchType = 2;
+             march.sWithHero = 3;
+             march.idUser = 4;
+             march.nParam = 6;
+             march.nParam2 = 7;
+             march.nPosX = 90;
+             march.nPosY = 360;
+             march.idMarch = game::UInt64(8, 0);
+             march.i64Param = game::UInt64(9, 1);
+             march.vos = {{.type = 1001, .num = 40}};
+             return game::FieldsWrite::bytesOf(march);
+         }},
         {P::MAP_MARCH_DATA,
          "MapMarchDataReceive",
          join(header(1), WireBytes().u16(3).u8(1).u8(0).zeros(72).u64(12, 0).u8(2).u16(0).u16(0)),
@@ -156,7 +199,18 @@ std::vector<ReaderRow> readers() {
              return join(header(3), game::FieldsWrite::bytesOf(list));
          }},
         // A frame of only the action is whole.
-        {P::REBEL_ARMY, "RebelArmyReceive", WireBytes().u16(1).u16(0).u16(0).u16(1).u32(3).u32(5), {2}},
+        {P::REBEL_ARMY,
+         "RebelArmyReceive",
+         WireBytes().u16(1).u16(0).u16(2).u16(1).u32(3).u32(5),
+         {2},
+         [] {
+             game::RebelArmyReceiveVo rebels;
+             rebels.sAction = 1;
+             rebels.sParam = 2;
+             rebels.sCount = 1;
+             rebels.stMsg = {{.nID = 3, .nLev = 5}};
+             return game::FieldsWrite::bytesOf(rebels);
+         }},
     };
 }
 

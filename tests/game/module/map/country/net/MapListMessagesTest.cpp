@@ -2,12 +2,16 @@
 // member and end frames, where each entry is filed, the toasts and who
 // hears of it.
 
+#include <memory>
+#include <string>
+
 #include "game/data/CityData.h"
 #include "game/module/map/country/logic/PosCollectNetLogic.h"
 #include "game/module/map/country/net/MapMessagesFixture.h"
 #include "game/module/map/country/net/PosCollectInfo.h"
 #include "game/module/map/country/net/RebelArmy.h"
 #include "game/module/warRoom/net/WarMass.h"
+#include "game/module/watchTower/net/WatchMarchDetail.h"
 #include "game/net/core/FieldsWrite.h"
 #include "game/net/support/LoopbackGameConnection.h"
 
@@ -17,31 +21,46 @@ using game::UInt64;
 using maptest::Bytes;
 using maptest::WireBytes;
 
-// A 5214 frame: its 28-byte head and one 156-byte entry per rally, named by
-// its id and carrying a troop count.
+const std::string ATTACKER_TAG = "WX", DEFENDER_TAG = "YZ", ATTACKER = "Ana", DEFENDER = "Bo";
+
+// A 5214 frame: one rally per entry, named by its id and carrying a troop count.
 Bytes rallies(uint32_t action, uint32_t param1, uint32_t headRally,
               const std::vector<std::pair<uint32_t, uint32_t>>& entries, uint32_t result = 0) {
-    WireBytes body;
-    body.u16(action).u8(result);
-    if (result != 0) return body;
-    body.u8(static_cast<uint32_t>(entries.size())).u32(0).u32(0).u32(param1).u32(0).u64(headRally, 0);
-    for (auto [id, troops] : entries)
-        body.u64(id, 0)
-            .u64(500, 0)
-            .u64(600, 0)
-            .zeros(16)
-            .u16(1)
-            .u16(2)
-            .u16(3)
-            .u16(4)
-            .u32(1000)
-            .u32(troops)
-            .zeros(20)
-            .text("WX", 8)
-            .text("YZ", 8)
-            .text("Ana", 32)
-            .text("Bo", 32);
-    return body;
+    // A refusal ends at its result.
+    if (result != 0) return WireBytes().u16(action).u8(result);
+    game::WarMassReceiveVo frame;
+    frame.sAction = action;
+    frame.cNum = static_cast<uint32_t>(entries.size());
+    frame.nParam1 = param1;
+    frame.idRally = UInt64(headRally, 0);
+    for (auto [id, troops] : entries) {
+        auto rally = std::make_shared<game::WarMassVo>();
+        rally->idRally = UInt64(id, 0);
+        rally->idAtker = UInt64(500, 0);
+        rally->idDefer = UInt64(600, 0);
+        rally->sAtkerPosX = 1;
+        rally->sAtkerPosY = 2;
+        rally->sDeferPosX = 3;
+        rally->sDeferPosY = 4;
+        rally->nCanRallyArmyNum = 1000;
+        rally->nHadRallyArmyNum = troops;
+        rally->szAtkerAllianceInitasc = ATTACKER_TAG;
+        rally->szDeferAllianceInitasc = DEFENDER_TAG;
+        rally->szAtkerName = ATTACKER;
+        rally->szDeferName = DEFENDER;
+        frame.stRallyDetail.push_back(rally);
+    }
+    return game::FieldsWrite::bytesOf(frame);
+}
+
+// A 5240 answer of those (id, level) entries.
+Bytes rebels(uint32_t result, const std::vector<game::RebelArmyVo>& levels) {
+    game::RebelArmyReceiveVo answer;
+    answer.sAction = 1;
+    answer.sResult = result;
+    answer.stMsg = levels;
+    answer.sCount = static_cast<uint32_t>(levels.size());
+    return game::FieldsWrite::bytesOf(answer);
 }
 
 // A 5226 frame: at most 40 bookmarks, and one bookmark per entry (key, kind, label) at the cell 10, 20.
@@ -198,7 +217,14 @@ TEST_F(MapListMessagesTest, TheBookmarkRequestsCarryOneEntryOrNone) {
 }
 
 TEST_F(MapListMessagesTest, TheWatchtowerDetailReplacesTheHeldOne) {
-    receive(5227, WireBytes().u64(12, 0).u32(3).u32(2).u32(10).u8(2).u16(3).raw("#*#").u16(3).raw("#*#"));
+    game::WatchMarchDetailReceiveVo detailFrame;
+    detailFrame.idMarch = UInt64(12, 0);
+    detailFrame.nWarriorType = 3;
+    detailFrame.nWarriorStar = 2;
+    detailFrame.nWarriorLev = 10;
+    detailFrame.sMarchInfo = "#*#";
+    detailFrame.sTechInfo = "#*#";
+    receive(5227, game::FieldsWrite::bytesOf(detailFrame));
     auto detail = game::WatchTowerListData::getInstance().watchVo();
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->sMarchInfo, "");
@@ -218,10 +244,10 @@ TEST_F(MapListMessagesTest, TheWatchtowerDetailReplacesTheHeldOne) {
 TEST_F(MapListMessagesTest, RebelLevelsAndARefusedAnswerThatChangesNothing) {
     receive(5240, WireBytes().u16(1));
     EXPECT_TRUE(game::RebelArmyData::getInstance().list().empty());
-    receive(5240, WireBytes().u16(1).u16(0).u16(0).u16(2).u32(3).u32(5).u32(3).u32(7));
+    receive(5240, rebels(0, {{.nID = 3, .nLev = 5}, {.nID = 3, .nLev = 7}}));
     ASSERT_EQ(game::RebelArmyData::getInstance().list().size(), 1u);
     EXPECT_EQ(game::RebelArmyData::getInstance().getNowLevel(), 7u);
-    receive(5240, WireBytes().u16(1).u16(2).u16(0).u16(1).u32(3).u32(9));
+    receive(5240, rebels(2, {{.nID = 3, .nLev = 9}}));
     EXPECT_EQ(game::RebelArmyData::getInstance().getNowLevel(), 7u);
     EXPECT_EQ(calls, (std::vector<std::string>{"IRebelArmy", "IRebelArmy"}));
 }

@@ -28,12 +28,14 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/city/panel/CityPanelFixture.h"
 #include "game/module/map/country/data/MapInfoData.h"
+#include "game/module/map/country/net/MapMarchOperate.h"
 #include "game/module/map/country/net/MapMessagesFixture.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyList.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyListItem.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyOutSkin.h"
 #include "game/module/map/country/view/buildUI/ChooseGeneralItem.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/manager/ReceiveActionManger.h"
 #include "game/net/support/LoopbackGameConnection.h"
 #include "game/net/support/WireBytes.h"
@@ -269,10 +271,13 @@ protected:
     // A successful 5207 reply of that action, cell and two parameters.
     static void operateReply(uint32_t action, uint32_t param, uint32_t param2 = 0, uint32_t x = 0,
                              uint32_t y = 0) {
-        WireBytes body;
-        body.u16(action).u8(0).u8(0).u16(0).u16(0).u32(0).u32(param).u32(param2).u32(x).u32(y);
-        body.u64(0, 0).u64(0, 0);
-        receive(5207, body);
+        game::MapMarchOperateReceiveVo reply;
+        reply.sAction = action;
+        reply.nParam = param;
+        reply.nParam2 = param2;
+        reply.nPosX = x;
+        reply.nPosY = y;
+        receive(5207, game::FieldsWrite::bytesOf(reply));
     }
     // The bodies of the requests sent since the last call, up to a marker request that is sent now.
     std::vector<Bytes> sent() {

@@ -21,7 +21,9 @@
 #include "game/data/vo/TechItemVo.h"
 #include "game/module/map/country/data/RebelArmyData.h"
 #include "game/module/map/country/net/MapDetailEvent.h"
+#include "game/module/map/country/net/MapMarchOperate.h"
 #include "game/module/map/country/net/MapResourceData.h"
+#include "game/module/map/country/net/RebelArmy.h"
 #include "game/module/map/country/view/buildUI/ChooseArmyOutMediator.h"
 #include "game/module/map/country/view/buildUI/HeroAttackHeroItem.h"
 #include "game/module/map/country/view/buildUI/HeroAttackMonsterRender.h"
@@ -31,6 +33,8 @@
 #include "game/module/map/country/view/buildUI/RebelArmyRender.h"
 #include "game/module/mapPanels/view/OperationButton.h"
 #include "game/module/noob/data/NoobData.h"
+#include "game/net/core/FieldsWrite.h"
+#include "game/net/support/MessageRows.h"
 #include "runtime/display/Scale9Image.h"
 
 namespace countrytest {
@@ -260,20 +264,14 @@ TEST_F(MonsterPopupsTest, TheMonsterDialogAsksTheMarchTimeShowsItAndAttacksAll) 
     EXPECT_EQ(render->allCost()->text(), "10");
     EXPECT_EQ(render->lifeBar()->textField()->text(), "33.33%");
 
-    receive(nettest::WireBytes()
-                .u16(5207)
-                .u16(6)
-                .u8(0)
-                .u8(0)
-                .u16(5)
-                .u16(1)
-                .u32(0)
-                .u32(330)
-                .u32(0)
-                .u32(100)
-                .u32(300)
-                .u64(0, 0)
-                .u64(0, 0));
+    game::MapMarchOperateReceiveVo time;
+    time.sAction = 6;
+    time.sMarchType = 5;
+    time.sWithHero = 1;
+    time.nParam = 330;
+    time.nPosX = 100;
+    time.nPosY = 300;
+    receive(nettest::join(nettest::WireBytes().u16(5207), game::FieldsWrite::bytesOf(time)));
     EXPECT_EQ(render->onceTime()->text(), TypeTexts::word("map.word44") + "00:05:30");
     EXPECT_EQ(render->allTime()->text(), TypeTexts::word("map.word44") + "00:05:30");
 
@@ -387,10 +385,11 @@ protected:
         return popover<game::RebelArmyRender>();
     }
     static void rebels(std::vector<std::pair<uint32_t, uint32_t>> levels) {
-        nettest::WireBytes frame;
-        frame.u16(5240).u16(1).u16(0).u16(0).u16(uint16_t(levels.size()));
-        for (auto [id, level] : levels) frame.u32(id).u32(level);
-        receive(frame);
+        game::RebelArmyReceiveVo reply;
+        reply.sAction = 1;
+        for (auto [id, level] : levels) reply.stMsg.push_back({.nID = id, .nLev = level});
+        reply.sCount = uint32_t(reply.stMsg.size());
+        receive(nettest::join(nettest::WireBytes().u16(5240), game::FieldsWrite::bytesOf(reply)));
     }
 };
 
