@@ -1,6 +1,12 @@
 #include "peer/PeerActivities.h"
 
 #include <algorithm>
+#include <memory>
+
+#include "game/data/vo/activity/ActivityInfoReceiveVo.h"
+#include "game/data/vo/activity/ActivityRankReceiveVo.h"
+#include "game/module/activitys/net/ActivityTime.h"
+#include "game/net/core/FieldsWrite.h"
 
 #include "peer/PeerRequest.h"
 #include "peer/PeerSmallItems.h"
@@ -25,26 +31,35 @@ PeerActivities::PeerActivities(TestPeer& peer) : _peer(peer) {
 }
 
 std::vector<uint8_t> PeerActivities::scheduleFrame(uint16_t action, const std::vector<Schedule>& list) {
-    FrameWriter frame = PeerRequest::reply(ACTIVITY_TIME, action, 0);
-    frame.u32(static_cast<uint32_t>(list.size()));
-    for (const Schedule& s : list) frame.u32(s.type).u32(s.prepareTime).u32(s.startTime).u32(s.endTime);
-    return frame.bytes();
+    game::ActivityTimeReceiveVo vo;
+    for (const Schedule& s : list)
+        vo.vos.push_back(std::make_shared<game::ActivityTimeVo>(
+            game::ActivityTimeVo{s.type, s.prepareTime, s.startTime, s.endTime}));
+    return PeerRequest::reply(ACTIVITY_TIME, action, 0).raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 std::vector<uint8_t> PeerActivities::rankFrame(uint16_t action, uint32_t type, const Period& p,
                                                uint16_t endFlag, uint64_t param) {
-    FrameWriter frame = PeerRequest::reply(ACTIVITY_RANK, action, 0);
-    frame.u32(type).u32(p.beginTime).u32(p.endTime).u32(p.ownPlace).u64(param).u16(endFlag);
-    frame.u16(static_cast<uint32_t>(p.lines.size()));
-    for (const Line& l : p.lines)
-        frame.u64(l.player)
-            .u32(l.serverGroup)
-            .u32(l.rank)
-            .u64(l.prize)
-            .u64(l.points)
-            .fixedStr(l.initials, 8)
-            .fixedStr(l.name, 32);
-    return frame.bytes();
+    game::ActivityRankReceiveVo vo;
+    vo.nActivityType = type;
+    vo.nBeginTime = p.beginTime;
+    vo.nEndTime = p.endTime;
+    vo.nMyPos = p.ownPlace;
+    vo.i64Param = game::UInt64::fromValue(param);
+    vo.nEndFlag = endFlag;
+    vo.nCount = static_cast<uint32_t>(p.lines.size());
+    for (const Line& l : p.lines) {
+        auto line = std::make_shared<game::ActivityRankVo>();
+        line->idUser = game::UInt64::fromValue(l.player);
+        line->nServerGroup = l.serverGroup;
+        line->nRank = l.rank;
+        line->idPrize = game::UInt64::fromValue(l.prize);
+        line->i64Data = game::UInt64::fromValue(l.points);
+        line->szInitails = l.initials;
+        line->szName = l.name;
+        vo.vos.push_back(line);
+    }
+    return PeerRequest::reply(ACTIVITY_RANK, action, 0).raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 size_t PeerActivities::stepClock() {
@@ -95,14 +110,15 @@ void PeerActivities::answerSchedule(PeerConnection& connection, const ReceivedFr
     }
     connection.send(scheduleFrame(QUERY_SCHEME, asked));
     const Detail& d = detail->second;
-    FrameWriter info(ACTIVITY_INFO);
-    info.u64(d.reached).u32(detail->first);
-    for (uint16_t type : d.taskTypes) info.u16(type);
-    for (uint16_t rate : d.rates) info.u16(rate);
-    for (uint32_t points : d.stagePoints) info.u32(points);
-    for (uint32_t award : d.stageAwards) info.u32(award);
-    info.u32(d.firstPrize).u32(0).u64(0).u64(0);
-    connection.send(info.bytes());
+    game::ActivityInfoReceiveVo info;
+    info.i64ReachPower = game::UInt64::fromValue(d.reached);
+    info.nActivityType = detail->first;
+    std::copy(d.taskTypes.begin(), d.taskTypes.end(), info.sTaskType.begin());
+    std::copy(d.rates.begin(), d.rates.end(), info.sPowerRate.begin());
+    info.nLevPoint = d.stagePoints;
+    info.nLevAwardID = d.stageAwards;
+    info.idPrizeBegin = d.firstPrize;
+    connection.send(FrameWriter(ACTIVITY_INFO).raw(game::FieldsWrite::bytesOf(info)).bytes());
 }
 
 void PeerActivities::answerRank(PeerConnection& connection, const ReceivedFrame& frame) {

@@ -1,6 +1,11 @@
 #include "peer/PeerCityServices.h"
 
 #include <algorithm>
+#include <memory>
+
+#include "game/data/vo/chest/ChestCDInfoReceiveVo.h"
+#include "game/module/treasury/net/Treasury.h"
+#include "game/net/core/FieldsWrite.h"
 
 #include "game/module/centralCity/net/CentralCity.h"
 #include "game/net/core/FieldsWrite.h"
@@ -40,11 +45,14 @@ uint32_t PeerCityServices::now() const {
 }
 
 std::vector<uint8_t> PeerCityServices::chestFrame(uint16_t action, uint16_t result, const Chest& c) {
-    FrameWriter frame = PeerRequest::reply(CD_CHEST, action, result);
-    frame.u32(c.startTime).u32(c.endTime).u32(c.id).u16(0).u16(static_cast<uint32_t>(c.items.size()));
+    game::ChestCDInfoReceiveVo vo;
+    vo.nStartTime = c.startTime;
+    vo.nEndTime = c.endTime;
+    vo.nData = c.id;
     for (const ChestItem& item : c.items)
-        frame.u32(item.itemType).u32(item.data1).u32(item.data2).u32(item.amount);
-    return frame.bytes();
+        vo.stChest.push_back(std::make_shared<game::ChestCDDataVo>(
+            game::ChestCDDataVo{item.itemType, item.data1, item.data2, item.amount}));
+    return PeerRequest::reply(CD_CHEST, action, result).raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 void PeerCityServices::sendChest(PeerConnection& connection, uint16_t action, uint16_t result,
@@ -154,11 +162,13 @@ void PeerCityServices::answerBank(PeerConnection& connection, const ReceivedFram
     const uint16_t result = bank(connection, action, plan, amount);
     FrameWriter reply = PeerRequest::reply(BANK_INFO, action, result);
     if (result == 0) {
-        reply.u32(plan).u32(static_cast<uint32_t>(amount)).u32(investment ? 1 : 0);
+        game::TreasuryReceiveVo vo;
+        vo.idData = static_cast<int32_t>(plan);
+        vo.nData = amount;
         if (investment)
-            reply.u32(investment->plan)
-                .u32(static_cast<uint32_t>(investment->expiry))
-                .u32(static_cast<uint32_t>(investment->payout));
+            vo.TreasuryList.push_back(std::make_shared<game::TreasuryItemVo>(game::TreasuryItemVo{
+                static_cast<int32_t>(investment->plan), investment->expiry, investment->payout}));
+        reply.raw(game::FieldsWrite::bytesOf(vo));
     }
     connection.send(reply.bytes());
 }

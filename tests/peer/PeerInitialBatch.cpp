@@ -3,6 +3,11 @@
 #include <functional>
 #include <map>
 
+#include "game/data/vo/chest/ChestCDInfoReceiveVo.h"
+#include "game/data/vo/pay/PayGiftReceiveVo.h"
+#include "game/module/activitys/net/ActivityTime.h"
+#include "game/module/hospital/net/CureRepairInfo.h"
+#include "game/module/treasury/net/Treasury.h"
 #include "game/module/vip/net/VipInfo.h"
 #include "game/net/core/FieldsWrite.h"
 #include "peer/PeerFrames.h"
@@ -25,6 +30,12 @@ constexpr uint32_t TUTORIAL_RECORD = 10001;
 // A run of zero words: empty heads, counts of 0.
 void zeros(FrameWriter& frame, size_t bytes) {
     for (size_t i = 0; i < bytes; ++i) frame.u8(0);
+}
+
+// The body of a reply record left as it is made: no entries, every field 0.
+template <class Vo>
+Reply emptyRecord() {
+    return [](FrameWriter& f, const PeerOptions&) { f.raw(game::FieldsWrite::bytesOf(Vo())); };
 }
 
 uint32_t cityId(const PeerOptions& options) {
@@ -57,7 +68,7 @@ const std::map<uint16_t, Answer>& answers() {
          {0, [](FrameWriter& f,
                 const PeerOptions&) { f.raw(game::FieldsWrite::bytesOf(game::VIPReceiveVo())); }}},
         // chest times, data, and no chests
-        {5135, {0, [](FrameWriter& f, const PeerOptions&) { zeros(f, 12 + 2 + 2); }}},
+        {5135, {0, emptyRecord<game::ChestCDInfoReceiveVo>()}},
         // no technologies (the refresh flag 0 sits in the result's place)
         {5093, {0, [](FrameWriter& f, const PeerOptions&) { f.u32(0); }}},
         // no help requests
@@ -66,22 +77,22 @@ const std::map<uint16_t, Answer>& answers() {
         {5032,
          {0, [](FrameWriter& f, const PeerOptions& o) { f.u32(cityId(o)).u32(0).u32(0).u16(1).u16(0); }}},
         // no wounded troops
-        {5091, {0, [](FrameWriter& f, const PeerOptions&) { f.u32(0); }}},
+        {5091, {0, emptyRecord<game::CureRepairInfoReceiveVo>()}},
         // no prisoners
         {5120, {LAST_PAGE, [](FrameWriter& f, const PeerOptions&) { zeros(f, 12); }}},
         // no running activities
-        {5013, {0, [](FrameWriter& f, const PeerOptions&) { f.u32(0); }}},
+        {5013, {0, emptyRecord<game::ActivityTimeReceiveVo>()}},
         // no tips
         {5125, {0, [](FrameWriter& f, const PeerOptions&) { f.u32(0); }}},
         // no investments
-        {5123, {0, [](FrameWriter& f, const PeerOptions&) { zeros(f, 12); }}},
+        {5123, {0, emptyRecord<game::TreasuryReceiveVo>()}},
         // an empty roster
         {5139, {LAST_PAGE, [](FrameWriter& f, const PeerOptions&) { zeros(f, 8); }}},
         // the last line of an empty history: a line without sender, which the client skips
         {5130,
          {LAST_PAGE, [](FrameWriter& f, const PeerOptions&) { zeros(f, 4 + 4 + 8 + 32 + 4 * 6 + 2 + 2); }}},
         // the last frame of the offers: one without items
-        {5118, {LAST_PAGE, [](FrameWriter& f, const PeerOptions&) { zeros(f, 8 * 4 + 2 + 2); }}},
+        {5118, {LAST_PAGE, emptyRecord<game::PayGiftReceiveVo>()}},
         // no sign-in days, no entries
         {5014, {0, [](FrameWriter& f, const PeerOptions&) { zeros(f, 4 + 4 + 2 + 2); }}},
         // the kingdom list in one frame: no cross-kingdom war (its phase, end time

@@ -6,6 +6,7 @@
 
 #include "game/data/vo/checkPoint/CheckPointWarReceiveVo.h"
 #include "game/data/vo/march/MapMarchDataReceiveVo.h"
+#include "game/module/checkPoint/net/CheckPoint.h"
 #include "game/module/map/country/net/MapBuild.h"
 #include "game/module/map/country/net/MapBuildData.h"
 #include "game/module/map/country/net/MapDisappare.h"
@@ -209,9 +210,11 @@ std::vector<uint8_t> checkPoint(uint16_t action, uint16_t result, const std::vec
     FrameWriter w(CHECKPOINT);
     w.u16(action).u16(result);
     if (result != 0) return w.bytes();
-    w.u64(0).u32(0).u32(0).u32(static_cast<uint32_t>(entries.size()));
-    for (const PeerStage& s : entries) w.u32(s.id).u32(0).u32(s.fights).u16(s.passed).u16(s.award);
-    return w.bytes();
+    game::CheckPointReceiveVo vo;
+    for (const PeerStage& s : entries)
+        vo.nPassData.push_back(std::make_shared<game::CheckPointPassVo>(game::CheckPointPassVo{
+            .nPassID = s.id, .nFightCount = s.fights, .sPassed = s.passed, .sGotFirstPassAward = s.award}));
+    return w.raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 // Pages of `size` (at least one, maybe empty).

@@ -1,6 +1,12 @@
 #include "peer/PeerOffers.h"
 
 #include <algorithm>
+#include <memory>
+
+#include "game/data/vo/pay/PayGiftReceiveVo.h"
+#include "game/module/freeMoney/net/FreeGold.h"
+#include "game/module/pay/net/PayDirect.h"
+#include "game/net/core/FieldsWrite.h"
 
 #include "peer/PeerAwards.h"
 #include "peer/PeerPlayerState.h"
@@ -33,19 +39,29 @@ PeerOffers::PeerOffers(TestPeer& peer) : _peer(peer) {
 }
 
 std::vector<uint8_t> PeerOffers::tierFrame(uint16_t action, uint16_t result, const std::vector<Tier>& list) {
-    FrameWriter frame = PeerRequest::reply(PAY_DIRECT, action, result);
-    frame.u32(0).u16(0).u16(static_cast<uint32_t>(list.size()));
-    for (const Tier& tier : list)
-        for (uint32_t value : tier) frame.u32(value);
-    return frame.bytes();
+    game::PayDirectReceiveVo vo;
+    for (const Tier& tier : list) {
+        auto& [id, price, gold, bonus, firstAward, bought, allianceGift, most, start, end, gifts] = tier;
+        vo.stPay.push_back(
+            {id, price, gold, bonus, firstAward, bought, allianceGift, most, start, end, gifts});
+    }
+    return PeerRequest::reply(PAY_DIRECT, action, result).raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 std::vector<uint8_t> PeerOffers::offerFrame(uint16_t action, uint16_t result, const Offer& o) {
-    FrameWriter frame = PeerRequest::reply(PAY_GIFT, action, result);
-    frame.u32(o.id).u32(o.gotCount).u32(o.maxGetCount).u32(o.startTime).u32(o.endTime);
-    frame.u32(o.data1).u32(o.data2).u32(o.data3).u16(0).u16(static_cast<uint32_t>(o.items.size()));
-    for (const Item& i : o.items) frame.u32(i.itemType).u32(i.data1).u32(i.data2).u32(i.amount);
-    return frame.bytes();
+    game::PayGiftReceiveVo vo;
+    vo.idData = o.id;
+    vo.nGotCount = o.gotCount;
+    vo.nMaxGetCount = o.maxGetCount;
+    vo.nStartTime = o.startTime;
+    vo.nEndTime = o.endTime;
+    vo.nData1 = o.data1;
+    vo.nData2 = o.data2;
+    vo.nData3 = o.data3;
+    for (const Item& i : o.items)
+        vo.stItem.push_back(
+            std::make_shared<game::PayGiftVo>(game::PayGiftVo{i.itemType, i.data1, i.data2, i.amount}));
+    return PeerRequest::reply(PAY_GIFT, action, result).raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 uint32_t PeerOffers::settlePayment(PeerConnection& connection, uint32_t id, uint32_t cents) {
@@ -173,16 +189,12 @@ void PeerOffers::answerFreeGold(PeerConnection& connection, const ReceivedFrame&
     }
     FrameWriter reply = PeerRequest::reply(FREE_GOLD, action, result);
     if (result == 0) {
-        reply.u32(0).u16(action == FREE_GET ? type : 0).u16(static_cast<uint32_t>(answered.size()));
+        game::FreeGoldReceiveVo vo;
+        vo.sData1 = action == FREE_GET ? type : 0;
         for (const FreeGoal& g : answered)
-            reply.u16(g.type)
-                .u16(g.state)
-                .u32(g.process)
-                .u32(g.goal)
-                .u32(g.itemType)
-                .u32(g.data1)
-                .u32(g.data2)
-                .u32(g.count);
+            vo.stMsg.push_back(std::make_shared<game::FreeGoldVo>(
+                game::FreeGoldVo{g.type, g.state, g.process, g.goal, g.itemType, g.data1, g.data2, g.count}));
+        reply.raw(game::FieldsWrite::bytesOf(vo));
     }
     connection.send(reply.bytes());
     if (action == FREE_GET && result == 0 && awardsTo && answered.front().itemType == GOLD_REWARD)

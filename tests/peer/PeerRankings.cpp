@@ -6,9 +6,9 @@
 
 #include "game/data/vo/SearchUserReciveVo.h"
 #include "game/module/alliance/net/StatisticsInfo.h"
+#include "game/module/more/net/RankTopList.h"
 #include "game/module/titleOperation/net/TitleOperation.h"
 #include "game/net/core/FieldsWrite.h"
-
 #include "peer/PeerRequest.h"
 #include "peer/TestPeer.h"
 
@@ -74,9 +74,9 @@ void PeerRankings::answerRanking(PeerConnection& connection, const ReceivedFrame
         for (size_t i = 0; i < ranking.lines.size(); ++i)
             lines.emplace_back(static_cast<uint32_t>(i + 1), ranking.lines[i]);
     } else {
-        FrameWriter refusal = PeerRequest::reply(RANK_TOPLIST, id, UNKNOWN);
-        refusal.u32(0).u16(0).u16(0).u64(0);
-        connection.send(refusal.bytes());
+        connection.send(PeerRequest::reply(RANK_TOPLIST, id, UNKNOWN)
+                            .raw(game::FieldsWrite::bytesOf(game::RankTopListReceiveVo{}))
+                            .bytes());
         return;
     }
     // The player's own line names the player as the account does now, and the power ranking
@@ -90,16 +90,16 @@ void PeerRankings::answerRanking(PeerConnection& connection, const ReceivedFrame
                 if (id == POWER || (id == USER_OVERVIEW && place == POWER)) line.value = cities.front().score;
             }
     sendPages(connection, lines.size(), linesPerPage, [&](uint16_t result, size_t first, size_t last) {
-        FrameWriter page = PeerRequest::reply(RANK_TOPLIST, id, result);
-        page.u32(ownPlace).u16(0).u16(static_cast<uint32_t>(last - first)).u64(0);
+        game::RankTopListReceiveVo vo;
+        vo.sRank = ownPlace;
+        vo.sCount = static_cast<uint32_t>(last - first);
         for (size_t i = first; i < last; ++i) {
             const auto& [place, line] = lines[i];
-            page.u32(line.target)
-                .u32(place)
-                .u64(line.value)
-                .fixedStr(line.initials, 8)
-                .fixedStr(line.name, 32);
+            vo.stInfo.push_back(std::make_shared<game::RankToplistInfoVo>(game::RankToplistInfoVo{
+                line.target, place, game::UInt64::fromValue(line.value), line.initials, line.name}));
         }
+        FrameWriter page = PeerRequest::reply(RANK_TOPLIST, id, result);
+        page.raw(game::FieldsWrite::bytesOf(vo));
         return page;
     });
 }

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "game/module/barback/net/ArmyInfo.h"
+#include "game/module/hospital/net/CureRepairInfo.h"
 #include "game/net/core/FieldsWrite.h"
 #include "peer/PeerBuildings.h"
 #include "peer/PeerOptions.h"
@@ -128,13 +130,12 @@ void PeerTroops::endRecovery(PeerConnection& connection, bool walls, bool finish
 
 void PeerTroops::sendEntries(PeerConnection& connection, uint16_t action,
                              const std::vector<uint32_t>& types) {
-    FrameWriter reply = PeerRequest::reply(CURE_REPAIR_INFO, action, 0);
-    reply.u32(static_cast<uint32_t>(types.size()));
+    game::CureRepairInfoReceiveVo vo;
     for (uint32_t type : types)
-        reply.u32(type)
-            .u32(static_cast<uint32_t>(wounded[type]))
-            .u32(static_cast<uint32_t>(recovering[type]));
-    connection.send(reply.bytes());
+        vo.stCureRepairInfo.push_back(std::make_shared<game::CureRepairInfoVo>(
+            type, wounded[type], static_cast<uint32_t>(recovering[type])));
+    connection.send(
+        PeerRequest::reply(CURE_REPAIR_INFO, action, 0).raw(game::FieldsWrite::bytesOf(vo)).bytes());
 }
 
 void PeerTroops::pushTroops(PeerConnection& connection) {

@@ -8,7 +8,10 @@
 
 #include "engine/manager/ButtonCoolDownManager.h"
 #include "game/data/type/CdFlag.h"
+#include "game/data/vo/chest/ChestCDInfoReceiveVo.h"
+#include "game/module/checkPoint/net/CheckPoint.h"
 #include "game/module/support/FeatureReplyFixture.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 
 namespace {
@@ -29,12 +32,16 @@ TEST_F(RequestLockReleaseTest, AnyAnswerToTheLockedRequestReleasesItAndNoOtherDo
     };
     const Bytes rallyTail = WireBytes().u8(0).u32(0).u32(0).u32(0).u32(0).u64(0, 0);
     const Bytes livenessTail = WireBytes().u32(45).u32(0b10).u32(0).u32(0).u16(0).u16(0);
-    const Bytes chestTail = WireBytes().u32(0).u32(0).u32(0).u16(0).u16(0);
+    const Bytes chestTail = game::FieldsWrite::bytesOf(game::ChestCDInfoReceiveVo{});
     // The settings of the own alliance, with an empty text.
     const Bytes settingsTail = WireBytes().u32(1).u32(0).u16(0).u16(0).zeros(8 + 32 + 64).bytes();
     // An own wish (city 7) for item 700027 in a bundle of 1.
     const Bytes wishTail = WireBytes().u32(700027).u32(0).u32(0).u32(CITY).u32(1);
-    const Bytes passTail = WireBytes().u64(0, 0).u32(4008).u32(0).u32(0);
+    const Bytes passTail = [] {
+        game::CheckPointReceiveVo vo;
+        vo.nPassID = 4008;
+        return game::FieldsWrite::bytesOf(vo);
+    }();
     const Bytes bookmarkHead = WireBytes().u32(0).u32(20).u16(1);
     const Bytes oneBookmark = join(join(bookmarkHead, WireBytes().u16(1)),
                                    WireBytes().u64(601, 0).u16(84).u16(352).u16(1).u16(1).text("Camp", 32));

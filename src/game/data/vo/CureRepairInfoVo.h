@@ -15,6 +15,12 @@ public:
         : ArmyInfoVo(idArmy, nNum), nRecoverNum(nRecoverNum) {}
 
     uint32_t nRecoverNum = 0;
+
+    // One entry as the hospital and wall replies carry it and the requests send it.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("idArmy", vo.idArmy).n("nNum", vo.nNum).n("nRecoverNum", vo.nRecoverNum);
+    }
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/data/type/ChatType.h"
 #include "game/data/type/TypeTexts.h"
 #include "game/data/vo/activity/ActivityInfoReceiveVo.h"
+#include "game/data/vo/activity/ActivityRankReceiveVo.h"
 #include "game/data/vo/activity/ActivityRankVo.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/activitys/interfaces/IactivityRank.h"
@@ -28,6 +29,7 @@
 #include "game/module/activitys/view/ActivityHistoryPage.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/support/LoopbackGameConnection.h"
+#include "game/net/support/MessageRows.h"
 #include "game/net/support/WireBytes.h"
 #include "runtime/codec/ByteArray.h"
 
@@ -64,27 +66,38 @@ protected:
         StoreTest::TearDown();
     }
     static void windows(uint16_t action, const std::vector<Window>& list, uint16_t result = 0) {
-        WireBytes body;
-        body.u16(action).u16(result);
-        if (result == 0) {
-            body.u32(static_cast<uint32_t>(list.size()));
-            for (const Window& w : list) body.u32(w.type).u32(w.prepare).u32(w.start).u32(w.end);
-        }
-        receive(schedules, body);
+        game::ActivityTimeReceiveVo vo;
+        for (const Window& w : list)
+            vo.vos.push_back(std::make_shared<game::ActivityTimeVo>(
+                game::ActivityTimeVo{w.type, w.prepare, w.start, w.end}));
+        receive(schedules,
+                result == 0 ? nettest::replyOf(action, result, vo) : nettest::header(action, result));
     }
     static void rank(uint16_t action, uint32_t type, uint32_t begin, uint32_t end, uint16_t endFlag,
                      const std::vector<uint32_t>& places) {
-        WireBytes body;
-        body.u16(action).u16(0).u32(type).u32(begin).u32(end).u32(0).u64(0, 0).u16(endFlag);
-        body.u16(static_cast<uint32_t>(places.size()));
-        for (uint32_t place : places)
-            body.u64(place, 0).u32(1).u32(place).u64(0, 0).u64(100 - place, 0).text("TAG", 8).text("Ann", 32);
+        static const std::string initials = "TAG", name = "Ann";
+        game::ActivityRankReceiveVo vo;
+        vo.nActivityType = type;
+        vo.nBeginTime = begin;
+        vo.nEndTime = end;
+        vo.nEndFlag = endFlag;
+        vo.nCount = static_cast<uint32_t>(places.size());
+        for (uint32_t place : places) {
+            auto line = std::make_shared<game::ActivityRankVo>();
+            line->idUser = game::UInt64(place, 0);
+            line->nServerGroup = 1;
+            line->nRank = place;
+            line->i64Data = game::UInt64(100 - place, 0);
+            line->szInitails = initials;
+            line->szName = name;
+            vo.vos.push_back(line);
+        }
         game::ActivityRankReceive reader;
-        receive(reader, body);
+        receive(reader, nettest::replyOf(action, 0, vo));
     }
     template <typename Reader>
-    static void receive(Reader& reader, const WireBytes& body) {
-        rt::ByteArray bytes(body.bytes(), rt::Endian::Little);
+    static void receive(Reader& reader, const nettest::Bytes& body) {
+        rt::ByteArray bytes(body, rt::Endian::Little);
         reader.processor(bytes);
     }
     void prize(int32_t id, int32_t startLev, const std::vector<std::array<int32_t, 5>>& slots = {}) {
@@ -316,6 +329,16 @@ TEST_F(ActivityRulesTest, AnAllianceRankingInThreeFramesIsToldOnceWithEveryLine)
     rank(3, 1004, 0, 0, 1, {1, 2, 3});
     EXPECT_EQ(activities.AllianceTreerankdata->vos.size(), 3u);
     EXPECT_EQ(listener.heard.back(), "rank3");
+}
+
+// The line count is signed: a negative one lists no line, and the frame is taken.
+TEST_F(ActivityRulesTest, ARankingWithANegativeLineCountIsTakenWithoutLines) {
+    game::ActivityRankReceive reader;
+    receive(reader, WireBytes().u16(3).u16(0).u32(1004).zeros(12).u64(0, 0).u16(1).u16(0xFFFF));
+    ASSERT_TRUE(activities.AllianceTreerankdata);
+    EXPECT_EQ(activities.AllianceTreerankdata->nActivityType, 1004u);
+    EXPECT_TRUE(activities.AllianceTreerankdata->vos.empty());
+    EXPECT_EQ(listener.heard, std::vector<std::string>{"rank3"});
 }
 
 TEST_F(ActivityRulesTest, TheRankingViewsNameWinnersItemsAndBandsByTheirRules) {

@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/module/more/data/RankTopListData.h"
+#include "game/module/more/net/RankTopList.h"
 #include "game/module/support/FeatureReplyFixture.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/support/EconomyNotifications.h"
+#include "game/net/support/MessageRows.h"
 
 namespace {
 
@@ -26,11 +29,13 @@ struct RankLine {
 };
 
 Bytes frame(uint32_t id, uint32_t result, uint32_t ownPlace, const std::vector<RankLine>& lines) {
-    WireBytes out;
-    out.u16(id).u16(result).u32(ownPlace).u16(0).u16(static_cast<uint32_t>(lines.size())).u64(0, 0);
+    game::RankTopListReceiveVo vo;
+    vo.sRank = ownPlace;
+    vo.sCount = static_cast<uint32_t>(lines.size());
     for (const RankLine& l : lines)
-        out.u32(l.target).u32(l.place).u64(static_cast<uint32_t>(l.value), 0).text("", 8).text(l.name, 32);
-    return out;
+        vo.stInfo.push_back(std::make_shared<game::RankToplistInfoVo>(
+            game::RankToplistInfoVo{l.target, l.place, game::UInt64::fromValue(l.value), {}, l.name}));
+    return nettest::replyOf(id, result, vo);
 }
 
 class RankingRepliesTest : public featuretest::FeatureReplyFixture {

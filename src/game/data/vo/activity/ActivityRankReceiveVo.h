@@ -22,6 +22,19 @@ public:
     uint32_t nCount = 0;
     UInt64 i64Param;
     std::vector<std::shared_ptr<ActivityRankVo>> vos;
+
+    // The body behind the action and result header; `nCount` is the list's size.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        head(f, vo);
+        f.s("nCount", vo.nCount).counted("vos", vo.vos, vo.nCount);
+    }
+    // The fields before the count, which is signed: a negative one lists no line.
+    template <class Fields, class Vo>
+    static void head(Fields& f, Vo& vo) {
+        f.n("nActivityType", vo.nActivityType).n("nBeginTime", vo.nBeginTime).n("nEndTime", vo.nEndTime);
+        f.n("nMyPos", vo.nMyPos).i64("i64Param", vo.i64Param).s("nEndFlag", vo.nEndFlag);
+    }
 };
 
 }  // namespace game

@@ -15,6 +15,13 @@ struct CheckPointPassVo {
     // 1 once passed, and 1 once its first-pass award is taken.
     uint32_t sPassed = 0;
     uint32_t sGotFirstPassAward = 0;
+
+    // One stage as the stage replies carry it.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nPassID", vo.nPassID).n("nLastFightDate", vo.nLastFightDate).n("nFightCount", vo.nFightCount);
+        f.s("sPassed", vo.sPassed).s("sGotFirstPassAward", vo.sGotFirstPassAward);
+    }
 };
 
 }  // namespace game

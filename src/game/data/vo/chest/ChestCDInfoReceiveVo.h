@@ -19,6 +19,13 @@ public:
     uint32_t sData = 0;
     uint32_t sCount = 0;
     std::vector<std::shared_ptr<ChestCDDataVo>> stChest;
+
+    // The body behind the action and result header; `sCount` is the list's size.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nStartTime", vo.nStartTime).n("nEndTime", vo.nEndTime).n("nData", vo.nData);
+        f.s("sData", vo.sData).list16("stChest", vo.stChest);
+    }
 };
 
 }  // namespace game

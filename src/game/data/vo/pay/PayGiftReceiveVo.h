@@ -28,6 +28,15 @@ public:
     uint32_t sData = 0;
     uint32_t sCount = 0;
     std::vector<std::shared_ptr<PayGiftVo>> stItem;
+
+    // The body behind the action and result header; `sCount` is the list's size.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("idData", vo.idData).n("nGotCount", vo.nGotCount).n("nMaxGetCount", vo.nMaxGetCount);
+        f.n("nStartTime", vo.nStartTime).n("nEndTime", vo.nEndTime);
+        f.n("nData1", vo.nData1).n("nData2", vo.nData2).n("nData3", vo.nData3);
+        f.s("sData", vo.sData).list16("stItem", vo.stItem);
+    }
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/activitys/interfaces/IactivityRank.h"
 #include "game/module/activitys/logic/ActivityNetLogic.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -40,28 +41,13 @@ void ActivityRankReceive::body(uint16_t action, uint16_t result, WireReader& in)
     auto vo = std::make_shared<ActivityRankReceiveVo>();
     vo->sAction = action;
     vo->sResult = result;
-    vo->nActivityType = static_cast<uint32_t>(in.i32());
-    vo->nBeginTime = static_cast<uint32_t>(in.i32());
-    vo->nEndTime = static_cast<uint32_t>(in.i32());
-    vo->nMyPos = static_cast<uint32_t>(in.i32());
-    vo->i64Param = in.u64Pair();
-    vo->nEndFlag = static_cast<uint16_t>(in.i16());
+    FieldsRead fields(in);
+    ActivityRankReceiveVo::head(fields, *vo);
     const int16_t count = in.i16();
     vo->nCount = count > 0 ? static_cast<uint32_t>(count) : 0;
-    in.requireRecords(vo->nCount, LINE_SIZE);
+    fields.counted("vos", vo->vos, vo->nCount);
     const std::string key = std::to_string(vo->nActivityType) + "_" + std::to_string(vo->nEndTime);
-    for (uint32_t i = 0; i < vo->nCount; ++i) {
-        auto line = std::make_shared<ActivityRankVo>();
-        line->key = key;
-        line->idUser = in.u64Pair();
-        line->nServerGroup = static_cast<uint32_t>(in.i32());
-        line->nRank = static_cast<uint32_t>(in.i32());
-        line->idPrize = in.u64Pair();
-        line->i64Data = in.u64Pair();
-        line->szInitails = in.fixedStr(8);
-        line->szName = in.fixedStr(32);
-        vo->vos.push_back(line);
-    }
+    for (const auto& line : vo->vos) line->key = key;
 
     switch (action) {
         case A::QUERY_ALLIANCE_MEM_LIST:

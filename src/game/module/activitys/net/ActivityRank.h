@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 #include "game/net/core/UInt64.h"
@@ -46,10 +45,7 @@ protected:
 // u16 count 0; 32 bytes.
 using ActivityRankSend = FieldsSendOf<ActivityRankSendVo>;
 
-// Reply reader of 5218, whatever its result: i16 action and result, four
-// i32 (type, begin, end, own place), U64Pair, i16 end flag, i16 count and
-// 72-byte lines (U64Pair player, i32 kingdom, i32 place, U64Pair prize,
-// U64Pair points, 8-byte initials, 32-byte name), each keyed by the
+// Reply reader of 5218, whatever its result: each line is keyed by the
 // ranking's type and end. The alliance members' ranking (2) is filed by
 // place and told on its last frame; the top three (3) and the prize (5)
 // are kept; a history period (1) is kept and the walk goes on to the period
@@ -57,7 +53,6 @@ using ActivityRankSend = FieldsSendOf<ActivityRankSendVo>;
 // that comes while no walk runs is kept and not answered.
 class ActivityRankReceive : public HeaderReceive {
 public:
-    static constexpr size_t LINE_SIZE = 72;
     // The history walk asks for at most this many periods (the last is not kept).
     static constexpr int32_t WALK_LENGTH = 3;
 

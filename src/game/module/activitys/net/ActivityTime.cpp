@@ -10,6 +10,7 @@
 #include "game/data/type/TypeTexts.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/activitys/interfaces/IactivityTime.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -23,8 +24,7 @@ namespace {
 using A = ActivityTimeActionType;
 
 void declareEntry(SendFields& out, const ActivityTimeVo& entry) {
-    out.n("nType", entry.nType).n("nPrepareTime", entry.nPrepareTime).n("nStartTime", entry.nStartTime);
-    out.n("nEndTime", entry.nEndTime);
+    ActivityTimeVo::fields(out, entry);
 }
 
 // The name of the configured activity of that type; none for a type without a row.
@@ -55,25 +55,15 @@ WireLayout ActivityTimeSendVo::entryLayout() {
     return game::entryLayout<ActivityTimeVo>(declareEntry);
 }
 
-ActivityTimeReceiveVo::ActivityTimeReceiveVo() : ReceiveVo(Protocol::ACTIVITY_TIME) {}
-
 void ActivityTimeReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     if (result != 0) {
         showResultError(Protocol::ACTIVITY_TIME, result, true);
         return;
     }
-    ActivityTimeReceiveVo vo;
+    ActivityTimeReceiveVo vo = FieldsRead::record<ActivityTimeReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.nCount = in.countI32(ENTRY_SIZE);
-    for (uint32_t i = 0; i < vo.nCount; ++i) {
-        auto entry = std::make_shared<ActivityTimeVo>();
-        entry->nType = in.u32();
-        entry->nPrepareTime = in.u32();
-        entry->nStartTime = in.u32();
-        entry->nEndTime = in.u32();
-        vo.vos.push_back(entry);
-    }
+    vo.nCount = static_cast<uint32_t>(vo.vos.size());
 
     const bool broadcast = action == A::BROADCAST_START || action == A::BROADCAST_OVER;
     bool kingdomWar = false;

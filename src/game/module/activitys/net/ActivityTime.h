@@ -1,13 +1,13 @@
 #pragma once
 
 #include <any>
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "game/data/vo/activity/ActivityTimeVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/manager/ListSend.h"
 #include "game/net/vo/ActionSendVo.h"
@@ -51,16 +51,22 @@ using ActivityTimeSend = ListSendOf<ActivityTimeSendVo>;
 // Reply record of 5013.
 class ActivityTimeReceiveVo : public ReceiveVo {
 public:
-    ActivityTimeReceiveVo();
+    ActivityTimeReceiveVo() : ReceiveVo(Protocol::ACTIVITY_TIME) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
     uint32_t nCount = 0;
     std::vector<std::shared_ptr<ActivityTimeVo>> vos;
+
+    // The body behind the action and result header; `nCount` is the list's size.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.listI32("vos", vo.vos);
+    }
 };
 
-// Reply reader of 5013: i16 action, i16 result (other than 0 shown in the
-// error dialog, and nothing more is read), i32 count and 16-byte schedules.
+// Reply reader of 5013: a result other than 0 is shown in the error dialog,
+// and nothing more is read.
 // A start (1) or an end (2) announces each configured activity by its name;
 // the starts, ends and the answer to the query (3) go to the activity store
 // and the schedule views are told. A start or end of the cross-kingdom war
@@ -68,8 +74,6 @@ public:
 // it is on view).
 class ActivityTimeReceive : public HeaderReceive {
 public:
-    static constexpr size_t ENTRY_SIZE = 16;
-
     // Run, in order, after a start or end that names the cross-kingdom war.
     std::vector<std::function<void()>> kingdomWarHooks;
 

@@ -1,11 +1,16 @@
 #include "game/module/checkPoint/net/CheckPoint.h"
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "engine/manager/ButtonCoolDownManager.h"
 #include "game/data/datas/checkPoint/CheckPointData.h"
 #include "game/data/type/CdFlag.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/checkPoint/logic/CountryCheckPointLogic.h"
 #include "game/module/map/country/interfaces/ICheckPointData.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -20,8 +25,6 @@ void CheckPointSendVo::fields(SendFields& out) const {
     out.n("nPassID", nPassID).n("nParam", nParam).n("nNum", nNum);
 }
 
-CheckPointReceiveVo::CheckPointReceiveVo() : ReceiveVo(Protocol::CHECKPOINT_INFO) {}
-
 void CheckPointReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     // Any answer to the claim, a refused or cut-short one too, lets the award be claimed again.
     if (action == A::MSG_WARROR_PASS_ACTION_GET_FIRST_PASS_AWARD)
@@ -30,35 +33,23 @@ void CheckPointReceive::body(uint16_t action, uint16_t result, WireReader& in) {
         showResultError(Protocol::CHECKPOINT_INFO, result, true);
         return;
     }
-    CheckPointReceiveVo vo;
+    CheckPointReceiveVo vo = FieldsRead::record<CheckPointReceiveVo>(in);
     vo.sAction = action;
-    vo.idUser = in.u64Pair();
-    vo.nPassID = in.u32();
-    vo.nParam = in.u32();
-    vo.nNum = in.countU32(ENTRY_SIZE);
-    std::vector<CheckPointPassVo> entries;
-    for (uint32_t i = 0; i < vo.nNum; ++i) {
-        CheckPointPassVo stage;
-        stage.nPassID = in.u32();
-        stage.nLastFightDate = in.u32();
-        stage.nFightCount = in.u32();
-        stage.sPassed = in.u16();
-        stage.sGotFirstPassAward = in.u16();
-        entries.push_back(stage);
-    }
+    // The record keeps the stages the store took.
+    const std::vector<std::shared_ptr<CheckPointPassVo>> entries = std::exchange(vo.nPassData, {});
+    vo.nNum = static_cast<uint32_t>(entries.size());
     CheckPointData& store = CheckPointData::getInstance();
     std::vector<uint32_t> newlyPassed;
-    for (const CheckPointPassVo& entry : entries) {
-        auto stage = store.getOne(entry.nPassID);
-        const bool passedNow = action == A::ADD_COMPLETE_CHECKPOINT_INFO && entry.sPassed == 1 &&
+    for (const std::shared_ptr<CheckPointPassVo>& entry : entries) {
+        auto stage = store.getOne(entry->nPassID);
+        const bool passedNow = action == A::ADD_COMPLETE_CHECKPOINT_INFO && entry->sPassed == 1 &&
                                !(stage && stage->sPassed == 1);
         if (stage)
-            *stage = entry;
+            *stage = *entry;
         else
-            stage = std::make_shared<CheckPointPassVo>(entry);
-        // A stage the store refuses (it holds every stage the campaign has) goes no further.
+            stage = entry;
         if (!store.updateNewCheckPoint(stage)) continue;
-        if (passedNow) newlyPassed.push_back(entry.nPassID);
+        if (passedNow) newlyPassed.push_back(entry->nPassID);
         vo.nPassData.push_back(stage);
     }
     if (action == A::MSG_WARROR_PASS_ACTION_QUERY_LIST_END) store.initQuest = true;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "game/data/vo/checkPoint/CheckPointPassVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
@@ -54,19 +54,23 @@ using CheckPointSend = FieldsSendOf<CheckPointSendVo>;
 // Reply record of 5231.
 class CheckPointReceiveVo : public ReceiveVo, public CheckPointFields {
 public:
-    CheckPointReceiveVo();
+    CheckPointReceiveVo() : ReceiveVo(Protocol::CHECKPOINT_INFO) {}
+
+    // The body behind the action and result header; `nNum` is the list's size.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i64("idUser", vo.idUser).n("nPassID", vo.nPassID).n("nParam", vo.nParam);
+        f.list32("nPassData", vo.nPassData);
+    }
 };
 
 // Reply reader of 5231 (`CHECKPOINT_INFO`). A result other than 0 is shown
-// and ends the reading. Each 16-byte stage entry refreshes the stored state
-// in place or is stored new. The list's last frame (5) marks the list as
+// and ends the reading. Each stage entry refreshes the stored state in place
+// or is stored new. The list's last frame (5) marks the list as
 // received; it and the award reply (3) tell `ICheckPointData`. A pushed
 // change (2) that passes a chapter's last stage for the first time opens
 // the chapter pass dialog while the country map shows.
 class CheckPointReceive : public HeaderReceive {
-public:
-    static constexpr size_t ENTRY_SIZE = 16;
-
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;
 };

@@ -11,6 +11,7 @@
 #include "game/module/city/interfaces/IChestCreate.h"
 #include "game/module/city/interfaces/IChestOpen.h"
 #include "game/module/city/logic/ChestCDNetLogic.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "game/net/vo/SendList.h"
@@ -22,8 +23,7 @@ namespace {
 using A = ChestCDActionType;
 
 void declareEntry(SendFields& out, const ChestCDDataVo& entry) {
-    out.n("idItemType", entry.idItemType).n("nItemData1", entry.nItemData1);
-    out.n("nItemData2", entry.nItemData2).n("nItemAmount", entry.nItemAmount);
+    ChestCDDataVo::fields(out, entry);
 }
 
 bool isActivityChest(uint32_t action) {
@@ -58,23 +58,10 @@ WireLayout ChestCDInfoSendVo::entryLayout() {
 }
 
 ChestCDInfoReceiveVo ChestCDInfoReceive::decodeChest(uint16_t action, uint16_t result, WireReader& in) {
-    ChestCDInfoReceiveVo vo;
+    ChestCDInfoReceiveVo vo = FieldsRead::record<ChestCDInfoReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.nStartTime = in.u32();
-    vo.nEndTime = in.u32();
-    vo.nData = in.u32();
-    vo.sData = in.u16();
-    vo.sCount = in.countU16(ENTRY_SIZE);
-    vo.stChest.reserve(vo.sCount);  // bounded by the bytes left
-    for (uint32_t i = 0; i < vo.sCount; ++i) {
-        auto entry = std::make_shared<ChestCDDataVo>();
-        entry->idItemType = in.u32();
-        entry->nItemData1 = in.u32();
-        entry->nItemData2 = in.u32();
-        entry->nItemAmount = in.u32();
-        vo.stChest.push_back(entry);
-    }
+    vo.sCount = static_cast<uint32_t>(vo.stChest.size());
     return vo;
 }
 

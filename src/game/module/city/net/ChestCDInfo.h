@@ -53,8 +53,7 @@ using ChestCDInfoSend = ListSendOf<ChestCDInfoSendVo>;
 
 // Reply reader of 5135 (`CD_CHEST`). A query answered with 4 (no timed
 // chest yet) asks for one to be made and ends; a result other than 0 and 7
-// is shown in the error dialog. The body: u32 start and end, u32 data, u16
-// `sData`, u16 count and 16-byte entries. The timed chest's actions fill
+// is shown in the error dialog. The timed chest's actions fill
 // its content (each entry replacing the one before, so the last stays);
 // the activity chests' entries stay in the reply record. By action: made
 // (1) and queried (3) set the chest's window in the player record and tell
@@ -63,7 +62,6 @@ using ChestCDInfoSend = ListSendOf<ChestCDInfoSendVo>;
 // activity chest (6) empties them and asks for them again.
 class ChestCDInfoReceive : public HeaderReceive {
 public:
-    static constexpr size_t ENTRY_SIZE = 16;
     // The query's answer while the player has no timed chest.
     static constexpr uint16_t NO_CHEST = 4;
     // The activity chests' answer without chests.

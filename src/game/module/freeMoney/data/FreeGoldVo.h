@@ -17,6 +17,13 @@ public:
     uint32_t nData1 = 0;
     uint32_t nData2 = 0;
     uint32_t nCount = 0;
+
+    // One goal as the free-gold replies carry it.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.s("sType", vo.sType).s("sState", vo.sState).n("nProcess", vo.nProcess).n("nGoal", vo.nGoal);
+        f.n("idItemType", vo.idItemType).n("nData1", vo.nData1).n("nData2", vo.nData2).n("nCount", vo.nCount);
+    }
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/module/freeMoney/data/FreeGoldData.h"
 #include "game/module/freeMoney/interfaces/IFreeGold.h"
 #include "game/module/freeMoney/interfaces/IFreeGoldClaim.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -17,8 +18,6 @@ void FreeGoldSendVo::fields(SendFields& out) const {
     out.n("nData1", nData1).s("sData1", sData1).s("sCount", sCount);
 }
 
-FreeGoldReceiveVo::FreeGoldReceiveVo() : ReceiveVo(Protocol::FREE_GOLD) {}
-
 void FreeGoldReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     if (result != 0) {
         showResultError(Protocol::FREE_GOLD, result, true);
@@ -29,25 +28,10 @@ void FreeGoldReceive::body(uint16_t action, uint16_t result, WireReader& in) {
         }
         return;
     }
-    FreeGoldReceiveVo vo;
+    FreeGoldReceiveVo vo = FieldsRead::record<FreeGoldReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.nData1 = in.u32();
-    vo.sData1 = in.u16();
-    vo.sCount = in.countU16(GOAL_SIZE);
-    vo.stMsg.reserve(vo.sCount);  // bounded by the bytes left
-    for (uint32_t i = 0; i < vo.sCount; ++i) {
-        auto goal = std::make_shared<FreeGoldVo>();
-        goal->sType = in.u16();
-        goal->sState = in.u16();
-        goal->nProcess = in.u32();
-        goal->nGoal = in.u32();
-        goal->idItemType = in.u32();
-        goal->nData1 = in.u32();
-        goal->nData2 = in.u32();
-        goal->nCount = in.u32();
-        vo.stMsg.push_back(goal);
-    }
+    vo.sCount = static_cast<uint32_t>(vo.stMsg.size());
     FreeGoldData& store = FreeGoldData::getInstance();
     for (const auto& goal : vo.stMsg) store.update(goal);
     if (action == FreeGoldType::MSG_GAME_FREE_VAS_ACTION_GET) {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "game/module/freeMoney/data/FreeGoldVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ActionSendVo.h"
@@ -33,7 +33,7 @@ using FreeGoldSend = FieldsSendOf<FreeGoldSendVo>;
 // Reply record of 5119.
 class FreeGoldReceiveVo : public ReceiveVo {
 public:
-    FreeGoldReceiveVo();
+    FreeGoldReceiveVo() : ReceiveVo(Protocol::FREE_GOLD) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
@@ -41,18 +41,20 @@ public:
     uint32_t sData1 = 0;
     uint32_t sCount = 0;
     std::vector<std::shared_ptr<FreeGoldVo>> stMsg;
+
+    // The body behind the action and result header; `sCount` is the list's size.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nData1", vo.nData1).s("sData1", vo.sData1).list16("stMsg", vo.stMsg);
+    }
 };
 
 // Reply reader of 5119. Only result 0 is accepted; another is shown in the
 // error dialog and changes no goal (a refused claim only ends the wait of
-// the claim buttons, which `IFreeGoldClaim` tells). The body: u32 (unread), u16 the goal
-// type claimed, u16 count and 28-byte goals (u16 type, u16 state, six
-// u32), each filed by its type; a claim (2) marks the claimed goal taken.
-// The free-gold views are told.
+// the claim buttons, which `IFreeGoldClaim` tells). Each goal read is filed
+// by its type; a claim (2) marks the claimed goal (`sData1`) taken. The
+// free-gold views are told.
 class FreeGoldReceive : public HeaderReceive {
-public:
-    static constexpr size_t GOAL_SIZE = 28;
-
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;
 };

@@ -9,6 +9,7 @@
 #include "game/interfaces/ICureRepair.h"
 #include "game/interfaces/IWallCureRepair.h"
 #include "game/module/hospital/interfaces/ICureRepairError.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "game/net/vo/SendList.h"
@@ -21,7 +22,7 @@ namespace {
 using A = CureRepairActionType;
 
 void declareEntry(SendFields& out, const CureRepairInfoVo& entry) {
-    out.n("idArmy", entry.idArmy).n("nNum", entry.nNum).n("nRecoverNum", entry.nRecoverNum);
+    CureRepairInfoVo::fields(out, entry);
 }
 
 bool tellsHospital(uint32_t action) {
@@ -56,22 +57,6 @@ WireLayout CureRepairInfoSendVo::entryLayout() {
     return game::entryLayout<CureRepairInfoVo>(declareEntry);
 }
 
-CureRepairInfoReceiveVo::CureRepairInfoReceiveVo() : ReceiveVo(Protocol::CURE_REPAIR_INFO) {}
-
-std::vector<CureRepairInfoReceive::Entry> CureRepairInfoReceive::decodeEntries(WireReader& in) {
-    const uint32_t count = in.countI32(ENTRY_SIZE);
-    std::vector<Entry> entries;
-    entries.reserve(count);  // bounded by the bytes left
-    for (uint32_t i = 0; i < count; ++i) {
-        Entry entry;
-        entry.idArmy = in.u32();
-        entry.nNum = in.i32();
-        entry.nRecoverNum = static_cast<uint32_t>(in.i32());
-        entries.push_back(entry);
-    }
-    return entries;
-}
-
 void CureRepairInfoReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     auto& observers = InterFaceManager::getInstance();
     if (result != 0) {
@@ -79,7 +64,7 @@ void CureRepairInfoReceive::body(uint16_t action, uint16_t result, WireReader& i
         observers.update(&ICureRepairError::updateCureError);
         return;
     }
-    const std::vector<Entry> entries = decodeEntries(in);
+    CureRepairInfoReceiveVo vo = FieldsRead::record<CureRepairInfoReceiveVo>(in);
     if (!tellsHospital(action) && !tellsWalls(action)) return;
 
     CureRepairData& hospital = CureRepairData::getInstance();
@@ -87,18 +72,17 @@ void CureRepairInfoReceive::body(uint16_t action, uint16_t result, WireReader& i
     const bool dropsEmpty =
         action == A::MSG_WOUNDED_ACTION_DISBAND || action == A::MSG_WOUNDED_ACTION_DESTROY;
     if (list) hospital.clear();
-    CureRepairInfoReceiveVo vo;
     vo.sAction = action;
     vo.sResult = result;
-    vo.nCount = static_cast<uint32_t>(entries.size());
-    for (const Entry& entry : entries) {
-        std::shared_ptr<CureRepairInfoVo> record = list ? nullptr : hospital.getCureRepairVo(entry.idArmy);
-        const bool held = record != nullptr;
-        if (!held) record = std::make_shared<CureRepairInfoVo>();
-        record->idArmy = entry.idArmy;
-        record->nNum = entry.nNum;
-        record->nRecoverNum = entry.nRecoverNum;
-        vo.stCureRepairInfo.push_back(record);
+    vo.nCount = static_cast<uint32_t>(vo.stCureRepairInfo.size());
+    for (std::shared_ptr<CureRepairInfoVo>& record : vo.stCureRepairInfo) {
+        // The views keep the held entry: it changes in place.
+        std::shared_ptr<CureRepairInfoVo> kept = list ? nullptr : hospital.getCureRepairVo(record->idArmy);
+        const bool held = kept != nullptr;
+        if (held) {
+            *kept = *record;
+            record = kept;
+        }
         if (list) {
             hospital.updateInfo(record);
         } else if (dropsEmpty && record->nNum == 0) {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <any>
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "game/data/vo/CureRepairInfoVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/manager/ListSend.h"
 #include "game/net/vo/ActionSendVo.h"
@@ -51,12 +51,18 @@ using CureRepairInfoSend = ListSendOf<CureRepairInfoSendVo>;
 // Reply record of 5091: the entries of one reply, as they now stand.
 class CureRepairInfoReceiveVo : public ReceiveVo {
 public:
-    CureRepairInfoReceiveVo();
+    CureRepairInfoReceiveVo() : ReceiveVo(Protocol::CURE_REPAIR_INFO) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
     uint32_t nCount = 0;
     std::vector<std::shared_ptr<CureRepairInfoVo>> stCureRepairInfo;
+
+    // The body behind the action and result header; `nCount` is the list's size.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.listI32("stCureRepairInfo", vo.stCureRepairInfo);
+    }
 };
 
 // Reply reader of 5091 (`CURE_REPAIR_INFO`). A result other than 0 shows the
@@ -71,16 +77,6 @@ public:
 // the one kept fires "cure_army_complete" or "cure_wall_complete" and is kept.
 // An action outside 1 to 7 is read and changes nothing.
 class CureRepairInfoReceive : public HeaderReceive {
-public:
-    static constexpr size_t ENTRY_SIZE = 12;
-
-    struct Entry {
-        uint32_t idArmy = 0;
-        int32_t nNum = 0;
-        uint32_t nRecoverNum = 0;
-    };
-    static std::vector<Entry> decodeEntries(WireReader& in);
-
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;
 

@@ -15,6 +15,13 @@ public:
     UInt64 i64Data;         // the value ranked
     std::string szAllianceInitials;
     std::string szName;
+
+    // One line as the ranking replies carry it.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("idTarget", vo.idTarget).n("nRank", vo.nRank).i64("i64Data", vo.i64Data);
+        f.sz("szAllianceInitials", vo.szAllianceInitials, 8).sz("szName", vo.szName, 32);
+    }
 };
 
 }  // namespace game

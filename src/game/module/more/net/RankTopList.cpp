@@ -5,6 +5,7 @@
 #include "game/module/more/interfaces/IRankDeatil.h"
 #include "game/module/more/interfaces/IRankTopList.h"
 #include "game/module/more/interfaces/IRankTopListAlliance.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -13,9 +14,6 @@ namespace game {
 namespace {
 
 using A = RankTopListActionType;
-
-constexpr size_t INITIALS_WIDTH = 8;
-constexpr size_t NAME_WIDTH = 32;
 
 }  // namespace
 
@@ -26,8 +24,6 @@ void RankTopListSendVo::fields(SendFields& out) const {
     out.s("sRank", sRank).s("sCount", sCount).i64("i64Data", i64Data);
 }
 
-RankTopListReceiveVo::RankTopListReceiveVo() : ReceiveVo(Protocol::RANK_TOPLIST_INFO) {}
-
 void RankTopListReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     // The result is read before the body: a refusal may carry nothing more.
     const bool success = result == 0 || result == 2 || result == 3;
@@ -35,23 +31,9 @@ void RankTopListReceive::body(uint16_t action, uint16_t result, WireReader& in) 
         showResultError(Protocol::RANK_TOPLIST_INFO, result, true);
         if (!in.hasMore()) return;
     }
-    RankTopListReceiveVo vo;
+    RankTopListReceiveVo vo = FieldsRead::record<RankTopListReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.sRank = in.u32();
-    in.skip(2);
-    vo.sCount = in.u16();
-    vo.i64Data = in.u64Pair();
-    in.requireRecords(vo.sCount, LINE_SIZE);
-    for (uint32_t i = 0; i < vo.sCount; ++i) {
-        auto line = std::make_shared<RankToplistInfoVo>();
-        line->idTarget = in.u32();
-        line->nRank = in.u32();
-        line->i64Data = in.u64Pair();
-        line->szAllianceInitials = in.fixedStr(INITIALS_WIDTH);
-        line->szName = in.fixedStr(NAME_WIDTH);
-        vo.stInfo.push_back(line);
-    }
     const bool overview = action == A::MSG_TOPLIST_ACTION_USER_ALL_TOPLIST ||
                           action == A::MSG_TOPLIST_ACTION_ALLIANCE_ALL_TOPLIST;
     RankTopListData& store = RankTopListData::getInstance();

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "game/module/more/data/RankToplistInfoVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
@@ -77,7 +77,7 @@ using RankTopListSend = FieldsSendOf<RankTopListSendVo>;
 // Reply record of 5124: one frame of a ranking.
 class RankTopListReceiveVo : public ReceiveVo {
 public:
-    RankTopListReceiveVo();
+    RankTopListReceiveVo() : ReceiveVo(Protocol::RANK_TOPLIST_INFO) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
@@ -85,20 +85,24 @@ public:
     uint32_t sCount = 0;
     UInt64 i64Data;
     std::vector<std::shared_ptr<RankToplistInfoVo>> stInfo;
+
+    // The body behind the action and result header. The two bytes after the
+    // own place carry nothing the client keeps: read past, written as 0.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        uint32_t unnamed = 0;
+        f.n("sRank", vo.sRank).s("", unnamed).s("sCount", vo.sCount).i64("i64Data", vo.i64Data);
+        f.counted("stInfo", vo.stInfo, vo.sCount);
+    }
 };
 
 // Reply reader of 5124. Results 0 (complete), 2 (more frames follow) and 3
 // (the last) are successes; another is shown in the error dialog and the
-// frame, if it carries one, is still stored. The body: u32 own place, two skipped bytes, u16
-// count, U64Pair, then 56-byte lines (u32 target, u32 place, U64Pair
-// value, 8-byte initials, 32-byte name). The lines of an overview go to the
+// frame, if it carries one, is still stored. The lines of an overview go to the
 // overview list, the others to the ranking on view; a frame that completes
 // a ranking tells its views (the overviews with the record, one ranking
 // with the own place).
 class RankTopListReceive : public HeaderReceive {
-public:
-    static constexpr size_t LINE_SIZE = 56;
-
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;
 };

@@ -18,6 +18,15 @@ public:
     uint32_t nStartTime = 0;
     uint32_t nEndTime = 0;
     uint32_t nGiftCount = 0;
+
+    // One tier as the tier replies carry it.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("idPay", vo.idPay).n("nPrice", vo.nPrice).n("nVas", vo.nVas).n("nAwardVas", vo.nAwardVas);
+        f.n("nFirstPayAward", vo.nFirstPayAward).n("nBoughtCount", vo.nBoughtCount);
+        f.n("nAllianceGiftType", vo.nAllianceGiftType).n("nMaxBuyCount", vo.nMaxBuyCount);
+        f.n("nStartTime", vo.nStartTime).n("nEndTime", vo.nEndTime).n("nGiftCount", vo.nGiftCount);
+    }
 };
 
 }  // namespace game

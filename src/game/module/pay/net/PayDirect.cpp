@@ -6,32 +6,13 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/pay/data/PayDirectData.h"
 #include "game/module/pay/interfaces/IPayDirect.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
 namespace game {
 
-namespace {
-
 using A = PayDirectActionType;
-
-PayDirectVo decodeTier(WireReader& in) {
-    PayDirectVo tier;
-    tier.idPay = in.u32();
-    tier.nPrice = in.u32();
-    tier.nVas = in.u32();
-    tier.nAwardVas = in.u32();
-    tier.nFirstPayAward = in.u32();
-    tier.nBoughtCount = in.u32();
-    tier.nAllianceGiftType = in.u32();
-    tier.nMaxBuyCount = in.u32();
-    tier.nStartTime = in.u32();
-    tier.nEndTime = in.u32();
-    tier.nGiftCount = in.u32();
-    return tier;
-}
-
-}  // namespace
 
 PayDirectSendVo::PayDirectSendVo() : ActionSendVo(Protocol::PAY_DIRECT) {}
 
@@ -40,25 +21,18 @@ void PayDirectSendVo::fields(SendFields& out) const {
     out.n("nData1", nData1).s("sData", sData).s("sCount", sCount);
 }
 
-PayDirectReceiveVo::PayDirectReceiveVo() : ReceiveVo(Protocol::PAY_DIRECT) {}
-
 void PayDirectReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     if (result != 0 && result != 2 && result != 3) {
         showResultError(Protocol::PAY_DIRECT, result, true);
         return;
     }
-    PayDirectReceiveVo vo;
+    PayDirectReceiveVo vo = FieldsRead::record<PayDirectReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.nData1 = in.u32();
-    vo.sData = in.u16();
-    vo.sCount = in.countU16(TIER_SIZE);
-    std::vector<PayDirectVo> tiers;
-    tiers.reserve(vo.sCount);  // bounded by the bytes left
-    for (uint32_t i = 0; i < vo.sCount; ++i) tiers.push_back(decodeTier(in));
+    vo.sCount = static_cast<uint32_t>(vo.stPay.size());
 
     PayDirectData& store = PayDirectData::getInstance();
-    for (const PayDirectVo& tier : tiers) {
+    for (const PayDirectVo& tier : vo.stPay) {
         std::shared_ptr<PayDirectVo> held = store.getOnePayVo(tier.idPay);
         if (!held) held = std::make_shared<PayDirectVo>();
         *held = tier;

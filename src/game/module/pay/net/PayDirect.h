@@ -1,8 +1,10 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
+#include <vector>
 
+#include "game/module/pay/data/PayDirectVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ActionSendVo.h"
@@ -40,26 +42,29 @@ using PayDirectSend = FieldsSendOf<PayDirectSendVo>;
 // Reply record of 5117; the tiers go straight into the tier store.
 class PayDirectReceiveVo : public ReceiveVo {
 public:
-    PayDirectReceiveVo();
+    PayDirectReceiveVo() : ReceiveVo(Protocol::PAY_DIRECT) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
     uint32_t nData1 = 0;
     uint32_t sData = 0;
     uint32_t sCount = 0;
+    std::vector<PayDirectVo> stPay;
+
+    // The body behind the action and result header; `sCount` is the list's size.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nData1", vo.nData1).s("sData", vo.sData).list16("stPay", vo.stPay);
+    }
 };
 
 // Reply reader of 5117. Results 0, 2 (more frames follow) and 3 (the last)
 // are accepted; another is shown in the error dialog and changes nothing.
-// The body: u32, u16 (unread), u16 count and 44-byte tiers (eleven u32).
 // Each tier refills the held tier of its id in place, or a new one, and by
 // action is filed (the query unless its result is 3, which also marks the
 // tiers as asked; starts, additions, payments) or removed (4). A frame that
 // ends a reply tells the tier views.
 class PayDirectReceive : public HeaderReceive {
-public:
-    static constexpr size_t TIER_SIZE = 44;
-
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;
 };

@@ -6,6 +6,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/interfaces/IPayGift.h"
 #include "game/module/pay/interfaces/IPayTotal.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -41,28 +42,10 @@ void PayGiftReceive::body(uint16_t action, uint16_t result, WireReader& in) {
         tellViews();
         return;
     }
-    auto vo = std::make_shared<PayGiftReceiveVo>();
+    auto vo = std::make_shared<PayGiftReceiveVo>(FieldsRead::record<PayGiftReceiveVo>(in));
     vo->sAction = action;
     vo->sResult = result;
-    vo->idData = in.u32();
-    vo->nGotCount = in.u32();
-    vo->nMaxGetCount = in.u32();
-    vo->nStartTime = in.u32();
-    vo->nEndTime = in.u32();
-    vo->nData1 = in.u32();
-    vo->nData2 = in.u32();
-    vo->nData3 = in.u32();
-    vo->sData = in.u16();
-    vo->sCount = in.countU16(ITEM_SIZE);
-    vo->stItem.reserve(vo->sCount);  // bounded by the bytes left
-    for (uint32_t i = 0; i < vo->sCount; ++i) {
-        auto item = std::make_shared<PayGiftVo>();
-        item->idItemType = in.u32();
-        item->nData1 = in.u32();
-        item->nData2 = in.u32();
-        item->nAmount = in.u32();
-        vo->stItem.push_back(item);
-    }
+    vo->sCount = static_cast<uint32_t>(vo->stItem.size());
 
     PayGiftData& store = PayGiftData::getInstance();
     switch (action) {

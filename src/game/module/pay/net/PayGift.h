@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 #include "game/data/vo/pay/PayGiftReceiveVo.h"
@@ -54,15 +53,11 @@ using PayGiftSend = FieldsSendOf<PayGiftSendVo>;
 // Reply reader of 5118, one pack or goal per frame. Results 0, 2 and 3 are
 // accepted; another is shown in the error dialog and changes nothing. The
 // end of a query (11) tells the pack and goal views and carries nothing
-// more. Otherwise eight u32, u16, u16 count and 16-byte items, read into a
-// record the store keeps: by action it is filed or removed as a pack or a
-// goal (a query's frame marks the packs, or goals, as asked and files it
-// unless its result is 3). A frame that is not a query's and ends a reply
-// tells the pack and goal views.
+// more. Otherwise the body is read into a record the store keeps: by
+// action it is filed or removed as a pack or a goal (a query's frame marks
+// the packs, or goals, as asked and files it unless its result is 3). A frame that is not a query's and ends
+// a reply tells the pack and goal views.
 class PayGiftReceive : public HeaderReceive {
-public:
-    static constexpr size_t ITEM_SIZE = 16;
-
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;
 };

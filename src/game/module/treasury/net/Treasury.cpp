@@ -9,6 +9,7 @@
 #include "game/data/type/EventType.h"
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/treasury/interfaces/Itreasury.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "runtime/events/EventDispatcher.h"
@@ -26,25 +27,17 @@ void TreasuryReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     // A deposit or take-out waits for its answer, whatever its result.
     if (action > TreasuryActionType::QUERY)
         engine::ButtonCoolDownManager::getInstatnce().stopCoolDown(CdFlag::BANK);
-    TreasuryReceiveVo vo;
-    vo.sAction = static_cast<int16_t>(action);
-    vo.sResult = static_cast<int16_t>(result);
-    if (vo.sResult > 0) {
+    const auto signedAction = static_cast<int16_t>(action);
+    if (static_cast<int16_t>(result) > 0) {
         // A refused deposit or take-out tells the player why; a refused query is only traced.
         showResultError(Protocol::BANK_INFO, result,
-                        vo.sAction > static_cast<int32_t>(TreasuryActionType::QUERY));
+                        signedAction > static_cast<int32_t>(TreasuryActionType::QUERY));
         return;
     }
-    vo.idData = static_cast<int32_t>(in.u32());
-    vo.nData = in.i32();
-    vo.nCount = static_cast<int32_t>(in.countI32(ENTRY_SIZE));
-    for (int32_t i = 0; i < vo.nCount; ++i) {
-        auto entry = std::make_shared<TreasuryItemVo>();
-        entry->idInvestment = static_cast<int32_t>(in.u32());
-        entry->nExpiredTime = in.i32();
-        entry->nTotalMoney = in.i32();
-        vo.TreasuryList.push_back(entry);
-    }
+    TreasuryReceiveVo vo = FieldsRead::record<TreasuryReceiveVo>(in);
+    vo.sAction = signedAction;
+    vo.sResult = static_cast<int16_t>(result);
+    vo.nCount = static_cast<int32_t>(vo.TreasuryList.size());
     TreasuryData::getInstance().Data(vo.TreasuryList.empty() ? nullptr : vo.TreasuryList.back());
     InterFaceManager::getInstance().update(&Itreasury::update);
     auto bus = engine::Pools::eventDispatcher;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -49,19 +48,20 @@ public:
     int32_t nData = 0;
     int32_t nCount = 0;
     std::vector<std::shared_ptr<TreasuryItemVo>> TreasuryList;
+
+    // The body behind the action and result header; `nCount` is the list's size.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("idData", vo.idData).n("nData", vo.nData).listI32("TreasuryList", vo.TreasuryList);
+    }
 };
 
 // Reply reader of 5123 (`BANK_INFO`), its header read as signed: only a
 // positive result is an error: traced, and for a deposit or take-out also
-// shown in the error dialog, which the query's refusal is not. The body: u32 plan,
-// i32 amount, i32 count and 12-byte investments (u32 plan, i32 expiry, i32
-// pay-out); the last one becomes the bank's current investment, none
-// without any. The bank views are told, the fund detail panel closes after
-// a deposit or a take-out, and the city redraws the bank's flag.
+// shown in the error dialog, which the query's refusal is not. The last
+// investment read becomes the bank's current investment, none without any. The bank views are told, the fund
+// detail panel closes after a deposit or a take-out, and the city redraws the bank's flag.
 class TreasuryReceive : public HeaderReceive {
-public:
-    static constexpr size_t ENTRY_SIZE = 12;
-
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +23,7 @@
 #include "game/module/activitys/net/ActivityTime.h"
 #include "game/module/activitys/view/ActivityDefailSkin.h"
 #include "game/module/activitys/view/ActivityListFixture.h"
-#include "game/net/support/WireBytes.h"
+#include "game/net/support/MessageRows.h"
 #include "runtime/codec/ByteArray.h"
 
 namespace activitytest {
@@ -108,11 +109,11 @@ TEST_F(ActivityListTest, AStartPushChangesTheRowsWordsAndCountdownAtOnceAndItsBa
     EXPECT_STREQ(item->badgeName(), "img_activityNoneBig");
 
     // The server opens the activity early: a start push through the 5013 reader.
-    nettest::WireBytes body;
-    body.u16(1).u16(0).u32(1);
-    body.u32(1002).u32(uint32_t(citypanel::kNow - 20)).u32(uint32_t(citypanel::kNow - 10));
-    body.u32(uint32_t(citypanel::kNow + 120));
-    rt::ByteArray bytes(body.bytes(), rt::Endian::Little);
+    game::ActivityTimeReceiveVo start;
+    start.vos = {std::make_shared<game::ActivityTimeVo>(
+        game::ActivityTimeVo{1002, uint32_t(citypanel::kNow - 20), uint32_t(citypanel::kNow - 10),
+                             uint32_t(citypanel::kNow + 120)})};
+    rt::ByteArray bytes(nettest::replyOf(1, 0, start), rt::Endian::Little);
     game::ActivityTimeReceive reader;
     reader.processor(bytes);
 

@@ -28,8 +28,20 @@ Bytes numbers(uint32_t count, uint32_t first) {
 
 std::vector<ReaderRow> readers() {
     return {
-        {P::CHECKPOINT_INFO, "CheckPointReceive",
-         join(header(4), WireBytes().u64(0, 0).u32(0).u32(0).u32(1).u32(1001).u32(0).u32(1).u16(1).u16(0))},
+        {P::CHECKPOINT_INFO,
+         "CheckPointReceive",
+         join(header(4),
+              WireBytes().u64(7, 8).u32(4008).u32(3).u32(1).u32(1001).u32(60).u32(2).u16(1).u16(0)),
+         {},
+         [] {
+             game::CheckPointReceiveVo vo;
+             vo.idUser = game::UInt64(7, 8);
+             vo.nPassID = 4008;
+             vo.nParam = 3;
+             vo.nPassData = {
+                 std::make_shared<game::CheckPointPassVo>(game::CheckPointPassVo{1001, 60, 2, 1, 0})};
+             return join(header(4), game::FieldsWrite::bytesOf(vo));
+         }},
         // Its result is the outcome: 136 bytes and one 16-byte award.
         {P::CHECKPOINT_WAR_INFO,
          "CheckPointWarReceive",

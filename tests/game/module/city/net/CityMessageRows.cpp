@@ -109,9 +109,19 @@ std::vector<ReaderRow> readers() {
              vo.stMsg = {std::make_shared<game::LivenessVo>(game::LivenessVo{2, 3, 0})};
              return join(header(1), game::FieldsWrite::bytesOf(vo));
          }},
-        {P::CD_CHEST, "ChestCDInfoReceive",
-         join(header(3),
-              WireBytes().u32(100).u32(200).u32(0).u16(0).u16(1).u32(700027).u32(0).u32(0).u32(2))},
+        {P::CD_CHEST,
+         "ChestCDInfoReceive",
+         join(header(3), WireBytes().u32(100).u32(200).u32(9).u16(4).u16(1).u32(700027).u32(5).u32(6).u32(2)),
+         {},
+         [] {
+             game::ChestCDInfoReceiveVo vo;
+             vo.nStartTime = 100;
+             vo.nEndTime = 200;
+             vo.nData = 9;
+             vo.sData = 4;
+             vo.stChest = {std::make_shared<game::ChestCDDataVo>(game::ChestCDDataVo{700027, 5, 6, 2})};
+             return join(header(3), game::FieldsWrite::bytesOf(vo));
+         }},
     };
 }
 

@@ -1,10 +1,12 @@
 // The freeMoney feature's rows of the registry-wide reader and writer tables that the
 // tests of tests/game/net/manager run over.
 
+#include <memory>
 #include <typeinfo>
 #include <vector>
 
 #include "game/module/freeMoney/net/FreeGold.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/support/MessageRows.h"
 #include "game/net/support/WireBytes.h"
@@ -16,8 +18,18 @@ using P = game::Protocol;
 
 std::vector<ReaderRow> readers() {
     return {
-        {P::FREE_GOLD, "FreeGoldReceive",
-         join(header(1), WireBytes().u32(0).u16(0).u16(1).u16(4).u16(1).zeros(24))},
+        {P::FREE_GOLD,
+         "FreeGoldReceive",
+         join(header(1),
+              WireBytes().u32(30).u16(4).u16(1).u16(4).u16(1).u32(2).u32(3).u32(998).u32(5).u32(6).u32(7)),
+         {},
+         [] {
+             game::FreeGoldReceiveVo vo;
+             vo.nData1 = 30;
+             vo.sData1 = 4;
+             vo.stMsg = {std::make_shared<game::FreeGoldVo>(game::FreeGoldVo{4, 1, 2, 3, 998, 5, 6, 7})};
+             return join(header(1), game::FieldsWrite::bytesOf(vo));
+         }},
     };
 }
 

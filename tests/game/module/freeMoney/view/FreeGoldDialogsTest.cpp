@@ -38,6 +38,7 @@
 #include "game/module/freeMoney/view/FreeMoneyPrompt.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/support/LoopbackGameConnection.h"
+#include "game/net/support/MessageRows.h"
 #include "game/net/support/WireBytes.h"
 #include "runtime/codec/ByteArray.h"
 #include "runtime/display/Image.h"
@@ -56,13 +57,12 @@ struct Goal {
 
 // A 5119 answer of that action and result, with the claimed type and the goals.
 void answer(uint16_t action, uint16_t result, uint16_t claimed, const std::vector<Goal>& goals) {
-    WireBytes body;
-    body.u16(action).u16(result);
-    if (result == 0) {
-        body.u32(0).u16(claimed).u16(static_cast<uint32_t>(goals.size()));
-        for (const Goal& g : goals) body.u16(g.type).u16(g.state).u32(g.process).u32(g.goal).zeros(16);
-    }
-    rt::ByteArray bytes(body.bytes(), rt::Endian::Little);
+    game::FreeGoldReceiveVo vo;
+    vo.sData1 = claimed;
+    for (const Goal& g : goals)
+        vo.stMsg.push_back(std::make_shared<FreeGoldVo>(FreeGoldVo{g.type, g.state, g.process, g.goal}));
+    rt::ByteArray bytes(result == 0 ? nettest::replyOf(action, result, vo) : nettest::header(action, result),
+                        rt::Endian::Little);
     game::FreeGoldReceive().processor(bytes);
 }
 

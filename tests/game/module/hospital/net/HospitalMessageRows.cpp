@@ -1,10 +1,12 @@
 // The hospital feature's rows of the registry-wide reader and writer tables that the
 // tests of tests/game/net/manager run over.
 
+#include <memory>
 #include <typeinfo>
 #include <vector>
 
 #include "game/module/hospital/net/CureRepairInfo.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/support/MessageRows.h"
 #include "game/net/support/WireBytes.h"
@@ -16,8 +18,15 @@ using P = game::Protocol;
 
 std::vector<ReaderRow> readers() {
     return {
-        {P::CURE_REPAIR_INFO, "CureRepairInfoReceive",
-         join(header(1), WireBytes().u32(1).u32(1001).u32(10).u32(5))},
+        {P::CURE_REPAIR_INFO,
+         "CureRepairInfoReceive",
+         join(header(1), WireBytes().u32(1).u32(1001).u32(10).u32(5)),
+         {},
+         [] {
+             game::CureRepairInfoReceiveVo vo;
+             vo.stCureRepairInfo = {std::make_shared<game::CureRepairInfoVo>(1001, 10, 5)};
+             return join(header(1), game::FieldsWrite::bytesOf(vo));
+         }},
     };
 }
 

@@ -7,11 +7,13 @@
 #include "game/module/support/PlayerTap.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/display/JButton.h"
 #include "engine/display/JList.h"
 #include "engine/display/JTextField.h"
 #include "game/data/datas/map/ServerListData.h"
+#include "game/module/activitys/net/ActivityTime.h"
 #include "game/module/map/country/events/CountryBuildEvent.h"
 #include "game/module/map/country/events/CountryMarchEvent.h"
 #include "game/module/map/country/view/MarchSetUpFixture.h"
@@ -21,6 +23,7 @@
 #include "game/module/map/world/view/WorldListMediator.h"
 #include "game/module/map/world/view/WorldListSkin.h"
 #include "game/net/core/FieldsWrite.h"
+#include "game/net/support/MessageRows.h"
 
 namespace {
 
@@ -170,9 +173,9 @@ TEST_F(WorldListTest, ACrossKingdomWarStartOrEndAsksForTheListAgainWhileItIsOnVi
         SCOPED_TRACE(c.name);
         sent();
         game::ServerListData::getInstance().needUpdate = c.onView;
-        WireBytes body;
-        body.u16(c.action).u16(0).u32(1).u32(c.type).u32(0).u32(0).u32(0);
-        receive(5013, body);
+        game::ActivityTimeReceiveVo schedule;
+        schedule.vos = {std::make_shared<game::ActivityTimeVo>(game::ActivityTimeVo{c.type})};
+        receive(5013, nettest::replyOf(c.action, 0, schedule));
         const auto asked = actions(sent());
         EXPECT_EQ(size_t(std::count(asked.begin(), asked.end(), 1u)), c.asks);
     }

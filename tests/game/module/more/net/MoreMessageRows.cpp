@@ -1,6 +1,7 @@
 // The more feature's rows of the registry-wide reader and writer tables that the
 // tests of tests/game/net/manager run over.
 
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "game/module/more/net/NewPlayerCard.h"
 #include "game/module/more/net/RankTopList.h"
 #include "game/module/more/net/TopEffect.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/support/MessageRows.h"
@@ -27,10 +29,21 @@ std::vector<ReaderRow> readers() {
          join(header(1), WireBytes().u32(0).u64(0, 0).u32(0).u16(0).u16(7).raw("1_0_0_2"))},
         {P::NEW_PLAYER_CARD, "NewPlayerCardReceive",
          join(header(1), WireBytes().u32(7).u32(5).text("CODE", 64))},
-        {P::RANK_TOPLIST_INFO, "RankTopListReceive",
+        {P::RANK_TOPLIST_INFO,
+         "RankTopListReceive",
          join(header(1),
-              WireBytes().u32(4).u16(0).u16(1).u64(0, 0).u32(7).u32(1).u64(900, 0).text("", 8).text("Ann",
-                                                                                                    32))},
+              WireBytes().u32(4).u16(0).u16(1).u64(5, 6).u32(7).u32(1).u64(900, 2).text("TAG", 8).text("Ann",
+                                                                                                       32)),
+         {},
+         [] {
+             game::RankTopListReceiveVo vo;
+             vo.sRank = 4;
+             vo.sCount = 1;
+             vo.i64Data = game::UInt64(5, 6);
+             vo.stInfo = {std::make_shared<game::RankToplistInfoVo>(
+                 game::RankToplistInfoVo{7, 1, game::UInt64(900, 2), "TAG", "Ann"})};
+             return join(header(1), game::FieldsWrite::bytesOf(vo));
+         }},
         {P::TOP_EFFECT, "TopEffectReceive",
          join(header(1),
               WireBytes().u32(0).u32(1).u32(0).u32(0).u32(1).u32(4).u32(1).u32(810001).text("Ann", 32).text(

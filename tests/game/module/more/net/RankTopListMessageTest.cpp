@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/module/more/data/RankTopListData.h"
+#include "game/module/more/net/RankTopList.h"
 #include "game/module/support/FeatureReplyFixture.h"
 #include "game/net/core/Protocol.h"
+#include "game/net/support/MessageRows.h"
 #include "runtime/app/Log.h"
 
 namespace {
@@ -29,18 +32,12 @@ protected:
     }
     // One frame of ranking 1 with one line for player 7.
     static Bytes ranking(uint32_t result) {
-        return WireBytes()
-            .u16(1)
-            .u16(result)
-            .u32(4)
-            .u16(0)
-            .u16(1)
-            .u64(0, 0)
-            .u32(7)
-            .u32(1)
-            .u64(900, 0)
-            .text("", 8)
-            .text("Harrowgate", 32);
+        game::RankTopListReceiveVo vo;
+        vo.sRank = 4;
+        vo.sCount = 1;
+        vo.stInfo = {std::make_shared<game::RankToplistInfoVo>(
+            game::RankToplistInfoVo{7, 1, game::UInt64(900, 0), {}, "Harrowgate"})};
+        return nettest::replyOf(1, result, vo);
     }
 };
 

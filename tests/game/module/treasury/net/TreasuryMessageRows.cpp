@@ -1,10 +1,12 @@
 // The treasury feature's rows of the registry-wide reader and writer tables that the
 // tests of tests/game/net/manager run over.
 
+#include <memory>
 #include <typeinfo>
 #include <vector>
 
 #include "game/module/treasury/net/Treasury.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/support/MessageRows.h"
 #include "game/net/support/WireBytes.h"
@@ -16,8 +18,17 @@ using P = game::Protocol;
 
 std::vector<ReaderRow> readers() {
     return {
-        {P::BANK_INFO, "TreasuryReceive",
-         join(header(1), WireBytes().u32(0).u32(0).u32(1).u32(3).u32(9000).u32(5000))},
+        {P::BANK_INFO,
+         "TreasuryReceive",
+         join(header(1), WireBytes().u32(2).u32(700).u32(1).u32(3).u32(9000).u32(5000)),
+         {},
+         [] {
+             game::TreasuryReceiveVo vo;
+             vo.idData = 2;
+             vo.nData = 700;
+             vo.TreasuryList = {std::make_shared<game::TreasuryItemVo>(game::TreasuryItemVo{3, 9000, 5000})};
+             return join(header(1), game::FieldsWrite::bytesOf(vo));
+         }},
     };
 }
 

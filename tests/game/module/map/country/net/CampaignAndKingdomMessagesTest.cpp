@@ -1,8 +1,11 @@
 // The campaign's stage states and battle results, and the kingdom list and
 // ranking: frames of one answer, what the stores keep and who hears when.
 
+#include <memory>
+
 #include "game/data/vo/checkPoint/CheckPointWarReceiveVo.h"
 #include "game/module/checkPoint/logic/CheckPointNetLogic.h"
+#include "game/module/checkPoint/net/CheckPoint.h"
 #include "game/module/map/country/net/MapMessagesFixture.h"
 #include "game/module/map/world/logic/WorldListNetLogic.h"
 #include "game/module/map/world/net/ServerGroupScore.h"
@@ -11,6 +14,7 @@
 #include "game/module/noob/data/NoobData.h"
 #include "game/net/core/FieldsWrite.h"
 #include "game/net/support/LoopbackGameConnection.h"
+#include "game/net/support/MessageRows.h"
 
 namespace {
 
@@ -20,12 +24,12 @@ using maptest::WireBytes;
 // A 5231 frame with stage entries (id, fights, passed).
 Bytes stages(uint32_t action, const std::vector<std::tuple<uint32_t, uint32_t, uint32_t>>& entries,
              uint32_t result = 0) {
-    WireBytes body;
-    body.u16(action).u16(result);
-    if (result != 0) return body;
-    body.u64(0, 0).u32(0).u32(0).u32(static_cast<uint32_t>(entries.size()));
-    for (auto [id, fights, passed] : entries) body.u32(id).u32(0).u32(fights).u16(passed).u16(0);
-    return body;
+    if (result != 0) return nettest::header(action, result);
+    game::CheckPointReceiveVo vo;
+    for (auto [id, fights, passed] : entries)
+        vo.nPassData.push_back(std::make_shared<game::CheckPointPassVo>(
+            game::CheckPointPassVo{.nPassID = id, .nFightCount = fights, .sPassed = passed}));
+    return nettest::replyOf(action, result, vo);
 }
 
 // A 5232 battle result: the stage, the time, the outcome and the losses.
