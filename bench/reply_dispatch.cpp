@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/module/city/net/GameTips.h"
+#include "game/module/city/net/ResourceCollect.h"
 #include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/ReceiveActionManger.h"
@@ -53,20 +54,18 @@ std::vector<Frame> mix() {
     frames.push_back(std::move(Frame(P::CITY_BUILD_INFO).u16(8).u16(0).u32(0).u32(0)));
     frames.push_back(std::move(Frame(P::ARMY_INFO).u16(1).u16(0).u32(2).u32(1).u32(100)));
     frames.push_back(std::move(Frame(P::MINI_ITEMS).u16(1).u16(0).u32(0)));
+    game::ResourceCollectReceiveVo collect;
+    collect.nBuildType = 18;
+    collect.i64BuildID = game::UInt64(9, 0);
+    collect.nParam = 250;
+    game::ResourceCollectReceiveVo::Reports reports;
+    reports.sEndFlag = 1;
+    reports.stMsg = {{game::UInt64(9, 0), 1, 2, 3}};
     frames.push_back(std::move(Frame(P::RESOURCE_COLLECT)
                                    .u16(1)
                                    .u16(0)
-                                   .u32(18)
-                                   .u32(9)
-                                   .u32(0)
-                                   .u32(250)
-                                   .u16(1)
-                                   .u16(1)
-                                   .u32(9)
-                                   .u32(0)
-                                   .u32(1)
-                                   .u32(2)
-                                   .u32(3)));
+                                   .raw(game::FieldsWrite::bytesOf(collect))
+                                   .raw(game::FieldsWrite::bytesOf(reports))));
     return frames;
 }
 

@@ -4,10 +4,9 @@
 #include <memory>
 
 #include "game/data/vo/chest/ChestCDInfoReceiveVo.h"
-#include "game/module/treasury/net/Treasury.h"
-#include "game/net/core/FieldsWrite.h"
-
 #include "game/module/centralCity/net/CentralCity.h"
+#include "game/module/city/net/ResourceCollect.h"
+#include "game/module/treasury/net/Treasury.h"
 #include "game/net/core/FieldsWrite.h"
 #include "peer/PeerAwards.h"
 #include "peer/PeerPlayerState.h"
@@ -208,22 +207,23 @@ void PeerCityServices::answerCollect(PeerConnection& connection, const ReceivedF
         connection.send(PeerRequest::reply(RESOURCE_COLLECT, action, NOT_SUPPORTED).bytes());
         return;
     }
-    uint32_t collected = 0;
-    std::vector<Output> reported;
+    game::ResourceCollectReceiveVo vo;
+    vo.nBuildType = buildType;
+    vo.i64BuildID = action == COLLECT_BY_ID ? game::UInt64::fromValue(id) : game::UInt64();
+    game::ResourceCollectReceiveVo::Reports reports;
+    reports.sEndFlag = 1;
     for (Output& out : outputs) {
         if (action == COLLECT_BY_ID && out.buildingId != id) continue;
         if (action != ASK_SYN) {
-            collected += out.amount;
+            vo.nParam += out.amount;
             out.amount = 0;
             out.lastCollect = out.lastUpdate = now();
         }
-        reported.push_back(out);
+        reports.stMsg.push_back(
+            {game::UInt64::fromValue(out.buildingId), out.lastCollect, out.lastUpdate, out.amount});
     }
     FrameWriter reply = PeerRequest::reply(RESOURCE_COLLECT, action, 0);
-    reply.u32(buildType).u64(action == COLLECT_BY_ID ? id : 0).u32(collected);
-    reply.u16(1).u16(static_cast<uint32_t>(reported.size()));
-    for (const Output& out : reported)
-        reply.u64(out.buildingId).u32(out.lastCollect).u32(out.lastUpdate).u32(out.amount);
+    reply.raw(game::FieldsWrite::bytesOf(vo)).raw(game::FieldsWrite::bytesOf(reports));
     connection.send(reply.bytes());
 }
 

@@ -11,6 +11,7 @@
 #include "game/core/session/CityTempInfo.h"
 #include "game/core/session/KickReason.h"
 #include "game/core/session/LoginEntranceServer.h"
+#include "game/core/session/SystemInitCompleteReceive.h"
 #include "game/module/city/net/CityBuildInfo.h"
 #include "game/module/city/net/TimeQueue.h"
 #include "game/module/item/net/ItemInfo.h"
@@ -181,7 +182,9 @@ PeerFrames::Bytes PeerFrames::itemInfo(uint16_t action, uint16_t result, const s
 }
 
 PeerFrames::Bytes PeerFrames::serverTime(uint64_t millis) {
-    return FrameWriter(SYSTEM).u16(1).u16(0).u64(millis).bytes();
+    game::SystemInitCompleteReceiveVo vo;
+    vo.i64ServerTime = game::UInt64::fromValue(millis);
+    return FrameWriter(SYSTEM).u16(1).u16(0).raw(game::FieldsWrite::bytesOf(vo)).bytes();
 }
 
 PeerFrames::Bytes PeerFrames::systemReply(uint16_t action, uint16_t result) {

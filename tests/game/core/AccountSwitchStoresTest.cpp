@@ -18,12 +18,14 @@
 #include "game/data/StoreTestSupport.h"
 #include "game/module/alliance/logic/AllianceLogic.h"
 #include "game/module/chat/view/ChatSkin.h"
+#include "game/module/city/net/ResourceCollect.h"
 #include "game/module/gymnos/view/GymnosSkinNew.h"
 #include "game/module/map/country/logic/CountryMapLogic.h"
 #include "game/module/task/data/CustomTaskDate.h"
 #include "game/module/warRoom/view/WarAllianceItem.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/ReceiveActionManger.h"
+#include "game/net/support/MessageRows.h"
 #include "game/net/support/WireBytes.h"
 #include "runtime/codec/ByteArray.h"
 
@@ -212,9 +214,11 @@ void signIn(const Account& a) {
     buff.nItemType = FARM_BUFF;
     buff.nItemData1 = a.cityId * 100;
     IncrementData::getInstance().update(buff);
-    nettest::Bytes reply =
-        nettest::WireBytes().u16(Protocol::RESOURCE_COLLECT).u16(1).u16(0).u32(17).u64(1, 0).u32(0);
-    rt::ByteArray frame(reply, rt::Endian::Little);
+    ResourceCollectReceiveVo collect;
+    collect.nBuildType = 17;
+    collect.i64BuildID = UInt64(1, 0);
+    rt::ByteArray frame(nettest::serverFrame(Protocol::RESOURCE_COLLECT, nettest::replyOf(1, 0, collect)),
+                        rt::Endian::Little);
     ReceiveActionManger::getInstance().receiveMsg(frame);
 
     // Toasts and an item flight still waiting for the stage.

@@ -15,6 +15,7 @@
 #include "game/core/session/CityTempInfo.h"
 #include "game/core/session/KickReason.h"
 #include "game/core/session/LoginEntranceServer.h"
+#include "game/core/session/SystemInitCompleteReceive.h"
 #include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
@@ -221,6 +222,16 @@ std::vector<ReaderRow> readers() {
              vo.nParam = 3;
              vo.i64Param = game::UInt64(4, 5);
              return join(game::FieldsWrite::bytesOf(vo), WireBytes().raw("hi"));
+         }},
+        // The server time, its halves told apart.
+        {P::SYS_INIT_COMPLETE,
+         "SystemInitCompleteReceive",
+         join(header(1), WireBytes().u64(0x6D2B7A7B, 0x19B)),
+         {},
+         [] {
+             game::SystemInitCompleteReceiveVo vo;
+             vo.i64ServerTime = game::UInt64(0x6D2B7A7B, 0x19B);
+             return replyOf(1, 0, vo);
          }},
     };
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/ShowError.h"
 #include "game/data/HeartBeat.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/WireReader.h"
 
 namespace game {
@@ -12,8 +13,8 @@ void SystemInitCompleteReceive::body(uint16_t action, uint16_t result, WireReade
         return;
     }
     if (action != SystemInitCompleteActionType::REQ_HEART) return;
-    const uint64_t millis = in.u64Pair().value();
-    HeartBeat::getInstance().setSeverTime(static_cast<int64_t>(millis));
+    const auto vo = FieldsRead::record<SystemInitCompleteReceiveVo>(in);
+    HeartBeat::getInstance().setSeverTime(static_cast<int64_t>(vo.i64ServerTime.value()));
 }
 
 }  // namespace game

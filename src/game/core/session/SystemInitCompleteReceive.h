@@ -2,13 +2,32 @@
 
 #include <cstdint>
 
+#include "game/net/core/Protocol.h"
+#include "game/net/core/UInt64.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/session/SystemInitComplete.h"
+#include "game/net/vo/ReceiveVo.h"
 
 namespace game {
 
-// Reply 5001: action and result; action 1 carries the server time in
-// milliseconds (U64Pair), which sets the server clock. It sits above the
+// Reply record of 5001 action 1: the server time in milliseconds since 1970.
+// A reply with any other action carries nothing the client reads.
+class SystemInitCompleteReceiveVo : public ReceiveVo {
+public:
+    SystemInitCompleteReceiveVo() : ReceiveVo(Protocol::SYS_INIT_COMPLETE) {}
+
+    uint32_t sAction = 0;
+    uint32_t sResult = 0;
+    UInt64 i64ServerTime;
+
+    // The body behind the action and result header.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i64("i64ServerTime", vo.i64ServerTime);
+    }
+};
+
+// Reply reader of 5001: action 1 sets the server clock. It sits above the
 // stores it fills, apart from the request, which the clock sends.
 class SystemInitCompleteReceive : public HeaderReceive {
 protected:

@@ -8,8 +8,10 @@
 #include "game/data/StoreTestSupport.h"
 #include "game/data/vo/ResourceCollectVo.h"
 #include "game/module/city/net/ResourceCollect.h"
+#include "game/net/core/FieldsWrite.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/manager/ReceiveActionManger.h"
+#include "game/net/support/MessageRows.h"
 #include "game/net/support/WireBytes.h"
 #include "runtime/codec/ByteArray.h"
 
@@ -51,6 +53,15 @@ protected:
         vo.nItemData1 = hundredths;
         game::IncrementData::getInstance().update(vo);
     }
+    // An output report frame of action 1 without a collection, through the reply registry.
+    static void receiveReports(const game::ResourceCollectReceiveVo::Reports& reports) {
+        const nettest::Bytes body = nettest::join(
+            nettest::replyOf(game::ResourceCollectActionType::MSG_RESOURCE_COLLECT_ACTION_SYN_RECOVER_INFO, 0,
+                             game::ResourceCollectReceiveVo()),
+            game::FieldsWrite::bytesOf(reports));
+        rt::ByteArray frame(nettest::serverFrame(game::Protocol::RESOURCE_COLLECT, body), rt::Endian::Little);
+        game::ReceiveActionManger::getInstance().receiveMsg(frame);
+    }
     ResourceCollectVo report(uint32_t sinceCollect, uint32_t sinceUpdate, uint32_t amount) {
         return ResourceCollectVo(FARM, static_cast<uint32_t>(NOW - sinceCollect),
                                  static_cast<uint32_t>(NOW - sinceUpdate), amount);
@@ -67,6 +78,15 @@ TEST_F(ResourceUpVoTest, ReportTimesDefaultToNowAndToTheCollectTime) {
         ResourceCollectVo vo(FARM, c.collect, c.update, 7);
         EXPECT_EQ(vo.nLastCollectTime(), c.expectCollect) << c.collect << "/" << c.update;
         EXPECT_EQ(vo.nLastUpdateTime(), c.expectUpdate) << c.collect << "/" << c.update;
+        // A received report's times take the same defaults in the report the output store holds.
+        game::ResourceCollectReceiveVo::Reports reports;
+        reports.stMsg = {{FARM, c.collect, c.update, 7}};
+        receiveReports(reports);
+        const ResourceCollectVo* held = game::ResourceUpManager::getInstance().getCollectVo(FARM.toString());
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->nLastCollectTime(), c.expectCollect) << c.collect << "/" << c.update;
+        EXPECT_EQ(held->nLastUpdateTime(), c.expectUpdate) << c.collect << "/" << c.update;
+        EXPECT_EQ(held->nRecoverData, 7u);
     }
     const ResourceCollectVo idOnly(FARM);
     EXPECT_EQ(idOnly.nLastCollectTime(), NOW);
@@ -173,21 +193,10 @@ TEST_F(ResourceUpVoTest, AnHourOfSecondTicksYieldsExactlyTheHourlyOutput) {
 TEST_F(ResourceUpVoTest, TheBonusesOfAnAccountEndWithItsLogout) {
     farmLevel(1000000, 1000);
     auto receiveReport = [&] {
-        nettest::Bytes body =
-            nettest::WireBytes()
-                .u16(game::ResourceCollectActionType::MSG_RESOURCE_COLLECT_ACTION_SYN_RECOVER_INFO)
-                .u16(0)
-                .u32(0)
-                .u64(0, 0)
-                .u32(0)
-                .u16(1)
-                .u16(1)
-                .u64(FARM.low, FARM.high)
-                .u32(static_cast<uint32_t>(NOW))
-                .u32(static_cast<uint32_t>(NOW))
-                .u32(0);
-        rt::ByteArray frame(nettest::serverFrame(game::Protocol::RESOURCE_COLLECT, body), rt::Endian::Little);
-        game::ReceiveActionManger::getInstance().receiveMsg(frame);
+        game::ResourceCollectReceiveVo::Reports reports;
+        reports.sEndFlag = 1;
+        reports.stMsg = {{FARM, static_cast<uint32_t>(NOW), static_cast<uint32_t>(NOW), 0}};
+        receiveReports(reports);
         return game::ResourceUpManager::getInstance().getUpVo(FARM.toString());
     };
     buff(512019, 2019, 2500);  // farm output +25 %

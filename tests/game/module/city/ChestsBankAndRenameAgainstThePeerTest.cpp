@@ -18,7 +18,10 @@
 #include "game/data/type/EventType.h"
 #include "game/module/centralCity/logic/CentralCityNetLogic.h"
 #include "game/module/city/logic/ChestCDNetLogic.h"
+#include "game/module/city/net/ResourceCollect.h"
 #include "game/module/treasury/logic/TreasuryNetLogic.h"
+#include "game/net/core/FieldsWrite.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/session/CityEconomyLoopback.h"
 #include "runtime/events/EventDispatcher.h"
 
@@ -221,18 +224,17 @@ TEST_F(ChestsBankAndRenameAgainstThePeerTest, OutputReportsReachTheOutputModelAn
         {"a collection without a building type is toasted with the icon of the reported building's resource",
          [&] {
              game::HintView::resetForTests();
-             testpeer::FrameWriter frame(5234);
+             game::ResourceCollectReceiveVo collect;
+             collect.i64BuildID = game::UInt64(1002, 0);
+             collect.nParam = 500;
+             game::ResourceCollectReceiveVo::Reports reports;
+             reports.sEndFlag = 1;
+             reports.stMsg = {{game::UInt64(1002, 0), serverSeconds(), serverSeconds(), 0}};
+             testpeer::FrameWriter frame(game::Protocol::RESOURCE_COLLECT);
              frame.u16(2)
                  .u16(0)
-                 .u32(0)
-                 .u64(1002)
-                 .u32(500)
-                 .u16(1)
-                 .u16(1)
-                 .u64(1002)
-                 .u32(serverSeconds())
-                 .u32(serverSeconds())
-                 .u32(0);
+                 .raw(game::FieldsWrite::bytesOf(collect))
+                 .raw(game::FieldsWrite::bytesOf(reports));
              push(frame.bytes());
          },
          {},

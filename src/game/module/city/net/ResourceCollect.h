@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
-#include "game/data/vo/ResourceCollectVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
@@ -45,33 +45,59 @@ using ResourceCollectSend = FieldsSendOf<ResourceCollectSendVo>;
 // frame carries them.
 class ResourceCollectReceiveVo : public ReceiveVo {
 public:
-    ResourceCollectReceiveVo();
+    // One building's report as the reply carries it: its times as sent, which
+    // the held record (ResourceCollectVo) takes through its setters.
+    struct Report {
+        UInt64 idBuild;
+        uint32_t nLastCollectTime = 0;
+        uint32_t nLastUpdateTime = 0;
+        uint32_t nRecoverData = 0;
+
+        template <class Fields, class Vo>
+        static void fields(Fields& f, Vo& vo) {
+            f.i64("idBuild", vo.idBuild)
+                .n("nLastCollectTime", vo.nLastCollectTime)
+                .n("nLastUpdateTime", vo.nLastUpdateTime)
+                .n("nRecoverData", vo.nRecoverData);
+        }
+    };
+
+    // The reports part; the end flag 1 closes the report list.
+    struct Reports {
+        uint32_t sEndFlag = 0;
+        std::vector<Report> stMsg;
+
+        template <class Fields, class Vo>
+        static void fields(Fields& f, Vo& vo) {
+            f.s("sEndFlag", vo.sEndFlag).list16("stMsg", vo.stMsg);
+        }
+    };
+
+    ResourceCollectReceiveVo() : ReceiveVo(Protocol::RESOURCE_COLLECT) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
     uint32_t nBuildType = 0;
     UInt64 i64BuildID;
     uint32_t nParam = 0;  // the amount collected
-    // The frame carried the reports part.
-    bool hasReports = false;
-    uint32_t sEndFlag = 0;
-    uint32_t sCount = 0;
-    std::vector<ResourceCollectVo> stMsg;
+    // Present when bytes remain behind the collection.
+    std::optional<Reports> reports;
+
+    // The collection behind the action and result header; `reports` has a table of its own.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nBuildType", vo.nBuildType).i64("i64BuildID", vo.i64BuildID).n("nParam", vo.nParam);
+    }
 };
 
 // Reply reader of 5234 (`RESOURCE_COLLECT`). A result other than 0 is only
 // traced and ends the reading. The first accepted reply of a login has the
-// production bonuses of all resource buildings computed. The body: u32
-// building type, U64Pair building id, u32 amount collected; when bytes
-// remain, u16 end flag, u16 count and 20-byte reports (building id, last
-// collection, last update, stored amount), each handed to the building
-// output model. An amount collected is toasted with the icon of the
-// building type's resource (taken from a reported building when the reply
-// names no type); the end flag 1 closes the report list.
+// production bonuses of all resource buildings computed. Each report is
+// handed to the building output model. An amount collected is toasted with
+// the icon of the building type's resource (taken from a reported building
+// when the reply names no type); the end flag 1 closes the report list.
 class ResourceCollectReceive : public HeaderReceive {
 public:
-    static constexpr size_t REPORT_SIZE = 20;
-
     static ResourceCollectReceiveVo decodeCollect(uint16_t action, uint16_t result, WireReader& in);
 
 protected:

@@ -122,6 +122,34 @@ std::vector<ReaderRow> readers() {
              vo.stChest = {std::make_shared<game::ChestCDDataVo>(game::ChestCDDataVo{700027, 5, 6, 2})};
              return join(header(3), game::FieldsWrite::bytesOf(vo));
          }},
+        // A collection and two reports, every number and half told apart.
+        {P::RESOURCE_COLLECT,
+         "ResourceCollectReceive",
+         join(header(2), WireBytes()
+                             .u32(18)
+                             .u64(5, 6)
+                             .u32(250)
+                             .u16(1)
+                             .u16(2)
+                             .u64(5, 6)
+                             .u32(10)
+                             .u32(11)
+                             .u32(12)
+                             .u64(7, 8)
+                             .u32(20)
+                             .u32(21)
+                             .u32(22)),
+         {4 + 16},
+         [] {
+             game::ResourceCollectReceiveVo vo;
+             vo.nBuildType = 18;
+             vo.i64BuildID = game::UInt64(5, 6);
+             vo.nParam = 250;
+             game::ResourceCollectReceiveVo::Reports reports;
+             reports.sEndFlag = 1;
+             reports.stMsg = {{game::UInt64(5, 6), 10, 11, 12}, {game::UInt64(7, 8), 20, 21, 22}};
+             return join(replyOf(2, 0, vo), game::FieldsWrite::bytesOf(reports));
+         }},
     };
 }
 

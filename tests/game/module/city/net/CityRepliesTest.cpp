@@ -34,8 +34,7 @@ TEST(ResourceCollectReceive, ReadsTheReportsOnlyWhenBytesRemain) {
     EXPECT_EQ(vo.nBuildType, 18u);
     EXPECT_EQ(vo.i64BuildID.toString(), "4294967305");
     EXPECT_EQ(vo.nParam, 250u);
-    EXPECT_FALSE(vo.hasReports);
-    EXPECT_TRUE(vo.stMsg.empty());
+    EXPECT_FALSE(vo.reports);
 
     Body withReports(WireBytes()
                          .u32(0)
@@ -52,12 +51,14 @@ TEST(ResourceCollectReceive, ReadsTheReportsOnlyWhenBytesRemain) {
                          .u32(21)
                          .u32(22));
     vo = game::ResourceCollectReceive::decodeCollect(1, 0, withReports.in);
-    EXPECT_EQ(vo.sEndFlag, 1u);
-    ASSERT_EQ(vo.stMsg.size(), 2u);
-    EXPECT_EQ(vo.stMsg[1].idBuild, game::UInt64(6, 0));
-    EXPECT_EQ(vo.stMsg[1].nLastCollectTime(), 20u);
-    EXPECT_EQ(vo.stMsg[1].nLastUpdateTime(), 21u);
-    EXPECT_EQ(vo.stMsg[1].nRecoverData, 22u);
+    ASSERT_TRUE(vo.reports);
+    EXPECT_EQ(vo.reports->sEndFlag, 1u);
+    ASSERT_EQ(vo.reports->stMsg.size(), 2u);
+    const auto& second = vo.reports->stMsg[1];
+    EXPECT_EQ(second.idBuild, game::UInt64(6, 0));
+    EXPECT_EQ(second.nLastCollectTime, 20u);
+    EXPECT_EQ(second.nLastUpdateTime, 21u);
+    EXPECT_EQ(second.nRecoverData, 22u);
 }
 
 TEST(ResourceCollectReceive, ACountBeyondTheReportsIsRefused) {
