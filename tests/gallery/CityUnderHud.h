@@ -42,6 +42,8 @@ public:
     static std::vector<game::BuildDataVo> sampleWorldCity();
 
     const std::shared_ptr<rt::Sprite>& window() const { return _window; }
+    // The sample's tables, as `loadSample` read them.
+    const game::MyStaticData& sample() const { return *_sample; }
 
 private:
     std::shared_ptr<game::MyStaticData> _sample;

@@ -20,6 +20,7 @@
 #include "CountryUnderHud.h"
 #include "GalleryTutorial.h"
 #include "game/data/CityData.h"
+#include "game/data/MyStaticData.h"
 #include "game/data/TimeQueueType.h"
 #include "game/data/datas/TimeQueueData.h"
 #include "game/data/type/BuildType.h"
@@ -31,6 +32,9 @@
 #include "game/module/noob/data/NoobData.h"
 #include "game/module/noob/view/NoobView.h"
 #include "game/module/noob/view/NoobZero.h"
+#include "game/net/manager/ReceiveActionManger.h"
+#include "peer/PeerHero.h"
+#include "runtime/codec/ByteArray.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/io/FileIo.h"
 #include "runtime/render/ImageCodec.h"
@@ -102,11 +106,22 @@ protected:
             }
         engine::Pools::eventDispatcher->dispatchEventWith(game::EventType::MAIN_TIME_QUEUE_UPDATE);
     }
-    // The player's city as the sample world has it: kingdom 1, at (80, 350), where the country map opens.
-    static void sampleWorldCity() {
+    // The player's city as the sample world has it: kingdom 1, at (80, 350), where the country map opens;
+    // its hero in the HUD's head.
+    void sampleWorldCity() {
         game::CityData::player->serverGroup = game::CityData::player->oldServerGroup = 1;
         game::CityData::player->sPosX = 80;
         game::CityData::player->sPosY = 350;
+        sampleHero();
+    }
+    // The sample's portraits, then the record the sample server answers the hero query with, through the
+    // client's reader: level 5, no portrait chosen yet (the client shows the first).
+    void sampleHero() {
+        for (const auto& entry : _city.sample().heroIcon) store->heroIcon.add(entry.key, *entry.row);
+        const std::vector<uint8_t> frame = testpeer::PeerHero::heroFrame(
+            game::CityData::cityDataFull->cityId, testpeer::PeerHero::sampleAccountHero(), true);
+        rt::ByteArray bytes(std::vector<uint8_t>(frame.begin() + 2, frame.end()), rt::Endian::Little);
+        game::ReceiveActionManger::getInstance().receiveMsg(bytes);
     }
     // The HUD in the form of the country map or of the city, its switch leading back or out as the map
     // layer's answer turns it.

@@ -40,17 +40,22 @@ PeerHero::PeerHero(TestPeer& peer, PeerItems& items) : _peer(peer), _items(items
     bind(HERO_ACT, &PeerHero::answerAct);
 }
 
+PeerHero::Hero PeerHero::sampleAccountHero() {
+    Hero sample;
+    sample.level = 5;
+    sample.portrait = 0;
+    sample.exp = 40;
+    sample.nextExp = 500;
+    sample.commonPoints = 2;
+    sample.monsterPoints = 0;
+    sample.power = 80;
+    sample.totalPower = 100;
+    sample.recoverSpeed = 10;
+    return sample;
+}
+
 void PeerHero::giveSampleAccount() {
-    hero = Hero{};
-    hero.level = 5;
-    hero.portrait = 0;
-    hero.exp = 40;
-    hero.nextExp = 500;
-    hero.commonPoints = 2;
-    hero.monsterPoints = 0;
-    hero.power = 80;
-    hero.totalPower = 100;
-    hero.recoverSpeed = 10;
+    hero = sampleAccountHero();
     skills = {{3005, HERO_TREE, 5},
               {3017, HERO_TREE, 1},
               {3021, HERO_TREE, 3},

@@ -75,6 +75,8 @@ public:
     // points, three skills of the hero tree and two of the monster tree, one
     // of each learned.
     void giveSampleAccount();
+    // That hero's record: level 5, no portrait chosen yet, 40 of 500 experience, two points, 80 of 100 power.
+    static Hero sampleAccountHero();
     // Pushes the own hero record to the latest game connection.
     void pushHero();
     // Pushes the hero's level, experience and points (5008 action 5).

@@ -1,5 +1,5 @@
 // The skill trees' grid and connectors against figures worked by hand for
-// nodes of 182 x 210 (the sample pack's skill icon), a gap of 40 and a top
+// nodes of 182 x 222 (the sample pack's skill icon), a gap of 40 and a top
 // offset of 40: every rule of the hero tree and of the monster tree, with
 // the places of the nodes and every bar and joint in drawing order.
 
@@ -46,76 +46,78 @@ TEST_F(SkillTreePlacementTest, NodesAndConnectorsStandWhereTheTreesRulesPutThem)
         {"hero tree",
          game::SkillTreePage::HERO_TREE,
          {
-             // Rows 1 and 2 stand (182 + 80)(col - 1) + 91 across; row 2 is 330 below row 1, row 3 290 below.
+             // Rows 1 and 2 stand (182 + 80)(col - 1) + 91 across; row 2 at 40 + (222 + 120), row 3 at
+             // 40 + 2 (222 + 80).
              {3001, 1, 2, "", 0, 353, 40},
-             {3002, 2, 1, "1_2", 3001, 91, 370},       // row 2, first entry, first column
-             {3003, 2, 2, "9_9,1_2", 3001, 353, 370},  // row 2, second entry, second column
-             {3004, 3, 1, "2_1", 3002, 0, 620},        // row 3, column 1
-             {3005, 3, 3, "2_2", 3003, 444, 620},      // row 3, column 3, parent a row up
-             {3006, 3, 2, "2_2", 3003, 222, 620},      // a plain bar
+             {3002, 2, 1, "1_2", 3001, 91, 382},       // row 2, first entry, first column
+             {3003, 2, 2, "9_9,1_2", 3001, 353, 382},  // row 2, second entry, second column
+             {3004, 3, 1, "2_1", 3002, 0, 644},        // row 3, column 1
+             {3005, 3, 3, "2_2", 3003, 444, 644},      // row 3, column 3, parent a row up
+             {3006, 3, 2, "2_2", 3003, 222, 644},      // a plain bar
          },
          {
-             // 3002 from 3001's centre (444, 145): y0 = 290, the side at 575.
-             {575, 145, 145, true, false},
-             {444, 290, 131, false, false},
-             {182, 290, 185, true, false},
-             // 3003: the bar from 313 at y0 to 444, then down to its centre (444, 475).
-             {313, 290, 131, false, false},
-             {444, 290, 185, true, false},
-             // 3004 from 3002's centre (182, 475): left by 136.5 to 45, down to (45, 725).
-             {45, 475, 137, false, false},
-             {45, 475, 250, true, false},
-             // 3005 from 3003's centre (444, 475): right by 136.5 to 580, down to (580, 725).
-             {444, 475, 136, false, false},
-             {580, 475, 250, true, false},
-             // 3006: (444, 475) to (313, 725), one horizontal bar at the parent's height.
-             {313, 475, 131, false, false},
+             // 3002 from 3001's centre (444, 151): y0 = 151 + 111 + 40 = 302, the side at 444 + 91 + 40.
+             {575, 151, 151, true, false},
+             {444, 302, 131, false, false},
+             {182, 302, 191, true, false},
+             // 3003: the bar from 313 at y0 to 444, then down to its centre (444, 493).
+             {313, 302, 131, false, false},
+             {444, 302, 191, true, false},
+             // 3004 from 3002's centre (182, 493): left by 136.5 to 45, down to (45, 755).
+             {45, 493, 137, false, false},
+             {45, 493, 262, true, false},
+             // 3005 from 3003's centre (444, 493): right by 136.5 to 580, down to (580, 755).
+             {444, 493, 136, false, false},
+             {580, 493, 262, true, false},
+             // 3006: (444, 493) to (313, 755), one horizontal bar at the parent's height.
+             {313, 493, 131, false, false},
          },
-         {{575, 145, false}, {575, 290, false}, {182, 290, false}, {45, 475, false}, {580, 475, false}}},
+         {{575, 151, false}, {575, 302, false}, {182, 302, false}, {45, 493, false}, {580, 493, false}}},
         {"monster tree",
          game::SkillTreePage::MONSTER_TREE,
          {
-             // Row 2 stands (182 + 80)(col - 1) + 91 across, other rows (182 + 40)(col - 1); rows 250 apart.
+             // Row 2 stands (182 + 80)(col - 1) + 91 across, other rows (182 + 40)(col - 1); rows 222 + 40
+             // apart.
              {4001, 1, 2, "", 0, 222, 40},
-             {4002, 2, 2, "1_2,9_9,9_9", 4001, 353, 290},  // three entries, the first; the double bar
-             {4003, 2, 3, "9_9,1_2,9_9", 4002, 615, 290},  // three entries, the second
-             {4004, 3, 1, "2_2", 4002, 0, 540},            // one entry, row 3, column 1
-             {4005, 3, 2, "2_2,2_3", 4002, 222, 540},      // two entries, row 3, column 2
-             {4006, 3, 3, "1_2", 4002, 444, 540},          // one entry, row 3, column 3, parent two rows up
-             {4007, 2, 1, "1_2", 4002, 91, 290},           // one entry, row 2, column 1
-             {4008, 4, 1, "3_1,3_2", 4002, 0, 790},        // two entries elsewhere: nothing
-             {4009, 4, 2, "3_2", 4002, 222, 790},          // one entry elsewhere: nothing
+             {4002, 2, 2, "1_2,9_9,9_9", 4001, 353, 302},  // three entries, the first; the double bar
+             {4003, 2, 3, "9_9,1_2,9_9", 4002, 615, 302},  // three entries, the second
+             {4004, 3, 1, "2_2", 4002, 0, 564},            // one entry, row 3, column 1
+             {4005, 3, 2, "2_2,2_3", 4002, 222, 564},      // two entries, row 3, column 2
+             {4006, 3, 3, "1_2", 4002, 444, 564},          // one entry, row 3, column 3, parent two rows up
+             {4007, 2, 1, "1_2", 4002, 91, 302},           // one entry, row 2, column 1
+             {4008, 4, 1, "3_1,3_2", 4002, 0, 826},        // two entries elsewhere: nothing
+             {4009, 4, 2, "3_2", 4002, 222, 826},          // one entry elsewhere: nothing
          },
          {
-             // 4002 from 4001's centre (313, 145): y1 = 290, y2 = 340; lit.
-             {313, 145, 145, true, true},
-             {313, 290, 131, false, true},
-             {313, 340, 131, false, true},
-             {444, 340, 55, true, true},
+             // 4002 from 4001's centre (313, 151): y1 = 151 + 111 + 40 = 302, y2 = y1 + 40 + 10 = 352; lit.
+             {313, 151, 151, true, true},
+             {313, 302, 131, false, true},
+             {313, 352, 131, false, true},
+             {444, 352, 61, true, true},
              // 4003: down to y1, then one horizontal bar at y1 to 706.
-             {313, 145, 145, true, false},
-             {313, 290, 393, false, false},
-             // 4004 from 4002's centre (444, 395): left to 307, then to (45, 645) at 395.
-             {307, 395, 137, false, false},
-             {45, 395, 262, false, false},
-             // 4005: from 4002 to (313, 645); the side at 575 down to 645; from 4003 (706, 395).
-             {313, 395, 131, false, false},
-             {575, 395, 250, true, false},
-             {313, 395, 393, false, false},
-             // 4006 from 4001: right to 449, then to (580, 645) at 145.
-             {313, 145, 136, false, false},
-             {449, 145, 131, false, false},
-             // 4007 from 4001: left to 313 - 182 + 40 = 171, down to 395.
-             {171, 145, 142, false, false},
-             {171, 145, 250, true, false},
+             {313, 151, 151, true, false},
+             {313, 302, 393, false, false},
+             // 4004 from 4002's centre (444, 413): left to 307, then to (45, 675) at 413.
+             {307, 413, 137, false, false},
+             {45, 413, 262, false, false},
+             // 4005: from 4002 to (313, 675); the side at 575 down to 675; from 4003 (706, 413).
+             {313, 413, 131, false, false},
+             {575, 413, 262, true, false},
+             {313, 413, 393, false, false},
+             // 4006 from 4001: right to 449, then to (580, 675) at 151.
+             {313, 151, 136, false, false},
+             {449, 151, 131, false, false},
+             // 4007 from 4001: left to 313 - 182 + 40 = 171, down to 413.
+             {171, 151, 142, false, false},
+             {171, 151, 262, true, false},
          },
-         {{313, 290, true},
-          {313, 340, true},
-          {313, 290, false},
-          {307, 395, false},
-          {575, 395, false},
-          {449, 145, false},
-          {171, 145, false}}},
+         {{313, 302, true},
+          {313, 352, true},
+          {313, 302, false},
+          {307, 413, false},
+          {575, 413, false},
+          {449, 151, false},
+          {171, 151, false}}},
     };
     for (const Tree& tree : trees) {
         SCOPED_TRACE(tree.name);
@@ -127,7 +129,7 @@ TEST_F(SkillTreePlacementTest, NodesAndConnectorsStandWhereTheTreesRulesPutThem)
             SCOPED_TRACE(tree.nodes[i].id);
             ASSERT_EQ(node.id(), tree.nodes[i].id);
             ASSERT_EQ(node.getWidth(), 182);
-            ASSERT_EQ(node.getHeight(), 210);
+            ASSERT_EQ(node.getHeight(), 222);
             EXPECT_EQ(node.x(), tree.nodes[i].x);
             EXPECT_EQ(node.y(), tree.nodes[i].y);
         }
