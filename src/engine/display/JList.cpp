@@ -110,6 +110,15 @@ void JList::refrash() {
     updateShowItems();
 }
 
+void JList::setSize(double width, double height) {
+    JScrollContainer::setSize(width, height);
+    if (_slots.empty()) return;
+    refreshMinAndMaxScrollPositions();
+    if (verticalScrollPosition() > _maxVerticalScrollPosition)
+        setVerticalScrollPosition(_maxVerticalScrollPosition);
+    updateShowItems();
+}
+
 void JList::updateList() {
     int n = static_cast<int>(std::min<size_t>(_datas.size(), 2147483647));
     int k = static_cast<int>(std::min<int64_t>(_maxItemInstance, n));
