@@ -111,12 +111,16 @@ void JList::refrash() {
 }
 
 void JList::setSize(double width, double height) {
+    const double before = _viewRect.height;
     JScrollContainer::setSize(width, height);
     if (_slots.empty()) return;
     refreshMinAndMaxScrollPositions();
     if (verticalScrollPosition() > _maxVerticalScrollPosition)
         setVerticalScrollPosition(_maxVerticalScrollPosition);
-    updateShowItems();
+    // A shorter window keeps its rows (clipped) until the next scroll; a taller one gets the rows it
+    // uncovers.
+    else if (_viewRect.height > before)
+        updateShowItems();
 }
 
 void JList::updateList() {

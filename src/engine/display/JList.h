@@ -79,7 +79,7 @@ public:
     // Fills and lays out again with the same values.
     void refrash();
     // A new window size: the scroll range follows it, a position past its
-    // new end comes back to the end, and the rows the window now shows get theirs.
+    // new end comes back to the end, and the rows a taller window uncovers get theirs.
     void setSize(double width, double height) override;
     void dispose() override;
 

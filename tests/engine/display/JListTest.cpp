@@ -159,7 +159,6 @@ TEST_F(JListTest, NewDataKeepsTheScrollPosition) {
 TEST_F(JListTest, ANewWindowHeightMovesTheScrollEndAndTheRowsShown) {
     list->setDatas(numbers(10));
     list->setHeight(200);
-    EXPECT_EQ(slotsWithRows(), (std::vector<int>{0, 1, 2}));
     list->goBottom();
     EXPECT_DOUBLE_EQ(list->verticalScrollPosition(), 830 - 200);
     EXPECT_EQ(slotsWithRows(), (std::vector<int>{7, 8, 9}));
