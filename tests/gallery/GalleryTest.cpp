@@ -421,11 +421,6 @@ const std::vector<KnownDefect> kKnownDefects = {
     // yet: the bonus it would give is empty until one is.
     {"send-troops", "", Check::Empty, "ChooseGeneralItem"},
     {"gem-chooser", "", Check::Empty, "EquipGemstoneSuspenderIncrePage"},
-    // On the shorter stages the forge's menu list runs under the building panel's 拆除/升级 bar: the panel
-    // gives its content the height the layout fixes (the panel's less 387), which reaches under the bar
-    // there; not mended yet.
-    {"forge-panel", "15:9|16:10|16:9|3:2", Check::Cover, "is drawn over \"合成\""},
-    {"forge-panel", "4:3", Check::Cover, "is drawn over \"装备背包\""},
     // Dialogs scaled down to a short stage's height: their small texts go under 11 px.
     {"activity-rank-bands", "15:9|16:10|16:9|3:2", Check::Small, "ActivityRanKListItemPage"},
     {"campaign-stage", "15:9|16:10|16:9|3:2", Check::Small, "CheckpointAlertRender"},

@@ -110,6 +110,19 @@ void JList::refrash() {
     updateShowItems();
 }
 
+void JList::setSize(double width, double height) {
+    const double before = _viewRect.height;
+    JScrollContainer::setSize(width, height);
+    if (_slots.empty()) return;
+    refreshMinAndMaxScrollPositions();
+    if (verticalScrollPosition() > _maxVerticalScrollPosition)
+        setVerticalScrollPosition(_maxVerticalScrollPosition);
+    // A shorter window keeps its rows (clipped) until the next scroll; a taller one gets the rows it
+    // uncovers.
+    else if (_viewRect.height > before)
+        updateShowItems();
+}
+
 void JList::updateList() {
     int n = static_cast<int>(std::min<size_t>(_datas.size(), 2147483647));
     int k = static_cast<int>(std::min<int64_t>(_maxItemInstance, n));

@@ -78,6 +78,9 @@ public:
     void goTop();
     // Fills and lays out again with the same values.
     void refrash();
+    // A new window size: the scroll range follows it, a position past its
+    // new end comes back to the end, and the rows a taller window uncovers get theirs.
+    void setSize(double width, double height) override;
     void dispose() override;
 
     // Keeps the values, fills and lays out; the scroll position stays.

@@ -153,6 +153,26 @@ TEST_F(JListTest, NewDataKeepsTheScrollPosition) {
     EXPECT_EQ(slotsWithRows().back(), 999);
 }
 
+// A shorter window shows fewer rows and scrolls further, so that the last
+// row still comes whole into it; grown again, the position comes back to the
+// new end and the rows it uncovers get theirs.
+TEST_F(JListTest, ANewWindowHeightMovesTheScrollEndAndTheRowsShown) {
+    list->setDatas(numbers(10));
+    list->setHeight(200);
+    list->goBottom();
+    EXPECT_DOUBLE_EQ(list->verticalScrollPosition(), 830 - 200);
+    EXPECT_EQ(slotsWithRows(), (std::vector<int>{7, 8, 9}));
+    EXPECT_LE(list->getItemByIndex(9)->y() + 80, list->verticalScrollPosition() + 200);
+
+    list->setHeight(400);
+    EXPECT_DOUBLE_EQ(list->verticalScrollPosition(), 830 - 400);
+    EXPECT_EQ(slotsWithRows(), (std::vector<int>{5, 6, 7, 8, 9}));
+    list->goTop();
+    list->setHeight(300);
+    list->setHeight(400);
+    EXPECT_EQ(slotsWithRows(), (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
 TEST_F(JListTest, RefillingGivesEveryRowItsValueAgain) {
     list->setDatas(numbers(20));
     list->refrash();

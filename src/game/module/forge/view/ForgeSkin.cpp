@@ -6,6 +6,7 @@
 
 #include "engine/configs/StageConstants.h"
 #include "engine/display/JAlert.h"
+#include "engine/display/JList.h"
 #include "engine/manager/ButtonCoolDownManager.h"
 #include "game/configs/database/vo/EquipCfgVo.h"
 #include "game/customUI/button/GreenButton.h"
@@ -46,11 +47,10 @@ ForgeSkin::~ForgeSkin() = default;
 void ForgeSkin::initialize() {
     BuildingBaseSkin::initialize();
     if (!_container) return;
-    _menu = engine::ViewBaseSkin::create<ForgePage>(containerViewWidth(),
-                                                    std::max(1.0, double(containerViewHeight()) - 40));
+    _menu = engine::ViewBaseSkin::create<ForgePage>(containerViewWidth(), menuHeight());
     // The menu is as wide as the content background: it stands on it, not at the column's edge.
     if (contentBg()) _menu->setX(contentBg()->x());
-    _menu->setY(MENU_TOP);
+    placeMenu(MENU_TOP);
     _container->addChild(_menu);
     _registration = InterFaceRegistration(this);
     // The forge's tutorial step is saved once per player.
@@ -85,14 +85,26 @@ void ForgeSkin::showProgress(const std::shared_ptr<const TimeQueueVo>& job) {
         const std::string name = row ? TypeTexts::dbName(row->tpeyName) : std::string();
         time->setTrunWords(std::vector<std::string>{TypeTexts::word("forge.forging"), name + " X 1"});
     }
-    if (_menu) _menu->setY(double(_bar->y()) + BAR_STRIP);
+    placeMenu(double(_bar->y()) + BAR_STRIP);
 }
 
 void ForgeSkin::onOverHandler() {
     if (!_barShown) return;
     _barShown = false;
-    if (_menu) _menu->setY(MENU_TOP);
+    placeMenu(MENU_TOP);
     if (_bar) _bar->hide();
+}
+
+double ForgeSkin::menuHeight() const {
+    return std::max(1.0, double(containerViewHeight()) - MENU_SHORTENING);
+}
+
+void ForgeSkin::placeMenu(double top) {
+    if (!_menu) return;
+    _menu->setY(top);
+    // Moved down, the menu still ends where it does at the top, above the bottom band: every row can be
+    // scrolled into view.
+    if (const auto& list = _menu->list()) list->setHeight(std::max(1.0, menuHeight() - (top - MENU_TOP)));
 }
 
 void ForgeSkin::onSpeedUp() {

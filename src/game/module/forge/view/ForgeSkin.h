@@ -20,6 +20,8 @@ class TimeQueueVo;
 class ForgeSkin : public BuildingBaseSkin, public IForge {
 public:
     static constexpr double MENU_TOP = 20;
+    // The menu's height less than the content area's.
+    static constexpr double MENU_SHORTENING = 40;
     // The strip the bar stands in, and the menu's place below the bar's top.
     static constexpr double BAR_STRIP = 60;
     static constexpr double BAR_SIDE = 20;
@@ -54,6 +56,10 @@ protected:
     void initialize() override;
 
 private:
+    double menuHeight() const;
+    // Puts the menu's top at `top`, its end where it is at `MENU_TOP`.
+    void placeMenu(double top);
+
     std::shared_ptr<ForgePage> _menu;
     std::unique_ptr<ButtonProgress> _bar;
     bool _barShown = false;

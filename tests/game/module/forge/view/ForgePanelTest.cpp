@@ -32,6 +32,7 @@
 #include "game/module/noob/data/NoobData.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/support/LoopbackGameConnection.h"
+#include "runtime/geom/Point.h"
 
 namespace {
 
@@ -128,6 +129,54 @@ TEST_F(ForgePanelTest, AtEverySizeTheMenuRowsStandOnTheContentBackground) {
         const rt::Rectangle rows = skin.menu()->list()->getBounds(windows.get());
         EXPECT_GE(rows.x, ground.x - 0.5);
         EXPECT_LE(rows.right(), ground.right() + 0.5);
+        close(panel);
+        frame();
+    }
+}
+
+// Moved down below a job's bar, the menu still ends where it does without
+// the bar, above the bottom band, and its last row scrolls fully into view
+// there; the job gone, the menu is as it was.
+TEST_F(ForgePanelTest, AtEverySizeTheMenuBelowTheBarEndsAboveTheBottomBand) {
+    // Where the list's window ends on the stage, as it is drawn.
+    const auto windowEnd = [](engine::JList& list) {
+        list.validate();
+        return list.localToGlobal(rt::Point{0, list.actualHeight()}).y;
+    };
+    for (const auto& aspect : citypanel::kEverySize) {
+        SCOPED_TRACE(std::string(aspect.code) + " " + std::to_string(int(aspect.width)));
+        useAspect(aspect);
+        game::TimeQueueData::getInstance().timeList()->clear();
+        auto panel = openForge();
+        ASSERT_TRUE(panel && panel->forgeView());
+        const auto& skin = *panel->forgeView();
+        ASSERT_TRUE(skin.menu() && skin.menu()->list() && skin.upBg);
+        auto& list = *skin.menu()->list();
+        const double endWithoutBar = windowEnd(list);
+        const double band = skin.upBg->getBounds(nullptr).y;
+        EXPECT_LE(endWithoutBar, band + 0.5);
+
+        forging(600, 100);
+        queuesChanged();
+        frame();
+        ASSERT_TRUE(skin.barShown());
+        EXPECT_GT(skin.menu()->y(), game::ForgeSkin::MENU_TOP);
+        EXPECT_NEAR(windowEnd(list), endWithoutBar, 0.5);
+        list.goBottom();
+        frame();
+        finger->settle();
+        const auto last = list.getItemByIndex(int(game::ForgePage::ROWS) - 1);
+        ASSERT_TRUE(last);
+        EXPECT_LE(last->getBounds(nullptr).bottom(), band + 0.5) << "the last row clears the bottom band";
+        EXPECT_LE(last->getBounds(nullptr).bottom(), windowEnd(list) + 0.5) << "and shows whole";
+
+        game::TimeQueueData::getInstance().timeList()->clear();
+        queuesChanged();
+        frame();
+        ASSERT_FALSE(skin.barShown());
+        EXPECT_DOUBLE_EQ(skin.menu()->y(), game::ForgeSkin::MENU_TOP);
+        EXPECT_NEAR(windowEnd(list), endWithoutBar, 0.5);
+        EXPECT_LE(list.verticalScrollPosition(), list.maxVerticalScrollPosition());
         close(panel);
         frame();
     }
