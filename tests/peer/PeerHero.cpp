@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/data/vo/SkillOperateVo.h"
+#include "game/module/hero/net/HeroAct.h"
 #include "game/module/hero/net/HeroInfo.h"
 #include "game/module/hero/net/SkillInfo.h"
 #include "game/net/core/FieldsWrite.h"
@@ -192,13 +194,13 @@ void PeerHero::answerSkillOperate(PeerConnection& connection, const ReceivedFram
         connection.send(header(SKILL_OPERATE, action, result));
         return;
     }
-    FrameWriter f(SKILL_OPERATE);
-    f.u16(action).u16(0);
-    if (action == LEV_UP)
-        f.u32(data1).u32(learned[data1]);
-    else
-        f.u32(0).u32(0);
-    connection.send(f.bytes());
+    game::SkillOperateVo answer;
+    if (action == LEV_UP) {
+        answer.sData1 = data1;
+        answer.sData2 = learned[data1];
+    }
+    connection.send(
+        FrameWriter(SKILL_OPERATE).u16(action).u16(0).raw(game::FieldsWrite::bytesOf(answer)).bytes());
     // The points left in the trees follow as the level push, as the game server sends them.
     connection.send(levelFrame());
 }
@@ -240,7 +242,9 @@ void PeerHero::answerAct(PeerConnection& connection, const ReceivedFrame& frame)
         connection.send(header(HERO_ACT, action, result));
         return;
     }
-    connection.send(FrameWriter(HERO_ACT).u16(action).u16(0).u32(data).fixedStr("", 32).bytes());
+    game::HeroActReceiveVo answer;
+    answer.nData = data;
+    connection.send(FrameWriter(HERO_ACT).u16(action).u16(0).raw(game::FieldsWrite::bytesOf(answer)).bytes());
     if (action == REVIVE || action == RECRUIT_NEW) connection.send(heroFrame(cityId(), hero, true));
 }
 

@@ -1,5 +1,6 @@
 #include "peer/PeerProfiles.h"
 
+#include "game/module/hero/net/UserProfile.h"
 #include "game/module/information/net/UserProfileInfo.h"
 #include "game/net/core/FieldsWrite.h"
 #include "peer/PeerEquipment.h"
@@ -72,7 +73,11 @@ void PeerProfiles::answer(PeerConnection& connection, const ReceivedFrame& frame
     auto head = [&](uint16_t result) {
         FrameWriter f(USER_PROFILE);
         f.u16(action).u16(result);
-        if (result == 0) f.u64(target);
+        if (result == 0) {
+            game::UserProfileReceiveVo asked;
+            asked.idTarget = game::UInt64::fromValue(target);
+            f.raw(game::FieldsWrite::bytesOf(asked));
+        }
         connection.send(f.bytes());
     };
     if (action != MAIL_INFO && action != GRAVEYARD && action != HERO) return head(NOT_SUPPORTED);

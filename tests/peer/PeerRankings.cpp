@@ -7,6 +7,7 @@
 #include "game/data/vo/SearchUserReciveVo.h"
 #include "game/module/alliance/net/StatisticsInfo.h"
 #include "game/module/more/net/RankTopList.h"
+#include "game/module/more/net/TopEffect.h"
 #include "game/module/titleOperation/net/TitleOperation.h"
 #include "game/net/core/FieldsWrite.h"
 #include "peer/PeerRequest.h"
@@ -187,10 +188,19 @@ void PeerRankings::answerEffect(PeerConnection& connection, const ReceivedFrame&
     body.expectEnd();
     PeerRequest::requireLogin(connection);
     FrameWriter reply = PeerRequest::reply(TOP_EFFECT, action, 0);
-    reply.u32(effectOpenTime).u32(effectState).u32(0).u32(0).u32(static_cast<uint32_t>(effects.size()));
-    for (const Effect& e : effects)
-        reply.u32(e.ownPlace).u32(e.topType).u32(e.itemType).fixedStr(e.holder, 32).fixedStr(e.initials, 8);
-    connection.send(reply.bytes());
+    game::TopEffectReceiveVo answer;
+    answer.nOpenTime = effectOpenTime;
+    answer.nState = effectState;
+    for (const Effect& e : effects) {
+        auto entry = std::make_shared<game::TopEffectVo>();
+        entry->nRank = static_cast<int32_t>(e.ownPlace);
+        entry->nTopType = static_cast<int32_t>(e.topType);
+        entry->nItemType = static_cast<int32_t>(e.itemType);
+        entry->szUserName = e.holder;
+        entry->szInitials = e.initials;
+        answer.stInfo.push_back(entry);
+    }
+    connection.send(reply.raw(game::FieldsWrite::bytesOf(answer)).bytes());
 }
 
 void PeerRankings::answerStatistics(PeerConnection& connection, const ReceivedFrame& frame) {

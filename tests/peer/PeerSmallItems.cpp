@@ -4,6 +4,7 @@
 
 #include "game/common/MiniItems.h"
 #include "game/module/city/net/GameTips.h"
+#include "game/module/more/net/NewPlayerCard.h"
 #include "game/net/core/FieldsWrite.h"
 
 #include "peer/PeerFrames.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr uint16_t MINI_ITEMS = 5009, NEW_PLAYER_CARD = 5010, MARK_INFO = 5006, GAME_TIPS = 5125;
 constexpr uint16_t REPORT = 3, SIGNATURE = 4;
 constexpr uint16_t GET_MARK_DATA = 102;
-constexpr size_t CARD_WIDTH = 64;
 
 // The size of a text of `n` UTF-8 bytes as an AMF 3 string: the marker, the U29 of 2n + 1, the bytes.
 size_t amfSize(size_t n) {
@@ -117,7 +117,13 @@ void PeerSmallItems::answerCard(PeerConnection& connection, const ReceivedFrame&
     else
         held->second = true;
     FrameWriter reply = PeerRequest::reply(NEW_PLAYER_CARD, action, result);
-    if (result == 0) reply.u32(city).u32(player).fixedStr(code, CARD_WIDTH);
+    if (result == 0) {
+        game::NewPlayerCardReceiveVo taken;
+        taken.idUser = city;
+        taken.idAccount = player;
+        taken.szCard = code;
+        reply.raw(game::FieldsWrite::bytesOf(taken));
+    }
     connection.send(reply.bytes());
 }
 

@@ -15,6 +15,12 @@ public:
     uint32_t sResult = 0;  // 0 success
     uint32_t sData1 = 0;   // level-up: the skill id
     uint32_t sData2 = 0;   // level-up: the new level
+
+    // The body behind the action and result header.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("sData1", vo.sData1).n("sData2", vo.sData2);
+    }
 };
 
 }  // namespace game

@@ -16,6 +16,13 @@ public:
     int32_t nRank = 0;       // the player's own place in that ranking
     std::string szUserName;  // the holder; "" while there is none
     std::string szInitials;
+
+    // An entry of the leaders' special items (message 5233).
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nRank", vo.nRank).n("nTopType", vo.nTopType).n("nItemType", vo.nItemType);
+        f.sz("szUserName", vo.szUserName, 32).sz("szInitials", vo.szInitials, 8);
+    }
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/hero/interfaces/IHeroAct.h"
 #include "game/module/hero/interfaces/IHeroIconChange.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 #include "runtime/events/EventDispatcher.h"
@@ -28,11 +29,9 @@ void HeroActReceive::body(uint16_t action, uint16_t result, WireReader& in) {
         showResultError(Protocol::HERO_ACT_INFO, result, true);
         return;
     }
-    HeroActReceiveVo vo;
+    HeroActReceiveVo vo = FieldsRead::record<HeroActReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.nData = in.u32();
-    vo.szName = in.fixedStr(32);
     if (action == A::MSG_HERO_ACT_ACTION_TYPE_REVIVE || action == A::MSG_HERO_ACT_ACTION_TYPE_RECRUIT_NEW) {
         if (auto bus = engine::Pools::eventDispatcher) bus->dispatchEventWith(ViewManager::REMOVE_ALL_PANEL);
         return;

@@ -47,6 +47,12 @@ public:
     uint32_t sResult = 0;
     uint32_t nData = 0;
     std::string szName;
+
+    // The body behind the action and result header.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nData", vo.nData).sz("szName", vo.szName, 32);
+    }
 };
 
 // Reply reader of 5122 (`HERO_ACT_INFO`). A result other than 0 is shown as

@@ -6,6 +6,7 @@
 #include "game/interfaceCore/InterFaceManager.h"
 #include "game/module/hero/interfaces/ISkilltree.h"
 #include "game/module/hero/logic/SkillStatic.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -27,11 +28,9 @@ void SkillOperateReceive::body(uint16_t action, uint16_t result, WireReader& in)
         showResultError(Protocol::SKILL_OPERATE, result, true);
         return;
     }
-    SkillOperateVo vo;
+    SkillOperateVo vo = FieldsRead::record<SkillOperateVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.sData1 = in.u32();
-    vo.sData2 = in.u32();
     SkillInfoData& store = SkillInfoData::getInstance();
     const char* toast = nullptr;
     switch (action) {

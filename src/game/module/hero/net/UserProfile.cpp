@@ -1,5 +1,6 @@
 #include "game/module/hero/net/UserProfile.h"
 
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
 
@@ -15,10 +16,9 @@ void UserProfileSendVo::fields(SendFields& out) const {
 UserProfileReceiveVo::UserProfileReceiveVo() : ReceiveVo(Protocol::USER_PROFILE) {}
 
 UserProfileReceiveVo UserProfileReceive::decode(uint16_t action, uint16_t result, WireReader& in) {
-    UserProfileReceiveVo vo;
+    UserProfileReceiveVo vo = FieldsRead::record<UserProfileReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.idTarget = in.u64Pair();
     return vo;
 }
 

@@ -41,6 +41,12 @@ public:
     uint32_t sAction = 0;
     uint32_t sResult = 0;
     UInt64 idTarget;
+
+    // The body behind the action and result header.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.i64("idTarget", vo.idTarget);
+    }
 };
 
 // Reply reader of 5114 (`USER_PROFILE`). A result other than 0 is shown in

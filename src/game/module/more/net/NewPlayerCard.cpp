@@ -1,6 +1,7 @@
 #include "game/module/more/net/NewPlayerCard.h"
 
 #include "game/customUI/hint/HintView.h"
+#include "game/net/core/FieldsRead.h"
 #include "game/net/core/LanguageText.h"
 #include "game/net/core/Protocol.h"
 #include "game/net/core/WireReader.h"
@@ -22,12 +23,9 @@ void NewPlayerCardReceive::body(uint16_t action, uint16_t result, WireReader& in
         showResultError(Protocol::NEW_PLAYER_CARD, result, true);
         return;
     }
-    NewPlayerCardReceiveVo vo;
+    NewPlayerCardReceiveVo vo = FieldsRead::record<NewPlayerCardReceiveVo>(in);
     vo.sAction = action;
     vo.sResult = result;
-    vo.idUser = in.u32();
-    vo.idAccount = in.u32();
-    vo.szCard = in.fixedStr(CARD_WIDTH);
     ReplyView::show("gift code toast", [] { HintView::hint(languageText("tempWord265")); });
 }
 

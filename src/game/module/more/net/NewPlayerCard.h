@@ -40,15 +40,17 @@ public:
     uint32_t idUser = 0;
     uint32_t idAccount = 0;
     std::string szCard;
+
+    // The body of a taken code, behind the action and result header.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("idUser", vo.idUser).n("idAccount", vo.idAccount).sz("szCard", vo.szCard, 64);
+    }
 };
 
 // Reply reader of 5010: a refused code shows its error in the dialog; a
-// taken one (then u32 city, u32 player, the code as a 64-byte field) is
-// toasted. Nothing is stored.
+// taken one, the record behind the header, is toasted. Nothing is stored.
 class NewPlayerCardReceive : public HeaderReceive {
-public:
-    static constexpr size_t CARD_WIDTH = 64;
-
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;
 };

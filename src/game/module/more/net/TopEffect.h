@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -47,17 +46,22 @@ public:
     uint32_t nParam2 = 0;
     uint32_t nNum = 0;
     std::vector<std::shared_ptr<TopEffectVo>> stInfo;
+
+    // The body behind the action and result header; `nNum` is the list's size.
+    template <class Fields, class Vo>
+    static void fields(Fields& f, Vo& vo) {
+        f.n("nOpenTime", vo.nOpenTime)
+            .n("nState", vo.nState)
+            .n("nParam1", vo.nParam1)
+            .n("nParam2", vo.nParam2);
+        f.list32("stInfo", vo.stInfo);
+    }
 };
 
-// Reply reader of 5233, whatever its result: u32 award time base, u32
-// state, two u32, u32 count and 52-byte entries (u32 own place, u32
-// ranking, u32 item type, the 32-byte holder's name, its 8-byte
-// initials), each filed by item type; entries of earlier replies stay. The
-// views are told once.
+// Reply reader of 5233, whatever its result: the record behind the header,
+// each entry filed by item type; entries of earlier replies stay. The views
+// are told once.
 class TopEffectReceive : public HeaderReceive {
-public:
-    static constexpr size_t ENTRY_SIZE = 52;
-
 protected:
     void body(uint16_t action, uint16_t result, WireReader& in) override;
 };

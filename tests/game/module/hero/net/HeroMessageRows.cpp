@@ -2,9 +2,11 @@
 // tests of tests/game/net/manager run over.
 
 #include <cstdint>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "game/data/vo/SkillOperateVo.h"
 #include "game/module/hero/net/HeroAct.h"
 #include "game/module/hero/net/HeroInfo.h"
 #include "game/module/hero/net/SkillInfo.h"
@@ -20,6 +22,8 @@ namespace nettest {
 namespace {
 
 using P = game::Protocol;
+
+const std::string ACT_NAME = "Aldric";
 
 std::vector<ReaderRow> readers() {
     // A hero up to its name, its values told apart; the owner 0 is the own city while none is known.
@@ -83,6 +87,38 @@ std::vector<ReaderRow> readers() {
              return game::FieldsWrite::bytesOf(list);
          }},
         {P::SKILL_OPERATE, "SkillOperateReceive", join(header(1), WireBytes().u32(400101).u32(3))},
+        // A new hero: its portrait and its name.
+        {P::HERO_ACT_INFO,
+         "HeroActReceive",
+         join(header(3), WireBytes().u32(6).text(ACT_NAME, 32)),
+         {},
+         [] {
+             game::HeroActReceiveVo act;
+             act.nData = 6;
+             act.szName = ACT_NAME;
+             return join(header(3), game::FieldsWrite::bytesOf(act));
+         }},
+        // Both halves of the player's id told apart.
+        {P::USER_PROFILE,
+         "UserProfileReceive",
+         join(header(1), WireBytes().u64(0x01020304, 0x0a0b0c0d)),
+         {},
+         [] {
+             game::UserProfileReceiveVo asked;
+             asked.idTarget = game::UInt64(0x01020304, 0x0a0b0c0d);
+             return join(header(1), game::FieldsWrite::bytesOf(asked));
+         }},
+        // A level-up: the skill, then its level.
+        {P::SKILL_OPERATE,
+         "SkillOperateReceive",
+         join(header(1), WireBytes().u32(3005).u32(4)),
+         {},
+         [] {
+             game::SkillOperateVo done;
+             done.sData1 = 3005;
+             done.sData2 = 4;
+             return join(header(1), game::FieldsWrite::bytesOf(done));
+         }},
     };
 }
 

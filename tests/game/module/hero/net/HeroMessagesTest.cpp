@@ -11,11 +11,13 @@
 #include "game/data/datas/HeroCatchedInfoData.h"
 #include "game/data/datas/SkillInfoData.h"
 #include "game/data/type/EventType.h"
+#include "game/data/vo/SkillOperateVo.h"
 #include "game/interfaces/IHeroLev.h"
 #include "game/module/hero/interfaces/IHeroAct.h"
 #include "game/module/hero/interfaces/IHeroIconChange.h"
 #include "game/module/hero/interfaces/IOtherHero.h"
 #include "game/module/hero/interfaces/ISkilltree.h"
+#include "game/module/hero/net/HeroAct.h"
 #include "game/module/hero/net/HeroInfo.h"
 #include "game/module/hero/net/SkillInfo.h"
 #include "game/module/support/FeatureReplyFixture.h"
@@ -238,7 +240,11 @@ TEST_F(HeroMessagesTest, HeroActsByActionAndResult) {
         observers.calls.clear();
         events.clear();
         Bytes body = header(c.action, c.result);
-        if (c.result == 0) body = join(body, WireBytes().u32(c.data).text("", 32));
+        if (c.result == 0) {
+            game::HeroActReceiveVo act;
+            act.nData = c.data;
+            body = join(body, game::FieldsWrite::bytesOf(act));
+        }
         receive(P::HERO_ACT_INFO, body);
         EXPECT_EQ(observers.calls, c.calls) << c.action << "/" << c.result;
         EXPECT_EQ(events.size(), c.panelsClosed) << c.action << "/" << c.result;
@@ -268,7 +274,10 @@ TEST_F(HeroMessagesTest, SkillOperations) {
         std::string error;
     };
     auto operate = [](uint32_t action, uint32_t d1, uint32_t d2) {
-        return join(header(action), WireBytes().u32(d1).u32(d2));
+        game::SkillOperateVo done;
+        done.sData1 = d1;
+        done.sData2 = d2;
+        return join(header(action), game::FieldsWrite::bytesOf(done));
     };
     const Case cases[] = {
         {"a new skill", operate(1, 3017, 1), {3005, 4001, 3017}, 1u, {}, {"ISkilltree"}, ""},

@@ -22,6 +22,9 @@ namespace {
 using P = game::Protocol;
 
 const std::string MINI_TEXT = "1_0_0_2";
+const std::string GIFT_CODE = "ABC-1234";
+const std::string HOLDER = "Ann";
+const std::string INITIALS = "NRD";
 
 std::vector<ReaderRow> readers() {
     return {
@@ -62,6 +65,57 @@ std::vector<ReaderRow> readers() {
              vo.sCount = 7;
              vo.szContent = MINI_TEXT;
              return replyOf(1, 0, vo);
+         }},
+        // A taken code: the city, the player and the code told apart.
+        {P::NEW_PLAYER_CARD,
+         "NewPlayerCardReceive",
+         join(header(1), WireBytes().u32(77).u32(5).text(GIFT_CODE, 64)),
+         {},
+         [] {
+             game::NewPlayerCardReceiveVo taken;
+             taken.idUser = 77;
+             taken.idAccount = 5;
+             taken.szCard = GIFT_CODE;
+             return join(header(1), game::FieldsWrite::bytesOf(taken));
+         }},
+        // The head's values and the two entries' fields told apart.
+        {P::TOP_EFFECT,
+         "TopEffectReceive",
+         join(header(1), WireBytes()
+                             .u32(1767225600)
+                             .u32(2)
+                             .u32(3)
+                             .u32(4)
+                             .u32(2)
+                             .u32(5)
+                             .u32(1)
+                             .u32(810001)
+                             .text(HOLDER, 32)
+                             .text(INITIALS, 8)
+                             .u32(888888)
+                             .u32(2)
+                             .u32(810002)
+                             .text("", 32)
+                             .text("", 8)),
+         {},
+         [] {
+             game::TopEffectReceiveVo vo;
+             vo.nOpenTime = 1767225600;
+             vo.nState = 2;
+             vo.nParam1 = 3;
+             vo.nParam2 = 4;
+             auto first = std::make_shared<game::TopEffectVo>();
+             first->nRank = 5;
+             first->nTopType = 1;
+             first->nItemType = 810001;
+             first->szUserName = HOLDER;
+             first->szInitials = INITIALS;
+             auto second = std::make_shared<game::TopEffectVo>();
+             second->nRank = game::TopEffectVo::NOT_RANKED;
+             second->nTopType = 2;
+             second->nItemType = 810002;
+             vo.stInfo = {first, second};
+             return join(header(1), game::FieldsWrite::bytesOf(vo));
          }},
     };
 }
