@@ -22,8 +22,6 @@ void HeroActSendVo::fields(SendFields& out) const {
     out.n("nData", nData).sz("szName", szName, 32);
 }
 
-HeroActReceiveVo::HeroActReceiveVo() : ReceiveVo(Protocol::HERO_ACT_INFO) {}
-
 void HeroActReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     if (result != 0) {
         showResultError(Protocol::HERO_ACT_INFO, result, true);

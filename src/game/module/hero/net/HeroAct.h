@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/net/core/Protocol.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ActionSendVo.h"
@@ -41,7 +42,7 @@ using HeroActSend = FieldsSendOf<HeroActSendVo>;
 // Reply record of 5122 (`HERO_ACT_INFO`).
 class HeroActReceiveVo : public ReceiveVo {
 public:
-    HeroActReceiveVo();
+    HeroActReceiveVo() : ReceiveVo(Protocol::HERO_ACT_INFO) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;

@@ -13,8 +13,6 @@ void UserProfileSendVo::fields(SendFields& out) const {
     out.i64("idTarget", idTarget);
 }
 
-UserProfileReceiveVo::UserProfileReceiveVo() : ReceiveVo(Protocol::USER_PROFILE) {}
-
 UserProfileReceiveVo UserProfileReceive::decode(uint16_t action, uint16_t result, WireReader& in) {
     UserProfileReceiveVo vo = FieldsRead::record<UserProfileReceiveVo>(in);
     vo.sAction = action;

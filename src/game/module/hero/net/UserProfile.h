@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "game/net/core/Protocol.h"
 #include "game/net/core/UInt64.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
@@ -36,7 +37,7 @@ using UserProfileSend = FieldsSendOf<UserProfileSendVo>;
 // Reply record of 5114: the acknowledgement of a question.
 class UserProfileReceiveVo : public ReceiveVo {
 public:
-    UserProfileReceiveVo();
+    UserProfileReceiveVo() : ReceiveVo(Protocol::USER_PROFILE) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;

@@ -16,8 +16,6 @@ void NewPlayerCardSendVo::fields(SendFields& out) const {
     out.n("idUser", idUser).n("idAccount", idAccount).tail("szCard", szCard).secret();
 }
 
-NewPlayerCardReceiveVo::NewPlayerCardReceiveVo() : ReceiveVo(Protocol::NEW_PLAYER_CARD) {}
-
 void NewPlayerCardReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     if (result != 0) {
         showResultError(Protocol::NEW_PLAYER_CARD, result, true);

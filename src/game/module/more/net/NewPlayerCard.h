@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/net/core/Protocol.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ActionSendVo.h"
@@ -33,7 +34,7 @@ using NewPlayerCardSend = FieldsSendOf<NewPlayerCardSendVo>;
 // Reply record of 5010.
 class NewPlayerCardReceiveVo : public ReceiveVo {
 public:
-    NewPlayerCardReceiveVo();
+    NewPlayerCardReceiveVo() : ReceiveVo(Protocol::NEW_PLAYER_CARD) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;

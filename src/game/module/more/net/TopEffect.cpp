@@ -17,8 +17,6 @@ void TopEffectSendVo::fields(SendFields& out) const {
     out.n("nNum", nNum);
 }
 
-TopEffectReceiveVo::TopEffectReceiveVo() : ReceiveVo(Protocol::TOP_EFFECT) {}
-
 void TopEffectReceive::body(uint16_t action, uint16_t result, WireReader& in) {
     TopEffectReceiveVo vo = FieldsRead::record<TopEffectReceiveVo>(in);
     vo.sAction = action;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/data/vo/topEffect/TopEffectVo.h"
+#include "game/net/core/Protocol.h"
 #include "game/net/manager/FieldsSend.h"
 #include "game/net/manager/HeaderReceive.h"
 #include "game/net/vo/ActionSendVo.h"
@@ -36,7 +37,7 @@ using TopEffectSend = FieldsSendOf<TopEffectSendVo>;
 // Reply record of 5233.
 class TopEffectReceiveVo : public ReceiveVo {
 public:
-    TopEffectReceiveVo();
+    TopEffectReceiveVo() : ReceiveVo(Protocol::TOP_EFFECT) {}
 
     uint32_t sAction = 0;
     uint32_t sResult = 0;
