@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/display/JButton.h"
@@ -17,6 +18,7 @@
 #include "game/customUI/others/TitleRed.h"
 #include "game/customUI/suspend/Suspend.h"
 #include "game/customUI/unit/HeroEquipUnit.h"
+#include "game/data/CityData.h"
 #include "game/data/MyStaticData.h"
 #include "game/data/datas/ShopInfoData.h"
 #include "game/data/vo/GoodsVo.h"
@@ -197,9 +199,14 @@ TEST_F(HeroScreenAgainstThePeerTest, APortraitIsChosenAndStoredButNotInStateSix)
 }
 
 TEST_F(HeroScreenAgainstThePeerTest, AnotherPlayersScreenAsksForThatHeroAndShowsItReadOnly) {
+    ASSERT_TRUE(game::CityData::cityDataFull);
+    const std::string ownCity = game::CityData::cityDataFull->cityName;
+    ASSERT_FALSE(ownCity.empty());
     auto hero = openHero(game::UInt64(42, 0));
     ASSERT_TRUE(hero);
     EXPECT_FALSE(hero->own());
+    // Before that player's record and after it, the plate never shows the own city's name.
+    EXPECT_NE(hero->nameText()->text(), ownCity);
     ASSERT_TRUE(pump([&] { return hero->nameText()->text() == "Vesna"; }));
     EXPECT_EQ(lastBody(testpeer::PeerProfiles::USER_PROFILE), join({{3, 0, 0, 0}, le32(42), le32(0)}));
     EXPECT_EQ(hero->levelBar()->line()->labelText()->text().find("30") != std::string::npos, true);

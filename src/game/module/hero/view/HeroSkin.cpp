@@ -52,8 +52,9 @@ void HeroSkin::initialize() {
         _namePlate->setY(plateY);
         _container->addChild(_namePlate);
     }
-    _name = std::make_shared<engine::JTextField>(
-        plateWidth, plateHeight, CityData::cityDataFull ? CityData::cityDataFull->cityName : "", 0xFFE9BC);
+    // Another player's name comes with that player's record: the own city's name is not theirs.
+    const std::string ownName = own() && CityData::cityDataFull ? CityData::cityDataFull->cityName : "";
+    _name = std::make_shared<engine::JTextField>(plateWidth, plateHeight, ownName, 0xFFE9BC);
     _name->setHAlign(rt::HAlign::Center);
     _name->setTouchable(false);
     _name->setX((width - plateWidth) / 2);
