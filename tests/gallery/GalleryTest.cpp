@@ -2021,16 +2021,7 @@ protected:
         store->buildLevDetail.add(band.id, band);
         for (uint32_t type : {8u, 17u, 18u, 19u, 20u})
             for (uint32_t level = 1; level <= 5; ++level) levelRow(type, level).effectvalue2 = 100 * level;
-        const std::tuple<uint32_t, int32_t, int32_t> plans[] = {{1, 7, 500}, {2, 30, 2500}, {3, 90, 450}};
-        for (auto [id, horizon, rate] : plans) {
-            game::bankVo row;
-            row.id = id;
-            row.horizon = horizon;
-            row.base_tate = rate;
-            row.catalog = "bank";
-            row.icon = std::to_string(id);
-            store->Bank.add(id, row);
-        }
+        sampleTable(&game::MyStaticData::Bank);  // the sample world's plans
         auto investment = std::make_shared<game::TreasuryItemVo>();
         investment->idInvestment = 2;
         investment->nExpiredTime = int32_t(citypanel::kNow + 86400);

@@ -283,7 +283,7 @@ SampleWorld::SampleWorld(TestPeer& peer, PeerPlayerState& playerState)
     economy.runJobs(buildings);
     // The treasury's plans (the sample's `Bank` rows) and the altar's times on the peer's clock:
     // the altar runs for two hours with a kill award of level 12 for one.
-    economy.city.plans = {{1, {7 * 86400, 5}}, {2, {30 * 86400, 25}}, {3, {90 * 86400, 4}}};
+    economy.city.plans = {{1, {7 * 86400, 5}}, {2, {30 * 86400, 25}}, {3, {90 * 86400, 45}}};
     playerState.smallAnswers[13] = {nowSeconds - 600, nowSeconds + 7200, 12, nowSeconds - 600,
                                     nowSeconds + 3600};
     giveChatAndMail(nowSeconds);
