@@ -150,17 +150,18 @@ TEST_F(CheckPointAwardTest, EachChaptersNumberStandsInTheMiddleOfItsDisc) {
         SCOPED_TRACE(stageId);
         auto pass = openPass(stageId);
         ASSERT_TRUE(pass);
-        std::vector<std::pair<std::shared_ptr<engine::JIcon>, std::shared_ptr<game::NumbClip>>> discs = {
-            {pass->firstIcon(), pass->firstNumber()}};
-        if (pass->hasNext()) discs.emplace_back(pass->secondIcon(), pass->secondNumber());
-        for (const auto& [icon, number] : discs) {
-            ASSERT_GT(number->width(), 0) << "the number's digits are drawn";
+        const auto centred = [&](const engine::JIcon& icon, const game::NumbClip& number) {
+            ASSERT_GT(number.width(), 0) << "the number's digits are drawn";
             // Until its picture arrives the disc keeps a square of 100.
-            const double w = icon->width() > 0 ? icon->width() : 100,
-                         h = icon->height() > 0 ? icon->height() : 100;
-            const rt::Rectangle drawn = number->getBounds(pass.get());
-            EXPECT_NEAR(drawn.x + drawn.width / 2, icon->x() + w / 2, 1);
-            EXPECT_NEAR(drawn.y + drawn.height / 2, icon->y() + h / 2, 1);
+            const double w = icon.width() > 0 ? icon.width() : 100,
+                         h = icon.height() > 0 ? icon.height() : 100;
+            const rt::Rectangle drawn = number.getBounds(pass.get());
+            EXPECT_NEAR(drawn.x + drawn.width / 2, icon.x() + w / 2, 1);
+            EXPECT_NEAR(drawn.y + drawn.height / 2, icon.y() + h / 2, 1);
+        };
+        centred(*pass->firstIcon(), *pass->firstNumber());
+        if (pass->hasNext()) {
+            centred(*pass->secondIcon(), *pass->secondNumber());
         }
         engine::JAlert::closeAll();
     }
