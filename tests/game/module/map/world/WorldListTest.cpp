@@ -83,15 +83,18 @@ protected:
         frame.sAction = action;
         frame.nState = warState;
         frame.nEndFlag = endFlag;
-        for (const Kingdom& k : list)
-            frame.stList.push_back({.nServerGroup = k.number,
-                                    .nCreateTime = k.created,
-                                    .nState = k.state,
-                                    .szKingName = k.king,
-                                    .szAlliance = k.alliance,
-                                    .szInitials = k.initials,
-                                    .szLoginIP = k.ip,
-                                    .nLoginPort = k.port});
+        for (const Kingdom& k : list) {
+            game::ServerListVo kingdom;
+            kingdom.nServerGroup = k.number;
+            kingdom.nCreateTime = k.created;
+            kingdom.nState = k.state;
+            kingdom.szKingName = k.king;
+            kingdom.szAlliance = k.alliance;
+            kingdom.szInitials = k.initials;
+            kingdom.szLoginIP = k.ip;
+            kingdom.nLoginPort = k.port;
+            frame.stList.push_back(kingdom);
+        }
         frame.nNum = uint32_t(frame.stList.size());
         receive(5230, game::FieldsWrite::bytesOf(frame));
     }

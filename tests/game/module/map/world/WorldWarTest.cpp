@@ -71,12 +71,15 @@ protected:
         frame.nState = phase;
         frame.nLeftTime = endSecond;
         frame.nEndFlag = 1;
-        for (const Kingdom& k : list)
-            frame.stList.push_back({.nServerGroup = k.number,
-                                    .nState = k.state,
-                                    .szLoginIP = address,
-                                    .nLoginPort = 9000,
-                                    .i64Param = game::UInt64(k.points, 0)});
+        for (const Kingdom& k : list) {
+            game::ServerListVo kingdom;
+            kingdom.nServerGroup = k.number;
+            kingdom.nState = k.state;
+            kingdom.szLoginIP = address;
+            kingdom.nLoginPort = 9000;
+            kingdom.i64Param = game::UInt64(k.points, 0);
+            frame.stList.push_back(kingdom);
+        }
         frame.nNum = uint32_t(frame.stList.size());
         receive(5230, game::FieldsWrite::bytesOf(frame));
     }

@@ -58,12 +58,15 @@ Bytes kingdoms(uint32_t action, uint32_t endFlag, const std::vector<std::pair<ui
     frame.nLeftTime = 1767225600;
     frame.nParam1 = param1;
     frame.nEndFlag = endFlag;
-    for (const auto& [number, king] : list)
-        frame.stList.push_back({.nServerGroup = number,
-                                .nState = 2,
-                                .szKingName = king,
-                                .szLoginIP = address,
-                                .nLoginPort = 9001});
+    for (const auto& [number, king] : list) {
+        game::ServerListVo kingdom;
+        kingdom.nServerGroup = number;
+        kingdom.nState = 2;
+        kingdom.szKingName = king;
+        kingdom.szLoginIP = address;
+        kingdom.nLoginPort = 9001;
+        frame.stList.push_back(kingdom);
+    }
     frame.nNum = static_cast<uint32_t>(frame.stList.size());
     return game::FieldsWrite::bytesOf(frame);
 }
