@@ -53,7 +53,9 @@ public:
     // `width` bytes: the text's bytes, cut at `width`, zero-padded.
     FieldsWrite& sz(std::string_view, const std::string& text, size_t width) {
         const size_t kept = std::min(text.size(), width);
-        _bytes.insert(_bytes.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(kept));
+        // An empty text inserts nothing (gcc 12 at -O3 takes an empty insert for a write past the end).
+        if (kept > 0)
+            _bytes.insert(_bytes.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(kept));
         _bytes.resize(_bytes.size() + (width - kept), 0);
         return *this;
     }

@@ -70,7 +70,7 @@ struct MailMonsterReceiveVo {
 
 // 5222: one side of a battle, collected over its parts.
 struct MailFightReceiveVo {
-    UInt64 idMail;
+    UInt64 idMail{};
     uint32_t nAction = 0;  // which side: 1 or 2
     uint32_t nRank = 0, nVipLev = 0, nTitle = 0;
     uint32_t nWood = 0, nFood = 0, nMine = 0, nStone = 0, nMoney = 0;
@@ -83,7 +83,7 @@ struct MailFightReceiveVo {
     uint32_t nDefObjType = 0;  // 6 a configured name, 7 a checkpoint, 8 a monster, else a player
     uint32_t nEndFlag = 0;     // 1 on the side's last part
     // 0 name, 1 alliance initials, 2 skill effects, 3 technology effects, 4 to 6 troops.
-    std::vector<std::string> szData;
+    std::vector<std::string> szData{};
 
     // One part's body: the push carries no action or result.
     template <class Fields, class Vo>
